@@ -1,0 +1,1 @@
+// Device data record: identity, versions and settings of one headset.

@@ -1,0 +1,64 @@
+// The process-wide state of the device link layer, in one object.
+//
+// The plain functions (DeviceHidOpen, DeviceHidCommand, ...) forward to DeviceLink::current(),
+// which is a default instance over the real libraries unless a test installs its own.
+#pragma once
+
+#include "hid_backend.h"
+#include "log_sink.h"
+#include "timing.h"
+#include "usb01_backend.h"
+#include "usb1_backend.h"
+
+#include <array>
+#include <memory>
+
+namespace device_link {
+
+struct Backends {
+  HidBackend* hid = nullptr;
+  Usb1Backend* usb1 = nullptr;
+  Usb01Backend* usb01 = nullptr;
+  Timing* timing = nullptr;
+  LogSink* log = nullptr;
+};
+
+class DeviceLink {
+ public:
+  explicit DeviceLink(const Backends& backends);
+  ~DeviceLink();
+  DeviceLink(const DeviceLink&) = delete;
+  DeviceLink& operator=(const DeviceLink&) = delete;
+
+  // The instance the plain functions use.
+  static DeviceLink& current();
+  // Installs another instance (a test's); null puts the default instance back.
+  static void setCurrent(DeviceLink* link);
+
+  HidBackend& hid() { return *backends_.hid; }
+  Usb1Backend& usb1() { return *backends_.usb1; }
+  Usb01Backend& usb01() { return *backends_.usb01; }
+  Timing& timing() { return *backends_.timing; }
+  LogSink& log() { return *backends_.log; }
+
+  // HID device slots: 0 the unit, 1 the second unit of the two-unit module.
+  std::array<HidDevice*, 2> hidSlots{};
+
+ private:
+  Backends backends_;
+};
+
+// Installs `link` as the current instance for the lifetime of the guard (tests).
+class ScopedDeviceLink {
+ public:
+  explicit ScopedDeviceLink(DeviceLink& link) { DeviceLink::setCurrent(&link); }
+  ~ScopedDeviceLink() { DeviceLink::setCurrent(nullptr); }
+  ScopedDeviceLink(const ScopedDeviceLink&) = delete;
+  ScopedDeviceLink& operator=(const ScopedDeviceLink&) = delete;
+};
+
+// Hands the libusb-1.0 context created at start to the default instance (null: the library's
+// default context). Call before the first USB operation.
+void setDefaultUsbContext(void* context);
+
+}  // namespace device_link

@@ -1,0 +1,1 @@
+#include "hid_transport.h"

@@ -1,0 +1,1 @@
+// Text catalogs in the 13 UI languages.

@@ -1,0 +1,3 @@
+// Simulated units for the device-access seams.
+#include "sim/capture_log.h"
+#include "sim/fake_timing.h"
