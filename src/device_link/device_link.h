@@ -9,6 +9,7 @@
 #include "timing.h"
 #include "usb01_backend.h"
 #include "usb1_backend.h"
+#include "usb_state.h"
 
 #include <array>
 #include <memory>
@@ -44,6 +45,9 @@ class DeviceLink {
   // HID device slots: 0 the unit, 1 the second unit of the two-unit module.
   std::array<HidDevice*, 2> hidSlots{};
 
+  // USB units, probe handle, BCCMD sequence number and interrupt-in reader.
+  UsbState usb;
+
  private:
   Backends backends_;
 };
@@ -57,8 +61,10 @@ class ScopedDeviceLink {
   ScopedDeviceLink& operator=(const ScopedDeviceLink&) = delete;
 };
 
-// Hands the libusb-1.0 context created at start to the default instance (null: the library's
-// default context). Call before the first USB operation.
+// Hands the libusb-1.0 context created at start to the default instance; null takes it back
+// (the default instance's libusb-1.0 calls then fail as "not supported"). See usb_library.h.
 void setDefaultUsbContext(void* context);
+// The context handed over by setDefaultUsbContext (null before).
+void* defaultUsbContext();
 
 }  // namespace device_link
