@@ -259,7 +259,7 @@ TEST(FactoryDefaultsTest, FourPartBandsReadTheStoredFirmware) {
   EXPECT_EQ(d.audioBoost(), 0);
 }
 
-TEST(FactoryDefaultsTest, UnbandedRowsAndTheirSpecialFields) {
+TEST(FactoryDefaultsTest, UnbandedRowsAndTheirOwnFields) {
   const std::vector<DefaultsCase> cases = {
       {0x2010, 3, 0, "HV=1 EDR=0 BR=1", "", "-"},
       {0x4030, 0, 0, "HV=1 EDR=0 BR=1", "", "-"},
