@@ -1,0 +1,32 @@
+// FM regions: the frequency limits of each region and the preset check of the FM radio page.
+// Frequencies are in units of 10 kHz (8750 = 87.5 MHz).
+#pragma once
+
+namespace device_data {
+
+struct FmRegionLimits {
+  int minimum;
+  int maximum;
+  int step;  // channel step
+};
+
+inline constexpr int kFmRegionCount = 6;
+
+// The region a record keeps: 0 to 5 as given, any other value becomes 0.
+constexpr int limitFmRegion(int region) {
+  return region >= 0 && region < kFmRegionCount ? region : 0;
+}
+
+// Limits of a region (an unknown region is taken as region 0, as the record would keep it).
+FmRegionLimits fmRegionLimits(int region);
+
+enum FmPresetCheck {
+  kFmPresetValid = 0,
+  kFmPresetOutOfRange = 1,  // below the minimum or above the maximum (an empty preset, 0, too)
+  kFmPresetOffGrid = 2,     // inside the limits but off the region's channel grid
+};
+
+// `checkFMPresetValidWithRegion:FMRadioPreset:`.
+int checkFmPresetValid(int region, int preset);
+
+}  // namespace device_data

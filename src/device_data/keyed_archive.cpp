@@ -1,0 +1,425 @@
+#include "device_data/keyed_archive.h"
+
+#include <fcntl.h>
+#include <plist/plist.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace device_data {
+namespace {
+
+// The root of the file: a dictionary with these four entries.
+constexpr const char* kFormatKey = "format";
+constexpr const char* kFormatName = "keyed-archive";
+constexpr const char* kFormatVersionKey = "formatVersion";
+constexpr std::uint64_t kFormatVersion = 1;
+constexpr const char* kClassKey = "class";
+constexpr const char* kValuesKey = "values";
+
+// Property-list dates count seconds from 2001-01-01 00:00:00 UTC.
+constexpr std::int64_t kReferenceEpoch = 978307200;
+
+struct PlistDeleter {
+  void operator()(void* node) const { plist_free(node); }
+};
+using PlistPtr = std::unique_ptr<void, PlistDeleter>;
+
+struct MallocDeleter {
+  void operator()(void* p) const { std::free(p); }
+};
+
+// A file descriptor closed when it goes out of scope.
+class UniqueFd {
+ public:
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  ~UniqueFd() { reset(); }
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports whether the close succeeded.
+  bool reset() {
+    if (fd_ < 0) return true;
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string errnoText(const char* what, const std::filesystem::path& path) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+ArchiveReadResult cannotRead(std::string why) {
+  ArchiveReadResult result;
+  result.status = ArchiveReadStatus::kCannotRead;
+  result.error = "cannot read the archive: " + std::move(why);
+  return result;
+}
+
+std::int64_t dateToMilliseconds(ArchiveDate date) {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(date.time_since_epoch()).count() - kReferenceEpoch * 1000;
+}
+
+plist_t newDate(ArchiveDate date) {
+  constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
+  std::int64_t ms = dateToMilliseconds(date);
+  std::int64_t seconds = ms / 1000;
+  std::int64_t micros = (ms % 1000) * 1000;  // same sign as seconds
+  if (seconds < kLow || seconds > kHigh) {
+    seconds = std::clamp(seconds, kLow, kHigh);
+    micros = 0;
+  }
+  return plist_new_date(static_cast<std::int32_t>(seconds), static_cast<std::int32_t>(micros));
+}
+
+// The library reports a date as whole seconds (carrying the sign) and a non-negative fraction in
+// microseconds, cut rather than rounded; dates are kept to the millisecond, which absorbs that.
+ArchiveDate readDate(plist_t node) {
+  std::int32_t seconds = 0;
+  std::int32_t micros = 0;
+  plist_get_date_val(node, &seconds, &micros);
+  const std::int64_t millis = (static_cast<std::int64_t>(micros) + 500) / 1000;
+  const std::int64_t total = static_cast<std::int64_t>(seconds) * 1000 +
+                             (seconds < 0 ? -millis : millis) + kReferenceEpoch * 1000;
+  return ArchiveDate(
+      std::chrono::duration_cast<ArchiveDate::duration>(std::chrono::milliseconds(total)));
+}
+
+plist_t toNode(const ArchiveValue& value) {
+  struct Visitor {
+    plist_t operator()(std::int32_t v) const {
+      // Stored as a 64-bit two's complement value; negative numbers survive the round trip.
+      return plist_new_uint(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
+    }
+    plist_t operator()(double v) const { return plist_new_real(v); }
+    plist_t operator()(const std::string& v) const { return plist_new_string(v.c_str()); }
+    plist_t operator()(ArchiveDate v) const { return newDate(v); }
+    plist_t operator()(bool v) const { return plist_new_bool(v ? 1 : 0); }
+  };
+  return std::visit(Visitor{}, value);
+}
+
+std::optional<std::string> stringOf(plist_t node) {
+  if (node == nullptr || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
+  char* raw = nullptr;
+  plist_get_string_val(node, &raw);
+  std::unique_ptr<char, MallocDeleter> owned(raw);
+  return std::string(raw != nullptr ? raw : "");
+}
+
+std::optional<ArchiveValue> fromNode(plist_t node) {
+  switch (plist_get_node_type(node)) {
+    case PLIST_UINT: {
+      std::uint64_t raw = 0;
+      plist_get_uint_val(node, &raw);
+      const auto value = static_cast<std::int64_t>(raw);
+      if (value < std::numeric_limits<std::int32_t>::min() ||
+          value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+      }
+      return ArchiveValue(static_cast<std::int32_t>(value));
+    }
+    case PLIST_REAL: {
+      double value = 0;
+      plist_get_real_val(node, &value);
+      return ArchiveValue(value);
+    }
+    case PLIST_BOOLEAN: {
+      std::uint8_t value = 0;
+      plist_get_bool_val(node, &value);
+      return ArchiveValue(value != 0);
+    }
+    case PLIST_STRING:
+      return ArchiveValue(*stringOf(node));
+    case PLIST_DATE:
+      return ArchiveValue(readDate(node));
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+// --- KeyedArchive ---------------------------------------------------------------------------
+
+const ArchiveValue* KeyedArchive::find(std::string_view key) const {
+  for (const auto& [name, value] : entries_) {
+    if (name == key) return &value;
+  }
+  return nullptr;
+}
+
+void KeyedArchive::set(std::string_view key, ArchiveValue value) {
+  for (auto& [name, old] : entries_) {
+    if (name == key) {
+      old = std::move(value);
+      return;
+    }
+  }
+  entries_.emplace_back(std::string(key), std::move(value));
+}
+
+void KeyedArchive::encodeInt(std::string_view key, std::int32_t value) {
+  set(key, value);
+}
+void KeyedArchive::encodeFloat(std::string_view key, double value) {
+  set(key, value);
+}
+void KeyedArchive::encodeBool(std::string_view key, bool value) {
+  set(key, value);
+}
+
+void KeyedArchive::encodeText(std::string_view key, std::optional<std::string> value) {
+  if (value) {
+    set(key, std::move(*value));
+  } else {
+    erase(key);
+  }
+}
+
+void KeyedArchive::encodeDate(std::string_view key, std::optional<ArchiveDate> value) {
+  if (value) {
+    set(key, *value);
+  } else {
+    erase(key);
+  }
+}
+
+void KeyedArchive::erase(std::string_view key) {
+  std::erase_if(entries_, [key](const auto& entry) { return entry.first == key; });
+}
+
+std::int32_t KeyedArchive::decodeInt(std::string_view key) const {
+  const ArchiveValue* value = find(key);
+  if (value == nullptr) return 0;
+  if (const auto* i = std::get_if<std::int32_t>(value)) return *i;
+  if (const auto* b = std::get_if<bool>(value)) return *b ? 1 : 0;
+  if (const auto* d = std::get_if<double>(value)) {
+    const double cut = std::trunc(*d);
+    // NaN fails both comparisons and reads as 0 as well.
+    if (cut >= std::numeric_limits<std::int32_t>::min() &&
+        cut <= std::numeric_limits<std::int32_t>::max()) {
+      return static_cast<std::int32_t>(cut);
+    }
+  }
+  return 0;
+}
+
+double KeyedArchive::decodeFloat(std::string_view key) const {
+  const ArchiveValue* value = find(key);
+  if (value == nullptr) return 0.0;
+  if (const auto* d = std::get_if<double>(value)) return *d;
+  if (const auto* i = std::get_if<std::int32_t>(value)) return *i;
+  if (const auto* b = std::get_if<bool>(value)) return *b ? 1.0 : 0.0;
+  return 0.0;
+}
+
+bool KeyedArchive::decodeBool(std::string_view key) const {
+  const ArchiveValue* value = find(key);
+  if (value == nullptr) return false;
+  if (const auto* b = std::get_if<bool>(value)) return *b;
+  if (const auto* i = std::get_if<std::int32_t>(value)) return *i != 0;
+  if (const auto* d = std::get_if<double>(value)) return *d != 0.0;
+  return false;
+}
+
+std::optional<std::string> KeyedArchive::decodeText(std::string_view key) const {
+  const ArchiveValue* value = find(key);
+  if (const auto* s = value != nullptr ? std::get_if<std::string>(value) : nullptr) return *s;
+  return std::nullopt;
+}
+
+std::optional<ArchiveDate> KeyedArchive::decodeDate(std::string_view key) const {
+  const ArchiveValue* value = find(key);
+  if (const auto* d = value != nullptr ? std::get_if<ArchiveDate>(value) : nullptr) return *d;
+  return std::nullopt;
+}
+
+std::vector<std::string> KeyedArchive::keys() const {
+  std::vector<std::string> names;
+  names.reserve(entries_.size());
+  for (const auto& entry : entries_) names.push_back(entry.first);
+  return names;
+}
+
+// --- bytes ------------------------------------------------------------------------------------
+
+std::vector<std::uint8_t> archiveToBytes(const KeyedArchive& archive) {
+  PlistPtr root(plist_new_dict());
+  plist_dict_set_item(root.get(), kFormatKey, plist_new_string(kFormatName));
+  plist_dict_set_item(root.get(), kFormatVersionKey, plist_new_uint(kFormatVersion));
+  plist_dict_set_item(root.get(), kClassKey, plist_new_string(archive.className().c_str()));
+  plist_t values = plist_new_dict();
+  for (const auto& [key, value] : archive.entries()) {
+    plist_dict_set_item(values, key.c_str(), toNode(value));
+  }
+  plist_dict_set_item(root.get(), kValuesKey, values);
+
+  char* raw = nullptr;
+  std::uint32_t length = 0;
+  plist_to_bin(root.get(), &raw, &length);
+  std::unique_ptr<char, MallocDeleter> owned(raw);
+  if (raw == nullptr) return {};
+  return std::vector<std::uint8_t>(raw, raw + length);
+}
+
+ArchiveReadResult archiveFromBytes(std::span<const std::uint8_t> bytes,
+                                   std::string_view expectedClass) {
+  if (bytes.empty()) return cannotRead("the file is empty");
+  if (bytes.size() > kMaxArchiveFileSize) return cannotRead("the file is too large");
+
+  plist_t parsed = nullptr;
+  plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<std::uint32_t>(bytes.size()), &parsed);
+  PlistPtr root(parsed);
+  if (!root) return cannotRead("not a property list, or a damaged one");
+  if (plist_get_node_type(root.get()) != PLIST_DICT) return cannotRead("not a keyed archive");
+
+  const auto format = stringOf(plist_dict_get_item(root.get(), kFormatKey));
+  if (format != kFormatName) return cannotRead("not a keyed archive");
+  plist_t versionNode = plist_dict_get_item(root.get(), kFormatVersionKey);
+  std::uint64_t version = 0;
+  if (versionNode != nullptr && plist_get_node_type(versionNode) == PLIST_UINT) {
+    plist_get_uint_val(versionNode, &version);
+  }
+  if (version != kFormatVersion) return cannotRead("unknown archive format version");
+  const auto className = stringOf(plist_dict_get_item(root.get(), kClassKey));
+  if (!className) return cannotRead("the archived class is not named");
+  if (!expectedClass.empty() && *className != expectedClass) {
+    return cannotRead("it holds a " + *className + ", not a " + std::string(expectedClass));
+  }
+  plist_t values = plist_dict_get_item(root.get(), kValuesKey);
+  if (values == nullptr || plist_get_node_type(values) != PLIST_DICT) {
+    return cannotRead("the archive has no values");
+  }
+
+  ArchiveReadResult result;
+  result.archive.setClassName(*className);
+  plist_dict_iter iter = nullptr;
+  plist_dict_new_iter(values, &iter);
+  std::unique_ptr<void, MallocDeleter> ownedIter(iter);
+  for (;;) {
+    char* rawKey = nullptr;
+    plist_t node = nullptr;
+    plist_dict_next_item(values, iter, &rawKey, &node);
+    std::unique_ptr<char, MallocDeleter> key(rawKey);
+    if (node == nullptr) break;
+    if (rawKey == nullptr) return cannotRead("a value has no key");
+    auto value = fromNode(node);
+    if (!value)
+      return cannotRead(std::string("the value of ") + rawKey + " is of no archived kind");
+    std::visit(
+        [&](auto&& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::int32_t>) result.archive.encodeInt(rawKey, v);
+          if constexpr (std::is_same_v<T, double>) result.archive.encodeFloat(rawKey, v);
+          if constexpr (std::is_same_v<T, bool>) result.archive.encodeBool(rawKey, v);
+          if constexpr (std::is_same_v<T, std::string>) result.archive.encodeText(rawKey, v);
+          if constexpr (std::is_same_v<T, ArchiveDate>) result.archive.encodeDate(rawKey, v);
+        },
+        *value);
+  }
+  result.status = ArchiveReadStatus::kOk;
+  return result;
+}
+
+// --- files ------------------------------------------------------------------------------------
+
+ArchiveWriteResult writeKeyedArchive(const std::filesystem::path& path,
+                                     const KeyedArchive& archive) {
+  ArchiveWriteResult result;
+  const std::vector<std::uint8_t> bytes = archiveToBytes(archive);
+  if (bytes.empty()) {
+    result.error = "cannot write the archive: it could not be encoded";
+    return result;
+  }
+  if (!path.has_filename()) {
+    result.error = "cannot write the archive: no file name in " + path.string();
+    return result;
+  }
+  const std::filesystem::path folder =
+      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  std::string tempName = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+
+  UniqueFd fd(::mkostemp(tempName.data(), O_CLOEXEC));
+  if (fd.get() < 0) {
+    result.error = errnoText("cannot create a temporary file in", folder);
+    return result;
+  }
+  const auto failWith = [&](std::string error) {
+    fd.reset();
+    ::unlink(tempName.c_str());
+    result.error = std::move(error);
+    return result;
+  };
+
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return failWith(errnoText("cannot write", tempName));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.get()) != 0) return failWith(errnoText("cannot flush", tempName));
+  if (!fd.reset()) return failWith(errnoText("cannot close", tempName));
+  if (::rename(tempName.c_str(), path.c_str()) != 0) {
+    return failWith(errnoText("cannot replace", path));
+  }
+  // Make the rename itself durable; the new file is in place either way.
+  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+
+  result.ok = true;
+  return result;
+}
+
+ArchiveReadResult readKeyedArchive(const std::filesystem::path& path,
+                                   std::string_view expectedClass) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) {
+      ArchiveReadResult result;
+      result.status = ArchiveReadStatus::kMissing;
+      result.error = "no archive at " + path.string();
+      return result;
+    }
+    return cannotRead(errnoText("cannot open", path));
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return cannotRead(errnoText("cannot inspect", path));
+  if (!S_ISREG(info.st_mode)) return cannotRead(path.string() + " is not a file");
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxArchiveFileSize) {
+    return cannotRead("the file is too large");
+  }
+
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return cannotRead(errnoText("cannot read", path));
+    }
+    if (n == 0) break;  // the file shrank while being read
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return archiveFromBytes(bytes, expectedClass);
+}
+
+}  // namespace device_data

@@ -1,0 +1,198 @@
+#include "device_data/keyed_archive.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <limits>
+
+#include "temp_folder.h"
+
+namespace device_data {
+namespace {
+
+using device_data_test::TempFolder;
+using namespace std::chrono_literals;
+
+ArchiveDate dateAt(std::chrono::milliseconds sinceUnixEpoch) {
+  return ArchiveDate(sinceUnixEpoch);
+}
+
+KeyedArchive sampleArchive() {
+  KeyedArchive archive("ORVABluetoothDeviceData");
+  archive.encodeInt("keyZ", -7);
+  archive.encodeInt("keyMin", std::numeric_limits<std::int32_t>::min());
+  archive.encodeInt("keyMax", std::numeric_limits<std::int32_t>::max());
+  archive.encodeFloat("keyFloat", 1.1);
+  archive.encodeText("keyText", "Grüße 日本 0123");
+  archive.encodeText("keyEmpty", "");
+  archive.encodeDate("keyDate", dateAt(1'765'512'345'678ms));  // 2025, milliseconds kept
+  archive.encodeDate("keyOldDate", dateAt(-1'234'567'891ms));  // before 2001 and before 1970
+  archive.encodeBool("keyYes", true);
+  archive.encodeBool("keyNo", false);
+  archive.encodeInt("keyA", 1);
+  return archive;
+}
+
+TEST(KeyedArchive, RoundTripsEveryKindThroughAFileInOrder) {
+  TempFolder folder;
+  const auto file = folder / "backup.vexaarch";
+  const KeyedArchive written = sampleArchive();
+  ASSERT_TRUE(writeKeyedArchive(file, written).ok);
+
+  const ArchiveReadResult read = readKeyedArchive(file, "ORVABluetoothDeviceData");
+  ASSERT_EQ(read.status, ArchiveReadStatus::kOk) << read.error;
+  EXPECT_EQ(read.archive, written);  // class name, keys in order, kinds and values
+  EXPECT_EQ(read.archive.keys().front(), "keyZ");
+  EXPECT_EQ(read.archive.decodeInt("keyMin"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(read.archive.decodeText("keyText"), "Grüße 日本 0123");
+  EXPECT_EQ(read.archive.decodeDate("keyOldDate"), dateAt(-1'234'567'891ms));
+  // Nothing but the archive is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(KeyedArchive, ReencodingKeepsThePlaceAndAbsentValuesRemoveTheKey) {
+  KeyedArchive archive("X");
+  archive.encodeInt("a", 1);
+  archive.encodeText("b", "text");
+  archive.encodeDate("c", dateAt(0ms));
+  archive.encodeInt("a", 2);
+  archive.encodeText("b", std::nullopt);
+  archive.encodeDate("c", std::nullopt);
+  EXPECT_EQ(archive.keys(), std::vector<std::string>{"a"});
+  EXPECT_EQ(archive.decodeInt("a"), 2);
+  EXPECT_FALSE(archive.decodeText("b").has_value());
+}
+
+TEST(KeyedArchive, DecodesMissingKeysAndOtherKindsWithoutFailing) {
+  KeyedArchive archive("X");
+  archive.encodeFloat("float", -2.9);
+  archive.encodeFloat("huge", 1e12);
+  archive.encodeFloat("nan", std::numeric_limits<double>::quiet_NaN());
+  archive.encodeBool("bool", true);
+  archive.encodeInt("int", 3);
+  archive.encodeText("text", "5");
+  archive.encodeDate("date", dateAt(1000ms));
+
+  struct Case {
+    const char* key;
+    std::int32_t asInt;
+    double asFloat;
+    bool asBool;
+  };
+  const Case cases[] = {
+      {"missing", 0, 0.0, false}, {"float", -2, -2.9, true}, {"huge", 0, 1e12, true},
+      {"bool", 1, 1.0, true},     {"int", 3, 3.0, true},     {"text", 0, 0.0, false},
+      {"date", 0, 0.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(archive.decodeInt(c.key), c.asInt);
+    EXPECT_EQ(archive.decodeFloat(c.key), c.asFloat);
+    EXPECT_EQ(archive.decodeBool(c.key), c.asBool);
+  }
+  EXPECT_EQ(archive.decodeInt("nan"), 0);
+  EXPECT_FALSE(archive.decodeText("missing").has_value());
+  EXPECT_FALSE(archive.decodeText("int").has_value());
+  EXPECT_FALSE(archive.decodeDate("text").has_value());
+  EXPECT_EQ(archive.decodeDate("date"), dateAt(1000ms));
+}
+
+std::string asText(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(KeyedArchive, DamagedOrForeignFilesCannotBeRead) {
+  TempFolder folder;
+  const std::string valid = asText(archiveToBytes(sampleArchive()));
+  const std::string xmlHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">";
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"half", valid.substr(0, valid.size() / 2)},
+      {"no trailer", valid.substr(0, valid.size() - 1)},
+      {"text", "this is not an archive\n"},
+      {"foreign array", xmlHeader + "<array><integer>1</integer></array></plist>"},
+      {"foreign dict", xmlHeader + "<dict><key>keyA</key><integer>1</integer></dict></plist>"},
+      {"newer format", xmlHeader +
+                           "<dict><key>format</key><string>keyed-archive</string>"
+                           "<key>formatVersion</key><integer>2</integer>"
+                           "<key>class</key><string>X</string><key>values</key><dict/></dict>"
+                           "</plist>"},
+      {"nested value", xmlHeader + "<dict><key>format</key><string>keyed-archive</string>"
+                                   "<key>formatVersion</key><integer>1</integer>"
+                                   "<key>class</key><string>X</string><key>values</key>"
+                                   "<dict><key>a</key><array/></dict></dict></plist>"},
+      {"int too wide", xmlHeader +
+                           "<dict><key>format</key><string>keyed-archive</string>"
+                           "<key>formatVersion</key><integer>1</integer>"
+                           "<key>class</key><string>X</string><key>values</key>"
+                           "<dict><key>a</key><integer>4294967296</integer></dict></dict></plist>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ArchiveReadResult read = readKeyedArchive(folder.write(c.name, c.bytes));
+    EXPECT_EQ(read.status, ArchiveReadStatus::kCannotRead);
+    EXPECT_NE(read.error.find("cannot read"), std::string::npos);
+    EXPECT_TRUE(read.archive.entries().empty());
+  }
+
+  // Every cut of a valid file, and every single flipped byte, is refused or read, never a crash.
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(valid.data()),
+                                            valid.size());
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    EXPECT_EQ(archiveFromBytes(bytes.first(n)).status, ArchiveReadStatus::kCannotRead) << n;
+  }
+  for (std::size_t i = 0; i < valid.size(); ++i) {
+    std::string flipped = valid;
+    flipped[i] = static_cast<char>(flipped[i] ^ 0xA5);
+    (void)archiveFromBytes({reinterpret_cast<const std::uint8_t*>(flipped.data()), flipped.size()});
+  }
+}
+
+TEST(KeyedArchive, ReportsMissingWrongClassDirectoryAndOversizedFiles) {
+  TempFolder folder;
+  EXPECT_EQ(readKeyedArchive(folder / "none").status, ArchiveReadStatus::kMissing);
+  EXPECT_EQ(readKeyedArchive(folder.path()).status, ArchiveReadStatus::kCannotRead);
+
+  const auto file = folder / "a";
+  ASSERT_TRUE(writeKeyedArchive(file, sampleArchive()).ok);
+  EXPECT_TRUE(readKeyedArchive(file).ok());  // any class
+  const ArchiveReadResult wrong = readKeyedArchive(file, "ZADIDivezidizAzerideAppController");
+  EXPECT_EQ(wrong.status, ArchiveReadStatus::kCannotRead);
+
+  std::filesystem::resize_file(folder.write("big", "x"), kMaxArchiveFileSize + 1);
+  EXPECT_EQ(readKeyedArchive(folder / "big").status, ArchiveReadStatus::kCannotRead);
+}
+
+TEST(KeyedArchive, WritingReplacesTheOldFileWholeOrFailsCleanly) {
+  TempFolder folder;
+  const auto file = folder / "conf";
+  KeyedArchive first("X");
+  first.encodeText("keyLong", std::string(5000, 'a'));
+  ASSERT_TRUE(writeKeyedArchive(file, first).ok);
+  KeyedArchive second("X");
+  second.encodeInt("keyShort", 1);
+  ASSERT_TRUE(writeKeyedArchive(file, second).ok);
+  EXPECT_EQ(readKeyedArchive(file).archive, second);
+
+  const ArchiveWriteResult noFolder = writeKeyedArchive(folder / "missing" / "conf", second);
+  EXPECT_FALSE(noFolder.ok);
+  EXPECT_FALSE(noFolder.error.empty());
+
+  // A folder that cannot take the temporary file leaves the old archive as it was.
+  if (::geteuid() != 0) {
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+    EXPECT_FALSE(writeKeyedArchive(file, first).ok);
+    ::chmod(folder.path().c_str(), 0700);
+    EXPECT_EQ(readKeyedArchive(file).archive, second);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace device_data

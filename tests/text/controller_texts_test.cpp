@@ -1,0 +1,114 @@
+#include "text/controller_texts.h"
+#include "text/menu_texts.h"
+
+#include <edition.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ui_text {
+namespace {
+
+constexpr int kOutsideIndices[] = {0, -1, 13, 1000, -2147483647 - 1};
+
+TEST(LanguageNames, EnglishNamesAreTheKeys) {
+  const char* names[] = {"English",    "French", "German",    "Italian", "Japanese", "Korean",
+                         "Spanish",    "Dutch",  "Russian",   "Chinese", "Finnish",  "Czech",
+                         "Polish",     "Danish", "Norwegian", "Swedish", "Turkish",  "Hungarian",
+                         "Portuguese", "Hebrew", "Greek"};
+  for (int i = 0; i < kLanguageNameCount; ++i) {
+    EXPECT_EQ(vexa_language_manager(i), names[i]);
+    EXPECT_EQ(vexa_string_language_in(i, kEnglish), names[i]);
+  }
+  EXPECT_EQ(vexa_string_language_in(kNameDanish, kEnglish), "Danish");
+}
+
+TEST(LanguageNames, IndexOutsideOneToTwentyNamesEnglish) {
+  for (int ui = -1; ui <= kLanguageCount; ++ui) {
+    for (int index : {0, 21, -1, 1000}) {
+      EXPECT_EQ(vexa_string_language_in(index, ui), vexa_string_language_in(0, ui));
+    }
+  }
+}
+
+TEST(LanguageNames, SearchIgnoresCaseAndFallsBack) {
+  EXPECT_EQ(vexa_language_manager_index_with_default("french", false), 1);
+  EXPECT_EQ(vexa_language_manager_index_with_default("FRENCH", false), 1);
+  EXPECT_EQ(vexa_language_manager_index_with_default("fReNcH", true), 1);
+  EXPECT_EQ(vexa_language_manager_index_with_default("Greek", false), 20);
+  EXPECT_EQ(vexa_language_manager_index_with_default("english", false), 0);
+  EXPECT_EQ(vexa_language_manager_index_with_default("Klingon", true), 0);
+  EXPECT_EQ(vexa_language_manager_index_with_default("Klingon", false), -1);
+  EXPECT_EQ(vexa_language_manager_index_with_default("", false), -1);
+  EXPECT_EQ(vexa_language_manager_index_with_default("French ", false), -1);
+  EXPECT_EQ(vexa_language_manager_index_with_default(std::nullopt, false), 0);
+  for (int i = 0; i < kLanguageNameCount; ++i) {
+    EXPECT_EQ(vexa_language_manager_index_with_default(vexa_language_manager(i), false), i);
+  }
+}
+
+TEST(LanguageNames, FromEnglishName) {
+  EXPECT_EQ(vexa_language_manager_from_language_in("German", kEnglish), "German");
+  EXPECT_EQ(vexa_language_manager_from_language_in("greek", 13), "Greek");
+  EXPECT_EQ(vexa_language_manager_from_language_in("Klingon", kFrench), "Klingon");
+  EXPECT_EQ(vexa_language_manager_from_language_in("", kFrench), "");
+}
+
+TEST(ControllerTexts, EnglishFallbackForEveryIndexOutsideOneToTwelve) {
+  for (int ui : kOutsideIndices) {
+    EXPECT_EQ(vexa_string_ok_in(ui), "OK");
+    EXPECT_EQ(vexa_string_next_in(ui), "NEXT");
+    EXPECT_EQ(vexa_string_plus_button_in(ui), "[+] Button");
+    EXPECT_EQ(vexa_string_date_format_in(ui), "MM/dd/yyyy HH:mm:ss");
+    EXPECT_EQ(vexa_string_recognized_device_not_selected_in(ui),
+              "Recognized device is not connected or is not the same as the connected "
+              "device.\nSelect appropriate device.");
+    EXPECT_EQ(vexa_string_language_manager_in(ui), "Manager Software Language");
+    EXPECT_EQ(stringMenuItemQuit(ui), std::string("Quit ") + edition::kTitle);
+  }
+}
+
+TEST(ControllerTexts, PageTitlesByMode) {
+  EXPECT_EQ(vexa_string_mode_in(2, kEnglish), "MANAGER UPDATE");
+  EXPECT_EQ(vexa_string_mode_in(3, kEnglish), "WELCOME");
+  EXPECT_EQ(vexa_string_mode_in(4, kEnglish), "DEVICE RECOGNITION");
+  EXPECT_EQ(vexa_string_mode_in(5, kEnglish), "FIRMWARE UPDATE");
+  EXPECT_EQ(vexa_string_mode_in(6, kEnglish), "FIRMWARE RESTORE");
+  for (int ui = -1; ui <= kLanguageCount; ++ui) {
+    EXPECT_EQ(vexa_string_mode_in(8, ui), vexa_string_mode_in(7, ui));
+    EXPECT_EQ(vexa_string_mode_in(9, ui), vexa_string_mode_in(7, ui));
+    for (int mode : {0, 1, 10, -1, 102}) {
+      EXPECT_EQ(vexa_string_mode_in(mode, ui), "MODE NOT AVAILABLE");
+    }
+  }
+}
+
+TEST(ControllerTexts, ContinueTheFirmwareUpdateOrRestore) {
+  EXPECT_EQ(vexa_string_continue_the_firmware_update_or_restore_in(5, kEnglish),
+            "continue the firmware update");
+  for (int mode : {6, 0, 4, -5}) {
+    EXPECT_EQ(vexa_string_continue_the_firmware_update_or_restore_in(mode, kEnglish),
+              "continue the firmware restore");
+  }
+}
+
+TEST(ControllerTexts, TitleIsTheEditionsForEveryKeyAndLanguage) {
+  for (int key : {0, 0x4D10, 0x6490, -1}) {
+    for (int ui : {0, 2, 12, 13}) EXPECT_EQ(vexa_title_in(key, ui), edition::kTitle);
+  }
+}
+
+TEST(MenuTexts, EnglishForms) {
+  const std::string title = edition::kTitle;
+  EXPECT_EQ(stringMenuHelp(kEnglish), "Help");
+  EXPECT_EQ(stringMenuItemAbout(kEnglish), "About " + title);
+  EXPECT_EQ(stringMenuItemHideThis(kEnglish), "Hide " + title);
+  EXPECT_EQ(stringMenuItemQuit(kEnglish), "Quit " + title);
+  EXPECT_EQ(stringMenuItemManagerLanguage(kEnglish), "Manager Software Language");
+  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kEnglish, false), "Show Keyboard Shortcut");
+  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kEnglish, true), "Hide Keyboard Shortcut");
+  EXPECT_EQ(stringPromptSave(kEnglish), "Would you like to save DEVICE SETTING changes?");
+}
+
+}  // namespace
+}  // namespace ui_text
