@@ -1,10 +1,17 @@
+#include "app/app_controller.h"
+#include "app/app_delegate.h"
 #include "app/main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  app::MainWindow window;
-  window.show();
+  QApplication::setApplicationName(QStringLiteral("ostrivane-device-manager"));
+  app::ZADIDivezidizAzerideAppController controller;
+  app::ZADIDivezidizAzerideAppDelegate delegate(controller);
+  QObject::connect(&application, &QApplication::aboutToQuit, &delegate,
+                   [&delegate] { delegate.applicationWillTerminate(); });
+  controller.initializeObject();
+  controller.window().show();
   return QApplication::exec();
 }

@@ -1,0 +1,521 @@
+#include "app/app_controller.h"
+
+#include "app/geometry.h"
+#include "app/main_window.h"
+#include "app/manager_update_view_controller.h"
+#include "app/qt_text.h"
+#include "pages/recognition/device_recognition_view_controller.h"
+#include "pages/recognition/device_selection_view_controller.h"
+#include "pages/settings/settings_stand_in.h"
+#include "pages/update/update_view_controller.h"
+
+#include "text/controller_texts.h"
+#include "text/menu_texts.h"
+
+#include <edition.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+#include <utility>
+
+namespace app {
+
+namespace {
+
+constexpr const char* kHelpFolder = "OrvaBluetoothDeviceManagerHelp/Contents/Resources/English/";
+constexpr const char* kHelpStartPage = "overview.html";
+constexpr QSize kAboutSheetSize{540, 150};
+constexpr Frame kAboutText{105, 57, 430, 51};
+constexpr Frame kAboutIcon{20, 57, 64, 64};
+constexpr Frame kAboutOkButton{430, 12, 96, 28};
+
+// Message-box codes the shell acts on.
+enum MessageBoxCode : int {
+  kCodeFailureNotice = 3,
+  kCodeSaveBasic = 4,
+  kCodeSaveFmRadio = 5,
+  kCodeSaveSpeedDial = 6,
+  kCodeRelaunch = 7,
+  kCodeRelaunchToRecover = 8,
+  kCodeCameraUpdateEnd = 11,
+  kCodeBackupQuestion = 14,
+  kCodeFailureNoticeToo = 15,
+};
+
+// The settings page whose save prompt carries `code` (4 basic, 5 FM radio, 6 speed dial).
+int promptPageMode(int code) {
+  return code + 3;
+}
+
+// Later model ids that count as the listed target model: {later model, target}.
+constexpr std::pair<int, int> kSameModelAs[] = {
+    {0x4D35, 0x4D05}, {0x4D55, 0x4D05}, {0x4D45, 0x4D15}, {0x4D65, 0x4D15},
+    {0x4D30, 0x4D10}, {0x4D40, 0x4D10}, {0x5050, 0x5040}, {0x5060, 0x5010},
+    {0x5061, 0x5010}, {0x5070, 0x5020}, {0x5080, 0x5030}};
+
+// The camera card search of the device data knows a marker file per camera model; these models'
+// cards carry the same marker as model 0x3060's.
+int cameraCardModel(int model) {
+  return model == 0x3232 || model == 0x3240 ? 0x3060 : model;
+}
+
+}  // namespace
+
+ZADIDivezidizAzerideAppController::ZADIDivezidizAzerideAppController(AppServices services)
+    : services_(std::move(services)) {
+  if (services_.startUsbLibrary) {
+    services_.startUsbLibrary();
+  }
+  auto adopt = [this](auto page) {
+    page->setAppController(this);
+    return page;
+  };
+  managerUpdateViewController_ = adopt(std::make_unique<ManagerUpdateViewController>());
+  deviceSelectionViewController_ = adopt(std::make_unique<DeviceSelectionViewController>());
+  deviceRecognitionViewController_ = adopt(std::make_unique<DeviceRecognitionViewController>());
+  updateViewController_ = adopt(std::make_unique<UpdateViewController>(5));
+  restoreViewController_ = adopt(std::make_unique<UpdateViewController>(6));
+  deviceSettingsViewController_ = adopt(std::make_unique<DeviceSettingsViewController>());
+  deviceSettingsSecondViewController_ =
+      adopt(std::make_unique<DeviceSettingsSecondViewController>());
+  deviceSettingsSpeedDialViewController_ =
+      adopt(std::make_unique<DeviceSettingsSpeedDialViewController>());
+  data_ = std::make_unique<device_data::ORVABluetoothDeviceData>();
+  setUrlManagerUpdate(QUrl());
+
+  const SystemVersion version = SystemVersion::parse(
+      services_.systemVersionString ? services_.systemVersionString() : QString());
+  setOsVersionPrimary(version.primary);
+  setOsVersionSecondary(version.secondary);
+  setOsVersionMinor(version.minor);
+
+  window_ = std::make_unique<MainWindow>();
+  const auto buttons = window_->mainButtons();
+  connect(buttons[0], &QPushButton::clicked, this, [this] { deviceSelection(); });
+  connect(buttons[1], &QPushButton::clicked, this, [this] { deviceRecognition(); });
+  connect(buttons[2], &QPushButton::clicked, this, [this] { firmwareUpdate(); });
+  connect(buttons[3], &QPushButton::clicked, this, [this] { firmwareRestore(); });
+  connect(buttons[4], &QPushButton::clicked, this, [this] { deviceSettings(); });
+  connect(window_->btnAbout, &QPushButton::clicked, this, [this] { about(); });
+  connect(window_->btnClose, &QPushButton::clicked, this, [this] { stopManager(); });
+  // The application may not end while a worker talks to a unit.
+  window_->mayClose = [this] { return !onProcessing(); };
+}
+
+ZADIDivezidizAzerideAppController::~ZADIDivezidizAzerideAppController() {
+  // The page views belong to their pages, not to the detail box that shows one of them.
+  if (shownPageView_ != nullptr) {
+    shownPageView_->setParent(nullptr);
+  }
+}
+
+// ---- Pages
+// ---------------------------------------------------------------------------------------
+
+ManagerUpdateViewController* ZADIDivezidizAzerideAppController::managerUpdateViewController()
+    const {
+  return managerUpdateViewController_.get();
+}
+DeviceSelectionViewController* ZADIDivezidizAzerideAppController::deviceSelectionViewController()
+    const {
+  return deviceSelectionViewController_.get();
+}
+DeviceRecognitionViewController*
+ZADIDivezidizAzerideAppController::deviceRecognitionViewController() const {
+  return deviceRecognitionViewController_.get();
+}
+UpdateViewController* ZADIDivezidizAzerideAppController::updateViewController() const {
+  return updateViewController_.get();
+}
+UpdateViewController* ZADIDivezidizAzerideAppController::restoreViewController() const {
+  return restoreViewController_.get();
+}
+DeviceSettingsViewController* ZADIDivezidizAzerideAppController::deviceSettingsViewController()
+    const {
+  return deviceSettingsViewController_.get();
+}
+DeviceSettingsSecondViewController*
+ZADIDivezidizAzerideAppController::deviceSettingsSecondViewController() const {
+  return deviceSettingsSecondViewController_.get();
+}
+DeviceSettingsSpeedDialViewController*
+ZADIDivezidizAzerideAppController::deviceSettingsSpeedDialViewController() const {
+  return deviceSettingsSpeedDialViewController_.get();
+}
+
+DetailViewController* ZADIDivezidizAzerideAppController::currentDetailViewController() const {
+  switch (mode()) {
+    case 2:
+      return managerUpdateViewController();
+    case 3:
+      return deviceSelectionViewController();
+    case 4:
+      return deviceRecognitionViewController();
+    case 5:
+      return updateViewController();
+    case 6:
+      return restoreViewController();
+    default:
+      return settingsPage(mode());
+  }
+}
+
+SettingsPage* ZADIDivezidizAzerideAppController::settingsPage(int pageMode) const {
+  switch (pageMode) {
+    case 7:
+      return deviceSettingsViewController();
+    case 8:
+      return deviceSettingsSecondViewController();
+    case 9:
+      return deviceSettingsSpeedDialViewController();
+    default:
+      return nullptr;
+  }
+}
+
+// ---- Services
+// ------------------------------------------------------------------------------------
+
+bool ZADIDivezidizAzerideAppController::isRestartDFU() const {
+  return !strRestartDFUFirmwareFile().isEmpty();
+}
+
+bool ZADIDivezidizAzerideAppController::isDeviceTargetSameAs(int modelId) const {
+  const int target = deviceTarget();
+  if (modelId == target) {
+    return true;
+  }
+  return std::any_of(std::begin(kSameModelAs), std::end(kSameModelAs), [&](const auto& pair) {
+    return pair.first == modelId && pair.second == target;
+  });
+}
+
+bool ZADIDivezidizAzerideAppController::haveNewManagerUpdate() const {
+  const int major = managerLatestVersionMajor();
+  const int minor = managerLatestVersionMinor();
+  const int secondary = managerLatestVersionSecondary();
+  if (major != kManagerVersionMajor) {
+    return major > kManagerVersionMajor;
+  }
+  if (minor != kManagerVersionMinor) {
+    return minor > kManagerVersionMinor;
+  }
+  return secondary > kManagerVersionSecondary;
+}
+
+std::optional<QString> ZADIDivezidizAzerideAppController::getCameraDiskPath() const {
+  if (!services_.cameraCardPath) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> path = services_.cameraCardPath(cameraCardModel(deviceTarget()));
+  if (!path) {
+    return std::nullopt;
+  }
+  return QString::fromStdString(*path);
+}
+
+void ZADIDivezidizAzerideAppController::stopManager() {
+  if (!beginMainAction()) {
+    return;
+  }
+  if (services_.quit) {
+    services_.quit();
+  }
+}
+
+QUrl ZADIDivezidizAzerideAppController::onlineHelpUrl(const QString& page) {
+  return QUrl(QString::fromUtf8(edition::kServerBase) + QString::fromLatin1(kHelpFolder) + page);
+}
+
+void ZADIDivezidizAzerideAppController::showOnlineHelp() {
+  if (services_.openUrl) {
+    services_.openUrl(onlineHelpUrl(QString::fromLatin1(kHelpStartPage)));
+  }
+}
+
+void ZADIDivezidizAzerideAppController::about() {
+  if (!beginMainAction()) {
+    return;
+  }
+  const int language = languageManager();
+  if (sheetAbout_ == nullptr) {
+    sheetAbout_ = new QDialog(window_.get());  // owned by the window
+    sheetAbout_->setWindowModality(Qt::WindowModal);
+    sheetAbout_->setFixedSize(kAboutSheetSize);
+    auto* icon = new QLabel(sheetAbout_);
+    icon->setObjectName(QStringLiteral("imgAboutImg"));
+    icon->setGeometry(frameFromBottomLeft(kAboutSheetSize.height(), kAboutIcon));
+    icon->setPixmap(QApplication::style()
+                        ->standardIcon(QStyle::SP_MessageBoxInformation)
+                        .pixmap(kAboutIcon.width, kAboutIcon.height));
+    auto* text = new QLabel(sheetAbout_);
+    text->setObjectName(QStringLiteral("tfAbout"));
+    text->setGeometry(frameFromBottomLeft(kAboutSheetSize.height(), kAboutText));
+    text->setAlignment(Qt::AlignCenter);
+    auto* ok = new QPushButton(sheetAbout_);
+    ok->setObjectName(QStringLiteral("btnAboutOK"));
+    ok->setGeometry(frameFromBottomLeft(kAboutSheetSize.height(), kAboutOkButton));
+    connect(ok, &QPushButton::clicked, this, [this] { aboutOK(); });
+  }
+  sheetAbout_->findChild<QPushButton*>(QStringLiteral("btnAboutOK"))
+      ->setText(toQString(ui_text::vexa_string_ok_in(language)));
+  sheetAbout_->findChild<QLabel*>(QStringLiteral("tfAbout"))
+      ->setText(QStringLiteral("%1 %2 %3.%4\n\nCopyright %5")
+                    .arg(toQString(ui_text::vexa_title_in(0, language)),
+                         toQString(ui_text::vexa_string_version_in(language)))
+                    .arg(kManagerVersionMajor)
+                    .arg(kManagerVersionMinor)
+                    .arg(QString::fromUtf8(edition::kTitle)));
+  sheetAbout_->open();
+}
+
+void ZADIDivezidizAzerideAppController::aboutOK() {
+  if (sheetAbout_ != nullptr) {
+    sheetAbout_->done(QDialog::Accepted);
+  }
+}
+
+// ---- Main window controls
+// ------------------------------------------------------------------------
+
+bool ZADIDivezidizAzerideAppController::beginMainAction() {
+  if (onProcessing()) {
+    return false;
+  }
+  if (listTabsOpened()) {
+    setListTabsOpened(false);
+    enableListTabsTo(false);
+  }
+  return true;
+}
+
+// Models without settings pages, for good or below the firmware that brought them.
+bool ZADIDivezidizAzerideAppController::settingsExcluded() {
+  switch (deviceTarget()) {
+    case 0x3010:
+    case 0x3020:
+    case 0x3550:
+    case 0x5310:
+    case 0x5320:
+    case 0x5330:
+    case 0x5345:
+      return true;
+    case 0x3500: {
+      std::lock_guard lock(dataMutex_);
+      return data_->compareVersionUpToMinorWithMajor(2, 2) < 0;
+    }
+    case 0x3560:
+    case 0x3570: {
+      std::lock_guard lock(dataMutex_);
+      return data_->compareVersionUpToMinorWithMajor(1, 1) < 0;
+    }
+    default:
+      return false;
+  }
+}
+
+void ZADIDivezidizAzerideAppController::setControls() {
+  MainWindow& window = *window_;
+  window.setWindowTitle(toQString(ui_text::vexa_title_in(0, languageManager())));
+  window.lblDetailTitle->setText(QString());
+
+  const int current = mode();
+  const auto buttons = window.mainButtons();
+  const int highlighted = current >= 3 && current <= 9 ? std::min(current - 3, 4) : -1;
+  for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+    buttons[static_cast<std::size_t>(i)]->setChecked(i == highlighted);
+    buttons[static_cast<std::size_t>(i)]->setEnabled(true);
+  }
+  window.btnAbout->setEnabled(true);
+  window.btnClose->setEnabled(true);
+  window.btnLanguageManager->setEnabled(true);
+  window.btnStatus->setEnabled(false);
+  window.btnStatus->hide();
+  enableListTabsTo(listTabsOpened());
+
+  if (onProcessing()) {
+    for (auto* button : buttons) {
+      button->setEnabled(false);
+    }
+    window.btnAbout->setEnabled(false);
+    window.btnClose->setEnabled(false);
+    window.btnLanguageManager->setEnabled(false);
+    enableListTabsTo(false);
+  } else if (current == 4) {
+    for (std::size_t i = 2; i < buttons.size(); ++i) {
+      buttons[i]->setEnabled(recognized());
+    }
+    if (recognized() && settingsExcluded()) {
+      window.btnDeviceSettings->setEnabled(false);
+    }
+  } else if (current == 5 || current == 6) {
+    if (usbStatus() >= kFirmwareManagementUsbStatus || settingsExcluded()) {
+      window.btnDeviceSettings->setEnabled(false);
+    }
+  } else if (current <= 3) {
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+      buttons[i]->setEnabled(false);
+    }
+  }
+
+  const int language = languageManager();
+  constexpr int kButtonModes[] = {3, 4, 5, 6, 7};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->setText(toQString(ui_text::vexa_string_mode_in(kButtonModes[i], language)));
+  }
+  window.btnLanguageManager->setText(
+      toQString(ui_text::vexa_language_manager(language)).left(2).toUpper());
+  window.btnAbout->setToolTip(toQString(ui_text::stringMenuItemAbout(language)));
+  window.btnClose->setToolTip(toQString(ui_text::stringMenuItemQuit(language)));
+  window.btnLanguageManager->setToolTip(
+      toQString(ui_text::vexa_string_language_manager_in(language)));
+  setMainButtonTitleColor();
+}
+
+void ZADIDivezidizAzerideAppController::setMainButtonTitleColor() {
+  for (auto* button : window_->mainButtons()) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, button->isChecked() ? Qt::white : Qt::black);
+    button->setPalette(palette);
+  }
+}
+
+void ZADIDivezidizAzerideAppController::initTabData() {
+  setTabCount(0);
+  for (auto& tab : tabs_) {
+    tab.store(0);
+  }
+  setTabIndexSelected(0);
+  setListTabsOpened(false);
+}
+
+int ZADIDivezidizAzerideAppController::tabAt(int index) const {
+  return index >= 0 && index < static_cast<int>(tabs_.size())
+             ? tabs_[static_cast<std::size_t>(index)].load()
+             : 0;
+}
+
+void ZADIDivezidizAzerideAppController::setTabAt(int kind, int index) {
+  if (index >= 0 && index < static_cast<int>(tabs_.size())) {
+    tabs_[static_cast<std::size_t>(index)].store(kind);
+  }
+}
+
+void ZADIDivezidizAzerideAppController::enableListTabsTo(bool open) {
+  window_->boxListTabsBox->setVisible(open);
+}
+
+void ZADIDivezidizAzerideAppController::reflectShortcuts() {
+  enableListTabsTo(listTabsOpened());
+  if (auto* page = currentDetailViewController()) {
+    page->setShortcuts();
+  }
+}
+
+// ---- Message box
+// ---------------------------------------------------------------------------------
+
+void ZADIDivezidizAzerideAppController::openMessageBoxWithMessage(const QString& message,
+                                                                  bool warning,
+                                                                  const QString& cancelTitle,
+                                                                  const QString& okTitle, int,
+                                                                  int forWhat) {
+  {
+    std::lock_guard lock(fieldsMutex_);
+    messageBoxText_ = message;
+  }
+  setMessageBoxStatus(forWhat);
+  // Any thread may open the box; the window work happens on the main thread.
+  QMetaObject::invokeMethod(
+      this, [=, this] { showMessageBox(message, warning, cancelTitle, okTitle); },
+      Qt::QueuedConnection);
+}
+
+void ZADIDivezidizAzerideAppController::showMessageBox(const QString& message, bool warning,
+                                                       const QString& cancelTitle,
+                                                       const QString& okTitle) {
+  if (messageBox_ != nullptr) {
+    messageBox_->deleteLater();
+  }
+  messageBox_ = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information,
+                                QString::fromUtf8(edition::kTitle), message, QMessageBox::NoButton,
+                                window_.get());  // owned by the window
+  messageBox_->setWindowModality(Qt::WindowModal);
+  if (!cancelTitle.isNull()) {
+    auto* cancel = messageBox_->addButton(cancelTitle, QMessageBox::RejectRole);
+    connect(cancel, &QPushButton::clicked, this, [this] { messageBoxCancel(); });
+  }
+  if (!okTitle.isNull()) {
+    auto* ok = messageBox_->addButton(okTitle, QMessageBox::AcceptRole);
+    connect(ok, &QPushButton::clicked, this, [this] { messageBoxOK(); });
+  }
+  messageBox_->open();
+}
+
+int ZADIDivezidizAzerideAppController::closeMessageBox() {
+  const int code = messageBoxStatus();
+  if (messageBox_ != nullptr) {
+    messageBox_->hide();
+    messageBox_->deleteLater();
+  }
+  setMessageBoxStatus(0);
+  return code;
+}
+
+QString ZADIDivezidizAzerideAppController::messageBoxText() const {
+  std::lock_guard lock(fieldsMutex_);
+  return messageBoxText_;
+}
+
+void ZADIDivezidizAzerideAppController::messageBoxOK() {
+  const int code = closeMessageBox();
+  switch (code) {
+    case kCodeFailureNotice:
+    case kCodeFailureNoticeToo:
+      setDeviceSelection();
+      break;
+    case kCodeSaveBasic:
+    case kCodeSaveFmRadio:
+    case kCodeSaveSpeedDial:
+      settingsPage(promptPageMode(code))->save();
+      break;
+    case kCodeRelaunch:
+    case kCodeRelaunchToRecover:
+      setRestartToRecover(true);
+      setModeRestartToRecover(mode());
+      stopManager();
+      break;
+    case kCodeCameraUpdateEnd:
+      (mode() == 5 ? updateViewController() : restoreViewController())->endMalvoranUpdate();
+      break;
+    case kCodeBackupQuestion:
+      setSkipRestoreBackupFile(true);
+      updateViewController()->setOpenedMessageBox(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void ZADIDivezidizAzerideAppController::messageBoxCancel() {
+  const int code = closeMessageBox();
+  switch (code) {
+    case kCodeSaveBasic:
+    case kCodeSaveFmRadio:
+    case kCodeSaveSpeedDial:
+      settingsPage(promptPageMode(code))->moveToModeToGo();
+      break;
+    case kCodeBackupQuestion:
+      updateViewController()->setOpenedMessageBox(false);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace app

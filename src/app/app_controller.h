@@ -1,0 +1,277 @@
+// The main controller: the hub every page reaches through its back pointer.
+//
+// It owns the eight pages (modes 2 to 9), the device data of the attached unit and the main
+// window; it keeps the run state (mode, UI language, target model, USB product id, busy flag,
+// status texts, restart records, recognition flags), switches pages by mode, drives the status
+// line, reads and writes the configuration archive and offers the small services the pages use.
+//
+// Numbers and flags are atomics and strings are guarded, because workers write some of them
+// (recognition flags, restart record, update-check result) while the main thread reads them.
+#pragma once
+
+#include "app/app_services.h"
+#include "app/property.h"
+
+#include "device_data/device_data.h"
+#include "device_data/keyed_archive.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace app {
+
+class DetailViewController;
+class DeviceRecognitionViewController;
+class DeviceSelectionViewController;
+class DeviceSettingsSecondViewController;
+class DeviceSettingsSpeedDialViewController;
+class DeviceSettingsViewController;
+class MainWindow;
+class ManagerUpdateViewController;
+class SettingsPage;
+class UpdateViewController;
+
+// What a restore hands to the recognition worker: the settings backup to write back, or none.
+using RecognitionInfo = std::shared_ptr<const device_data::ORVABluetoothDeviceData>;
+
+// The values the configuration archive carries from one run to the next.
+struct ConfigurationArchive {
+  QString strManagerVersion;  // null when absent
+  QString strLanguageManager;
+  bool applyToLanguageFirmware = false;
+  int deviceTarget = 0;
+  bool restartToRecover = false;
+  int modeRestartToRecover = 0;
+  QString strLanguageFirmware;
+  QString strRestartDFUFirmwareFile;
+  int indexRestartDFUFirmwareLanguage = 0;
+  int deviceVersionMajorRestartDFU = 0;
+  int deviceVersionMinorRestartDFU = 0;
+  int deviceSecondaryVersionTypeRestartDFU = 0;
+  int deviceSecondaryVersionRestartDFU = 0;
+
+  // Decodes every key; a missing key gives null, 0 or false.
+  static ConfigurationArchive decode(const device_data::KeyedArchive& archive);
+};
+
+// The running system's version: the first word of `text` (words split at single spaces) that has
+// two or three "."-separated parts with a non-zero integer first; 10.9.0 when none has.
+struct SystemVersion {
+  int primary = 10;
+  int secondary = 9;
+  int minor = 0;
+
+  static SystemVersion parse(const QString& text);
+  friend bool operator==(const SystemVersion&, const SystemVersion&) = default;
+};
+
+class ZADIDivezidizAzerideAppController : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kArchiveClassName = "ZADIDivezidizAzerideAppController";
+  static constexpr int kLanguageCount = 13;
+  static constexpr int kFirmwareManagementUsbStatus = 0x8000;
+  // This application's version, 1.1.0.
+  static constexpr int kManagerVersionMajor = 1;
+  static constexpr int kManagerVersionMinor = 1;
+  static constexpr int kManagerVersionSecondary = 0;
+
+  // Creation: initialises the USB library, creates the eight pages in the order of their modes
+  // (each given this controller as its appController), the device data and the window, and
+  // parses the system version.
+  explicit ZADIDivezidizAzerideAppController(AppServices services = AppServices::system());
+  ~ZADIDivezidizAzerideAppController() override;
+  ZADIDivezidizAzerideAppController(const ZADIDivezidizAzerideAppController&) = delete;
+  ZADIDivezidizAzerideAppController& operator=(const ZADIDivezidizAzerideAppController&) = delete;
+
+  // Start: resets the run state, applies the configuration archive and opens the first page.
+  void initializeObject();
+
+  // ---- Pages, window, device data --------------------------------------------------------------
+  ManagerUpdateViewController* managerUpdateViewController() const;
+  DeviceSelectionViewController* deviceSelectionViewController() const;
+  DeviceRecognitionViewController* deviceRecognitionViewController() const;
+  UpdateViewController* updateViewController() const;
+  UpdateViewController* restoreViewController() const;
+  DeviceSettingsViewController* deviceSettingsViewController() const;
+  DeviceSettingsSecondViewController* deviceSettingsSecondViewController() const;
+  DeviceSettingsSpeedDialViewController* deviceSettingsSpeedDialViewController() const;
+  // The page of the current mode, or null for a mode outside 2 to 9.
+  DetailViewController* currentDetailViewController() const;
+
+  MainWindow& window() const { return *window_; }
+  // The device data of the attached unit. Workers that write it hold dataMutex() meanwhile.
+  device_data::ORVABluetoothDeviceData& data() { return *data_; }
+  std::mutex& dataMutex() { return dataMutex_; }
+
+  const AppServices& services() const { return services_; }
+
+  // ---- Configuration archive -------------------------------------------------------------------
+  // The folder in the user's data directory that holds the configuration and the backups.
+  static QString archiveFolderPath();
+  static QString configurationFilePath();
+  // The controller as the archive stores it (keys in their fixed order).
+  device_data::KeyedArchive encodeWithCoder() const;
+  // Applies what an archive carried (null: no readable archive, every value defaulted).
+  void applyConfigurationArchive(const ConfigurationArchive* archived);
+
+  // ---- Page switching --------------------------------------------------------------------------
+  void setDetailViewController(int mode);
+  void setManagerUpdate();
+  void setDeviceSelection();
+  void setDeviceSelectionOnStartUp(bool onStartUp);
+  void setDeviceRecognitionWithStatus(bool status, RecognitionInfo info, int from);
+  void setFirmwareUpdateWithStatus(bool status);
+  void setFirmwareRestoreWithStatus(bool status);
+  void setDeviceSettingsWithStatus(bool status);
+  void setDeviceSettingsSecondWithStatus(bool status);
+  void setDeviceSettingsSpeedDialWithStatus(bool status);
+  void switchDetailViewWithViewController(DetailViewController* page);
+
+  // Main-button actions (ignored while onProcessing is set).
+  void deviceSelection();
+  void deviceRecognition();
+  void firmwareUpdate();
+  void firmwareRestore();
+  void deviceSettings();
+
+  // ---- Status line -----------------------------------------------------------------------------
+  QString getStrStatus() const;
+  // Stores a copy of `text` as the status of UI language `language` (0 to 12); shows nothing.
+  void setStrStatus(const QString& text, int language);
+  QString getStatusDefault();
+  QString getStatusProcessing();
+  // Shows `text` in the status line: orange background for a warning, white otherwise.
+  void setStatus(const QString& text, bool withWarning);
+  void setStatusWithDefault();
+  // Shows the stored status of the current UI language again (after a language change).
+  void updateStatusInManagerLanguage();
+  static QColor statusBackground(bool warning);
+
+  // ---- Services --------------------------------------------------------------------------------
+  bool isRestartDFU() const;
+  bool isDeviceTargetSameAs(int modelId) const;
+  bool haveNewManagerUpdate() const;
+  // The mounted camera card of the target model, ending in "/", or nothing.
+  std::optional<QString> getCameraDiskPath() const;
+  // Quits (not while onProcessing); the application's end archives the state.
+  void stopManager();
+  void about();
+  void aboutOK();
+  void showOnlineHelp();
+  static QUrl onlineHelpUrl(const QString& page);
+
+  // ---- Main window controls (the least the pages need until the full set of controls) --------
+  void setControls();
+  void setMainButtonTitleColor();
+  void initTabData();
+  int tabAt(int index) const;
+  void setTabAt(int kind, int index);
+  void enableListTabsTo(bool open);
+  void reflectShortcuts();
+
+  // ---- Message box (the least the save prompts and relaunch codes need) ------------------------
+  void openMessageBoxWithMessage(const QString& message, bool warning, const QString& cancelTitle,
+                                 const QString& okTitle, int size, int forWhat);
+  int closeMessageBox();
+  void messageBoxOK();
+  void messageBoxCancel();
+  QString messageBoxText() const;
+
+  // ---- Fields
+  // ------------------------------------------------------------------------------------
+  APP_ATOMIC_PROPERTY(int, mode, setMode, 0);
+  APP_ATOMIC_PROPERTY(bool, recognized, setRecognized, false);
+  APP_ATOMIC_PROPERTY(int, tabCount, setTabCount, 0);
+  APP_ATOMIC_PROPERTY(int, tabIndexSelected, setTabIndexSelected, 0);
+  APP_ATOMIC_PROPERTY(bool, listTabsOpened, setListTabsOpened, false);
+  APP_ATOMIC_PROPERTY(int, deviceTarget, setDeviceTarget, 0);
+  APP_ATOMIC_PROPERTY(int, languageManager, setLanguageManager, 0);
+  APP_ATOMIC_PROPERTY(bool, applyToLanguageFirmware, setApplyToLanguageFirmware, true);
+  APP_ATOMIC_PROPERTY(int, deviceUpdatedOrRestored, setDeviceUpdatedOrRestored, 0);
+  APP_ATOMIC_PROPERTY(bool, showShortcuts, setShowShortcuts, false);
+  APP_ATOMIC_PROPERTY(bool, restartToRecover, setRestartToRecover, false);
+  APP_ATOMIC_PROPERTY(int, modeRestartToRecover, setModeRestartToRecover, 0);
+  APP_ATOMIC_PROPERTY(int, indexRestartDFUFirmwareLanguage, setIndexRestartDFUFirmwareLanguage, 0);
+  APP_ATOMIC_PROPERTY(int, deviceVersionMajorRestartDFU, setDeviceVersionMajorRestartDFU, 0);
+  APP_ATOMIC_PROPERTY(int, deviceVersionMinorRestartDFU, setDeviceVersionMinorRestartDFU, 0);
+  APP_ATOMIC_PROPERTY(int, deviceSecondaryVersionTypeRestartDFU,
+                      setDeviceSecondaryVersionTypeRestartDFU, 0);
+  APP_ATOMIC_PROPERTY(int, deviceSecondaryVersionRestartDFU, setDeviceSecondaryVersionRestartDFU,
+                      0);
+  APP_ATOMIC_PROPERTY(bool, statusWithWarning, setStatusWithWarning, false);
+  APP_ATOMIC_PROPERTY(bool, skipRestoreBackupFile, setSkipRestoreBackupFile, false);
+  APP_ATOMIC_PROPERTY(bool, onProcessing, setOnProcessing, false);
+  APP_ATOMIC_PROPERTY(int, usbStatus, setUsbStatus, 0);
+  APP_ATOMIC_PROPERTY(int, messageBoxStatus, setMessageBoxStatus, 0);
+  APP_ATOMIC_PROPERTY(int, managerLatestVersionMajor, setManagerLatestVersionMajor, 0);
+  APP_ATOMIC_PROPERTY(int, managerLatestVersionMinor, setManagerLatestVersionMinor, 0);
+  APP_ATOMIC_PROPERTY(int, managerLatestVersionSecondary, setManagerLatestVersionSecondary, 0);
+  APP_ATOMIC_PROPERTY(int, osVersionPrimary, setOsVersionPrimary, 10);
+  APP_ATOMIC_PROPERTY(int, osVersionSecondary, setOsVersionSecondary, 9);
+  APP_ATOMIC_PROPERTY(int, osVersionMinor, setOsVersionMinor, 0);
+  APP_ATOMIC_PROPERTY(int, fmRadioShowAndHide, setFmRadioShowAndHide, 0);
+  APP_ATOMIC_PROPERTY(int, motionSensorShowAndHide, setMotionSensorShowAndHide, 0);
+  APP_ATOMIC_PROPERTY(int, deviceInfoStatus, setDeviceInfoStatus, 0);
+  APP_ATOMIC_PROPERTY(int, device50SpeakerType, setDevice50SpeakerType, 0);
+  APP_GUARDED_PROPERTY(QString, strLanguageManager, setStrLanguageManager);
+  APP_GUARDED_PROPERTY(QString, strManagerVersion, setStrManagerVersion);
+  APP_GUARDED_PROPERTY(QString, strLanguageFirmware, setStrLanguageFirmware);
+  APP_GUARDED_PROPERTY(QString, strRestartDFUFirmwareFile, setStrRestartDFUFirmwareFile);
+  APP_GUARDED_PROPERTY(QUrl, urlManagerUpdate, setUrlManagerUpdate);
+
+ private:
+  bool guardLeavingSettingsPage(int target, bool onStartUp);
+  bool settingsExcluded();
+  bool beginMainAction();
+  void showDeviceSelection(bool onStartUp);
+  void showMessageBox(const QString& message, bool warning, const QString& cancelTitle,
+                      const QString& okTitle);
+  SettingsPage* settingsPage(int mode) const;
+  void resetForRecognitionOrSelection();
+  bool fallBackUnlessRecognized();
+  void enterSettingsPage(int target, bool status);
+  void chooseFirstPage();
+
+  mutable std::mutex fieldsMutex_;
+  std::array<std::atomic<int>, 3> tabs_{};
+  std::array<QString, kLanguageCount> strStatus_;
+  QString messageBoxText_;
+
+  AppServices services_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<ManagerUpdateViewController> managerUpdateViewController_;
+  std::unique_ptr<DeviceSelectionViewController> deviceSelectionViewController_;
+  std::unique_ptr<DeviceRecognitionViewController> deviceRecognitionViewController_;
+  std::unique_ptr<UpdateViewController> updateViewController_;
+  std::unique_ptr<UpdateViewController> restoreViewController_;
+  std::unique_ptr<DeviceSettingsViewController> deviceSettingsViewController_;
+  std::unique_ptr<DeviceSettingsSecondViewController> deviceSettingsSecondViewController_;
+  std::unique_ptr<DeviceSettingsSpeedDialViewController> deviceSettingsSpeedDialViewController_;
+  std::mutex dataMutex_;
+  std::unique_ptr<device_data::ORVABluetoothDeviceData> data_;
+  QWidget* shownPageView_ = nullptr;
+  QPointer<QMessageBox> messageBox_;
+  QPointer<QDialog> sheetAbout_;
+};
+
+// A status catalog: the text of a page (mode) for a USB product id in a UI language.
+using StatusCatalog = std::optional<std::string> (*)(int mode, int usbStatus, int language);
+
+// Stores the catalog's text for the controller's current mode and USB status in every UI language
+// (setStrStatus) and returns the current language's; shows nothing.
+QString fillStatusTexts(ZADIDivezidizAzerideAppController& controller, StatusCatalog catalog);
+
+}  // namespace app

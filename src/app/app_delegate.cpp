@@ -1,0 +1,57 @@
+#include "app/app_delegate.h"
+
+#include "app/app_controller.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+
+namespace app {
+
+namespace {
+
+constexpr const char* kRelaunchScript =
+    "while s=$(sed 's/.*) //' \"/proc/$1/stat\" 2>/dev/null) && [ \"${s%% *}\" != Z ]; do\n"
+    "  sleep 0.1\n"
+    "done\n"
+    "exec \"$2\"";
+
+}  // namespace
+
+QStringList relaunchArguments(qint64 processId, const QString& executable) {
+  return {QStringLiteral("-c"), QString::fromLatin1(kRelaunchScript), QString(),
+          QString::number(processId), executable};
+}
+
+ZADIDivezidizAzerideAppDelegate::ZADIDivezidizAzerideAppDelegate(
+    ZADIDivezidizAzerideAppController& controller)
+    : controller_(controller) {}
+
+MainWindow& ZADIDivezidizAzerideAppDelegate::window() const {
+  return controller_.window();
+}
+
+void ZADIDivezidizAzerideAppDelegate::applicationWillTerminate() {
+  const QString folder = ZADIDivezidizAzerideAppController::archiveFolderPath();
+  if (!QDir().mkpath(folder)) {
+    qWarning().noquote() << "Cannot create the archive folder" << folder;
+  }
+  const QString path = ZADIDivezidizAzerideAppController::configurationFilePath();
+  const device_data::ArchiveWriteResult written =
+      device_data::writeKeyedArchive(path.toStdString(), controller_.encodeWithCoder());
+  if (!written.ok) {
+    qWarning().noquote() << "Cannot write" << path << ":" << QString::fromStdString(written.error);
+  }
+
+  const AppServices& services = controller_.services();
+  if (services.endUsbLibrary) {
+    services.endUsbLibrary();
+  }
+  if (controller_.restartToRecover() && services.startDetached) {
+    services.startDetached(QString::fromLatin1(kRelaunchShell),
+                           relaunchArguments(QCoreApplication::applicationPid(),
+                                             QCoreApplication::applicationFilePath()));
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "app/resources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initImageResources() {
+  Q_INIT_RESOURCE(images);
+}
+
+namespace app {
+
+void registerAppResources() {
+  static const bool registered = [] {
+    initImageResources();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace app

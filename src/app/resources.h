@@ -1,0 +1,12 @@
+// The images compiled into the app library.
+#pragma once
+
+namespace app {
+
+// Registers the library's image resources (a static library must do so itself); safe to call
+// more than once.
+void registerAppResources();
+
+inline constexpr const char* kBackgroundImage = ":/images/background.png";
+
+}  // namespace app

@@ -1,0 +1,131 @@
+// Shared test setup for the shell: one QApplication for the whole test program (created by a
+// global test environment, so no test constructs its own), the user's data directory in a
+// temporary folder, and a controller over fake system services.
+#pragma once
+
+#include "app/app_controller.h"
+#include "app/app_delegate.h"
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app_test {
+
+class QtApplicationEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    dataHome_ = std::make_unique<QTemporaryDir>();
+    // The archive folder lives below the user's data directory; its parents are made on demand.
+    qputenv("XDG_DATA_HOME", dataHome_->filePath(QStringLiteral("data/home")).toUtf8());
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    QApplication::setApplicationName(QStringLiteral("app_tests"));
+  }
+  void TearDown() override {
+    application_.reset();
+    dataHome_.reset();
+  }
+
+ private:
+  int argc_ = 1;
+  char name_[10] = "app_tests";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QTemporaryDir> dataHome_;
+  std::unique_ptr<QApplication> application_;
+};
+
+inline testing::Environment* const kQtApplicationEnvironment =
+    testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+// What the shell asked of the system.
+struct ServiceLog {
+  int usbStarts = 0;
+  int usbEnds = 0;
+  int quits = 0;
+  std::vector<std::pair<QString, QStringList>> detachedStarts;
+  std::vector<QUrl> openedUrls;
+};
+
+inline app::AppServices fakeServices(ServiceLog& log,
+                                     QString systemVersion = QStringLiteral("Version 10.15.7")) {
+  app::AppServices services;
+  services.startUsbLibrary = [&log] { ++log.usbStarts; };
+  services.endUsbLibrary = [&log] { ++log.usbEnds; };
+  services.startDetached = [&log](const QString& program, const QStringList& arguments) {
+    log.detachedStarts.emplace_back(program, arguments);
+    return true;
+  };
+  services.openUrl = [&log](const QUrl& url) {
+    log.openedUrls.push_back(url);
+    return true;
+  };
+  services.systemVersionString = [systemVersion] { return systemVersion; };
+  services.cameraCardPath = [](int) { return std::optional<std::string>(); };
+  services.quit = [&log] { ++log.quits; };
+  return services;
+}
+
+// A fresh data directory for every test: no configuration file unless the test writes one.
+class ShellTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QDir(app::ZADIDivezidizAzerideAppController::archiveFolderPath()).removeRecursively();
+  }
+
+  // Creates the controller (not yet started); `adjust` may replace some of the fake services.
+  app::ZADIDivezidizAzerideAppController& makeController(
+      const std::function<void(app::AppServices&)>& adjust = {}) {
+    app::AppServices services = fakeServices(log_);
+    if (adjust) {
+      adjust(services);
+    }
+    controller_ = std::make_unique<app::ZADIDivezidizAzerideAppController>(std::move(services));
+    return *controller_;
+  }
+  // Creates and starts the controller as the application does.
+  app::ZADIDivezidizAzerideAppController& startController() {
+    makeController().initializeObject();
+    return *controller_;
+  }
+
+  static void writeArchive(const device_data::KeyedArchive& archive) {
+    QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());
+    ASSERT_TRUE(
+        device_data::writeKeyedArchive(
+            app::ZADIDivezidizAzerideAppController::configurationFilePath().toStdString(), archive)
+            .ok);
+  }
+  static device_data::KeyedArchive readArchive() {
+    auto read = device_data::readKeyedArchive(
+        app::ZADIDivezidizAzerideAppController::configurationFilePath().toStdString(),
+        app::ZADIDivezidizAzerideAppController::kArchiveClassName);
+    EXPECT_TRUE(read.ok()) << read.error;
+    return read.archive;
+  }
+  static device_data::KeyedArchive controllerArchive() {
+    return device_data::KeyedArchive(app::ZADIDivezidizAzerideAppController::kArchiveClassName);
+  }
+
+  // The page view shown in the detail box.
+  QWidget* shownView() const {
+    const auto children = controller_->window().boxDetail->findChildren<QWidget*>(
+        QString(), Qt::FindDirectChildrenOnly);
+    return children.size() == 1 ? children.front() : nullptr;
+  }
+
+  ServiceLog log_;
+  std::unique_ptr<app::ZADIDivezidizAzerideAppController> controller_;
+};
+
+}  // namespace app_test
