@@ -11,7 +11,7 @@ packages=(
   python3
 )
 if [[ "${ODM_WITH_SCREENSHOT:-0}" == 1 ]]; then
-  packages+=(xvfb xauth imagemagick)
+  packages+=(xvfb xauth imagemagick x11-utils qt6-qpa-plugins)
 fi
 
 missing=()
