@@ -9,6 +9,7 @@
 #include "text/menu_texts.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 
 namespace app_test {
@@ -146,8 +147,17 @@ TEST_F(PageSwitching, LeavingFmPageWithChangesOpensTheSavePromptAndNoDiscards) {
   EXPECT_EQ(controller.messageBoxStatus(), 5);
   EXPECT_EQ(controller.messageBoxText(), QString::fromStdString(ui_text::stringPromptSave(0)));
   QCoreApplication::processEvents();  // the box is shown on the main thread
-
-  controller.messageBoxCancel();  // No
+  auto* box = controller.window().findChild<QMessageBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), controller.messageBoxText());
+  QPushButton* no = nullptr;
+  for (auto* button : box->findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("NO")) {
+      no = button;
+    }
+  }
+  ASSERT_NE(no, nullptr);
+  no->click();
   EXPECT_EQ(controller.messageBoxStatus(), 0);
   EXPECT_EQ(controller.mode(), 5);
   EXPECT_EQ(shownView(), controller.updateViewController()->view());

@@ -2,7 +2,11 @@
 
 #include "device_data/camera_card.h"
 
+#include <edition.h>
+
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 
 #include <map>
 
@@ -128,6 +132,23 @@ TEST_F(Services, RestartDfuRecordAndOnlineHelp) {
   ASSERT_EQ(log_.openedUrls.size(), 1u);
   EXPECT_TRUE(log_.openedUrls[0].toString().endsWith(
       QStringLiteral("OrvaBluetoothDeviceManagerHelp/Contents/Resources/English/overview.html")));
+}
+
+TEST_F(Services, AboutSheetNamesTheApplicationAndItsVersion) {
+  auto& controller = startController();
+  controller.about();
+  auto* sheet = controller.window().findChild<QDialog*>();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_EQ(sheet->size(), QSize(540, 150));
+  auto* text = sheet->findChild<QLabel*>(QStringLiteral("tfAbout"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->text().startsWith(QString::fromUtf8(edition::kTitle) +
+                                      QStringLiteral(" Version 1.1\n\n")))
+      << text->text().toStdString();
+  EXPECT_EQ(text->geometry(), QRect(105, 150 - 57 - 51, 430, 51));  // from bottom-left points
+  controller.aboutOK();
+  EXPECT_FALSE(sheet->isVisible());
 }
 
 }  // namespace
