@@ -85,6 +85,60 @@ TEST(ControllerTexts, EnglishFallbackForEveryIndexOutsideOneToTwelve) {
   }
 }
 
+// Every constant catalog with its exact English text; each answers in its own words elsewhere.
+TEST(ControllerTexts, EachCatalogAnswersWithItsOwnMessage) {
+  struct Case {
+    std::string_view (*catalog)(int);
+    const char* english;
+  };
+  const Case cases[] = {
+      {vexa_string_sendemail_in, "SEND Email"},
+      {vexa_string_cancel_in, "CANCEL"},
+      {vexa_string_yes_in, "YES"},
+      {vexa_string_no_in, "NO"},
+      {vexa_string_back_in, "BACK"},
+      {vexa_string_next_in, "NEXT"},
+      {vexa_string_new_device_in, "NEW DEVICE"},
+      {vexa_string_jog_dial_in, "Jog Dial"},
+      {vexa_string_phone_button_in, "Phone Button"},
+      {vexa_string_center_button_in, "Center Button"},
+      {vexa_string_plus_button_in, "[+] Button"},
+      {vexa_string_minus_button_in, "[-] Button"},
+      {vexa_string_left_button_in, "[L] Button"},
+      {vexa_string_right_button_in, "[R] Button"},
+      {vexa_string_ptt_button_in, "PTT Button"},
+      {vexa_string_pairing_button_in, "Pairing Button"},
+      {vexa_string_orva_product_in, "Orva Standard Products"},
+      {vexa_string_oem_product_in, "Orva OEM Products"},
+      {vexa_string_cannot_open_usb_in, "Cannot open USB"},
+      {vexa_string_firmware_management_mode_in, "Firmware management mode"},
+      {vexa_string_not_recognized_device_in, "Not the recognized device"},
+      {vexa_string_cannot_make_backup_firmware_in, "Cannot make backup firmware"},
+      {vexa_string_try_again_in, "Try again"},
+      {vexa_string_camera_update_fail_in, "Camera firmware update failed"},
+      {vexa_string_enable_in, "Enable"},
+      {vexa_string_disable_in, "Disable"},
+      {vexa_string_enabled_in, "Enabled"},
+      {vexa_string_disabled_in, "Disabled"},
+      {vexa_string_seconds_in, "seconds"},
+      {vexa_string_version_in, "Version"},
+      {vexa_string_firmware_in, "firmware"},
+      {vexa_cannot_update_zoraviraz,
+       "Firmware version is not supported by the TOVASK EVO. Update to the latest version of "
+       "TOVASK EVO firmware."},
+      {vexa_string_check_sd_card_in, "Check your SD Card"},
+      {vexa_string_language_manager_in, "Manager Software Language"},
+  };
+  std::set<std::string_view> russian;
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.catalog(kEnglish), c.english);
+    EXPECT_EQ(c.catalog(13), c.english);
+    EXPECT_NE(c.catalog(kRussian), c.english) << c.english;
+    russian.insert(c.catalog(kRussian));
+  }
+  EXPECT_EQ(russian.size(), std::size(cases));
+}
+
 TEST(ControllerTexts, OkIsOkExceptInKorean) {
   for (int ui = -1; ui <= kLanguageCount; ++ui) {
     EXPECT_EQ(vexa_string_ok_in(ui), ui == kKorean ? "확인" : "OK") << ui;
