@@ -223,9 +223,10 @@ HidUnit& HidUnit::failNextWrites(int count) {
   return *this;
 }
 
-HidUnit& HidUnit::failNextReads(int count) {
+HidUnit& HidUnit::failNextReads(int count, int after) {
   Lock lock(mutex_);
   readFailures_ = count;
+  readsBeforeFailures_ = after;
   return *this;
 }
 
@@ -427,7 +428,11 @@ void HidUnit::queueCommandReplies(std::uint8_t code, const CommandReply& reply, 
 }
 
 int HidUnit::handleRead(std::span<std::uint8_t> data, int timeoutMs) {
-  if (takeFailure(readFailures_)) return -1;
+  if (readsBeforeFailures_ > 0) {
+    --readsBeforeFailures_;
+  } else if (takeFailure(readFailures_)) {
+    return -1;
+  }
   std::uint64_t now = timing_.nowMs();
   Pending* next = !pending_.empty() ? &pending_.front() : endlessBusy_ ? &*endlessBusy_ : nullptr;
   if (next == nullptr) {
@@ -492,9 +497,12 @@ void HidUnit::queueQueryAnswer(const Bytes& answer) {
     }
     inputReports_[kAirohaReportId].push_back(InputReport{std::move(report), emptyPolls});
   };
-  for (const QueryChunk& chunk : queryPlan_)
+  for (const QueryChunk& chunk : queryPlan_) {
     push(chunk.size, chunk.emptyPollsBefore, chunk.lengthByte);
-  while (used < answer.size()) push(std::min(answer.size() - used, kChunkData), 0, std::nullopt);
+  }
+  while (queryPlan_.empty() && used < answer.size()) {
+    push(std::min(answer.size() - used, kChunkData), 0, std::nullopt);
+  }
 }
 
 int HidUnit::handleGetInputReport(std::span<std::uint8_t> data) {
