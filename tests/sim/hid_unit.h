@@ -107,8 +107,10 @@ class HidUnit {
   void vanish();
   // Comes back (at once) under another product id, with new paths.
   void reappear(std::uint16_t productId);
-  // Vanishes now and reappears under productId once the clock has run afterMs.
-  void restartAs(std::uint16_t productId, std::uint64_t afterMs);
+  // Vanishes vanishInMs from now (0: at once, and a command being answered gets no reply) and
+  // reappears under productId once the clock has run afterMs more. A command handler that calls
+  // it with vanishInMs > 0 acknowledges the command before the unit restarts.
+  void restartAs(std::uint16_t productId, std::uint64_t afterMs, std::uint64_t vanishInMs = 0);
 
   // --- state ------------------------------------------------------------------------------------
   HidUnit& setKey(std::uint8_t key, std::vector<std::uint16_t> words);
@@ -184,7 +186,8 @@ class HidUnit {
   int handleSendFeature(std::size_t entry, std::span<const std::uint8_t> data);
   int handleGetFeature(std::size_t entry, std::span<std::uint8_t> data);
   unsigned generation() const { return generation_; }
-  void reappearIfDue(std::uint64_t nowMs);
+  void applySchedule(std::uint64_t nowMs);  // scheduled vanishing and reappearing
+  void goAway();
 
   std::optional<CommandReply> answerCommand(std::span<const std::uint8_t> request);
   std::optional<CommandReply> answerQuery(std::span<const std::uint8_t> request);
@@ -202,6 +205,7 @@ class HidUnit {
   std::vector<HidEntry> entries_{HidEntry{}};
   bool present_ = true;
   unsigned generation_ = 0;
+  std::optional<std::uint64_t> vanishAtMs_;
   std::optional<std::uint64_t> reappearAtMs_;
   std::uint16_t reappearProductId_ = 0;
 
