@@ -289,6 +289,7 @@ struct UsbBus::Impl {
       Handle* h = handleOf(handle);
       if (!h->live()) return libusbCode(UsbError::NoDevice);
       *t = Transfer{h, buffer, callback, user, true, false, 0, 0, false};
+      ++impl_.bus.submits;
       return 0;
     }
     int cancelTransfer(Usb1Transfer* transfer) override {

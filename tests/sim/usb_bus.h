@@ -123,6 +123,7 @@ class UsbBus {
   int deviceLists = 0;  // libusb_get_device_list calls
   int listsFreed = 0;
   int eventRounds = 0;  // libusb_handle_events_timeout calls
+  int submits = 0;      // interrupt transfers submitted
   int cancels = 0;
   // Misuse the layer must never commit: freeing or resubmitting a transfer in flight, using
   // a freed transfer.
