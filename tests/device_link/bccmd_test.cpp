@@ -401,3 +401,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace device_link
+
+namespace device_link {
+namespace {
+
+TEST_F(Bccmd, AUnitThatVanishesFailsItsExchangesAndComesBackAfterReopening) {
+  csr.store[0x02A3] = {0x4D10};
+  unit.device.vanish();
+  EXPECT_EQ(DeviceUsbGetProductId(), 0);
+  EXPECT_EQ(bus.transfersInFlight(), 0);
+  unit.device.reenumerate(0x4D10, sim::singleInterface());
+  UsbProductIds pid{};
+  std::array<char, 256> message{};
+  ASSERT_EQ(DeviceUsbOpen(pid, message, 0), 0);
+  EXPECT_EQ(DeviceUsbGetProductId(), 0x4D10);
+  EXPECT_EQ(bus.openHandles(), 1);
+}
+
+}  // namespace
+}  // namespace device_link
