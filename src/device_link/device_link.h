@@ -42,11 +42,11 @@ class DeviceLink {
   Timing& timing() { return *backends_.timing; }
   LogSink& log() { return *backends_.log; }
 
+  // USB units, probe handle, BCCMD sequence number and interrupt-in reader (usb_state.h).
+  UsbState usb;
+
   // HID device slots: 0 the unit, 1 the second unit of the two-unit module.
   std::array<HidDevice*, 2> hidSlots{};
-
-  // USB units, probe handle, BCCMD sequence number and interrupt-in reader.
-  UsbState usb;
 
  private:
   Backends backends_;

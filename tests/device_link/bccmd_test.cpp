@@ -22,7 +22,7 @@ struct CsrRig {
   explicit CsrRig(std::uint16_t productId = 0x4D10) : device(rig.unit(productId)), csr(device) {}
   void open() {
     UsbProductIds pid{};
-    std::array<char, 256> message{};
+    std::string message;
     ASSERT_EQ(DeviceUsbOpen(pid, message, 0), 0);
   }
   sim::UsbRig rig;
@@ -243,7 +243,7 @@ TEST(BccmdTwoInterfaces, RequestsGoToTheSelectedInterface) {
   a.store[0x02A4] = {13, 0};
   b.store[0x02A4] = {24, 0};
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
   ASSERT_EQ(DeviceUsbOpen(pid, message, 0), 0);
   EXPECT_EQ(DeviceUsbCount(), 2);
   std::int32_t major = 0, minor = 0, type = 0, secondary = 0;
@@ -412,7 +412,7 @@ TEST_F(Bccmd, AUnitThatVanishesFailsItsExchangesAndComesBackAfterReopening) {
   EXPECT_EQ(bus.transfersInFlight(), 0);
   unit.device.reenumerate(0x4D10, sim::singleInterface());
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
   ASSERT_EQ(DeviceUsbOpen(pid, message, 0), 0);
   EXPECT_EQ(DeviceUsbGetProductId(), 0x4D10);
   EXPECT_EQ(bus.openHandles(), 1);

@@ -14,10 +14,6 @@ namespace {
 using sim::UsbError;
 using ::testing::ElementsAre;
 
-std::string text(const std::array<char, 256>& message) {
-  return message.data();
-}
-
 TEST(UsbIdTable, NormalHalfThenTwinsWithTheThreeExceptionsAndAZeroRow) {
   const auto& table = usbIdTable();
   for (std::size_t i = 0; i < kUsbIdRows; ++i) EXPECT_EQ(table[i].vendorId, edition::kVendorId);
@@ -63,9 +59,9 @@ TEST_P(UsbOpenMode0, OpensTheListedTopology) {
   rig.bus.add(edition::kVendorId, 0x0001);  // the maker's, but not listed
   for (std::uint16_t id : c.units) rig.unit(id);
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
   EXPECT_EQ(DeviceUsbOpen(pid, message, 0), c.result);
-  EXPECT_EQ(text(message), c.message);
+  EXPECT_EQ(message, c.message);
   EXPECT_EQ(DeviceUsbCount(), c.count);
   EXPECT_EQ(rig.bus.openHandles(), c.count);
   if (c.result == 0) {
@@ -121,7 +117,7 @@ TEST(UsbOpenMode0Failures, OpenAndDescriptorFailuresEndTheWalk) {
   rig.unit(0x4D10).openError = UsbError::Access;
   sim::UsbDevice& second = rig.unit(0x5010);
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
   EXPECT_EQ(DeviceUsbOpen(pid, message, 0), kUsbNotAvailable);
   EXPECT_EQ(second.opens, 0);
 
@@ -135,16 +131,16 @@ TEST(UsbOpenMode0Failures, OpenAndDescriptorFailuresEndTheWalk) {
   rig3.unit(0x4D10);
   rig3.bus.listError = UsbError::NoDevice;
   EXPECT_EQ(DeviceUsbOpen(pid, message, 0), kUsbNotAvailable);
-  EXPECT_EQ(text(message), "Device not available");
+  EXPECT_EQ(message, "Device not available");
 }
 
 TEST(UsbOpenMode0Failures, ClaimFailuresUseLibusbsOwnTextAndLeaveNothingOpen) {
   sim::UsbRig rig;
   rig.unit(0x4D10).claimErrors[0] = UsbError::Access;
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
   EXPECT_EQ(DeviceUsbOpen(pid, message, 0), kUsbCannotClaim);
-  EXPECT_EQ(text(message), "Cannot claim interface: Access denied (insufficient permissions) (-3)");
+  EXPECT_EQ(message, "Cannot claim interface: Access denied (insufficient permissions) (-3)");
   EXPECT_EQ(rig.bus.openHandles(), 0);
   EXPECT_EQ(DeviceUsbCount(), 0);
 
@@ -152,7 +148,7 @@ TEST(UsbOpenMode0Failures, ClaimFailuresUseLibusbsOwnTextAndLeaveNothingOpen) {
   sim::UsbDevice& first = rig2.unit(0x5310);
   rig2.unit(0x5310).claimErrors[0] = UsbError::Busy;
   EXPECT_EQ(DeviceUsbOpen(pid, message, 0), kUsbCannotClaimSecond);
-  EXPECT_EQ(text(message), "Cannot claim interface 2: Resource busy (-6)");
+  EXPECT_EQ(message, "Cannot claim interface 2: Resource busy (-6)");
   EXPECT_EQ(rig2.bus.openHandles(), 0);
   EXPECT_THAT(first.releases, ElementsAre(0));  // the first was claimed, so it is released
 }
@@ -161,7 +157,7 @@ TEST(UsbOpenMode0Failures, OpeningAgainClosesWhatACallerLeftOpen) {
   sim::UsbRig rig;
   rig.unit(0x4D10);
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
   ASSERT_EQ(DeviceUsbOpen(pid, message, 0), 0);
   DeviceUsbSelect(1);
   ASSERT_EQ(DeviceUsbOpen(pid, message, 0), 0);
@@ -176,10 +172,10 @@ TEST(UsbProbe, SkipsHubsAndOtherVendorsAndKeepsTheHandleUntilClosed) {
   rig.unit(0x6460);  // listed, but not in the probe set
   sim::UsbDevice& unit = rig.unit(0xCD10);
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
   EXPECT_EQ(DeviceUsbOpen(pid, message, 1), 0);
-  EXPECT_EQ(text(message), "Firmware management mode");
-  EXPECT_EQ(pid[0], 0xCD10u);
+  EXPECT_EQ(message, "Firmware management mode");
+  EXPECT_EQ(pid[0], 0xCD10);
   EXPECT_THAT(unit.claims, ElementsAre(0));
   EXPECT_EQ(rig.bus.openHandles(), 1);
   DeviceUsbCloseProbe();
@@ -192,10 +188,10 @@ TEST(UsbProbe, ClaimRetriesWalkTheInterfacesOrStartOverOnENOENT) {
   sim::UsbDevice& unit = rig.unit(0x4D10);
   unit.claimErrorAll = UsbError::Busy;
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
   EXPECT_EQ(DeviceUsbOpen(pid, message, 1), kProbeCannotClaim);
   EXPECT_THAT(unit.claims, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
-  EXPECT_EQ(text(message), "Cannot claim interface: Device or resource busy (16)");
+  EXPECT_EQ(message, "Cannot claim interface: Device or resource busy (16)");
   EXPECT_EQ(rig.bus.openHandles(), 0);
   EXPECT_EQ(rig.bus.rescans, 12);
 
@@ -204,7 +200,7 @@ TEST(UsbProbe, ClaimRetriesWalkTheInterfacesOrStartOverOnENOENT) {
   missing.claimErrorAll = UsbError::NotFound;
   EXPECT_EQ(DeviceUsbOpen(pid, message, 1), kProbeCannotClaim);
   EXPECT_THAT(missing.claims, ElementsAre(0, 0));
-  EXPECT_EQ(text(message), "Cannot claim interface: No such file or directory (2)");
+  EXPECT_EQ(message, "Cannot claim interface: No such file or directory (2)");
 
   sim::UsbRig rig3;
   sim::UsbDevice& third = rig3.unit(0xCD10);
@@ -219,15 +215,15 @@ TEST(UsbProbe, OpenFailureAndNoBus) {
   sim::UsbRig rig;
   rig.unit(0x4D10).openError = UsbError::Access;
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
   EXPECT_EQ(DeviceUsbOpen(pid, message, 1), kProbeCannotOpen);
-  EXPECT_EQ(text(message), "Cannot open device: Permission denied (13)");
+  EXPECT_EQ(message, "Cannot open device: Permission denied (13)");
 
   sim::UsbRig rig2;
   rig2.unit(0x4D10);
   rig2.bus.noBusses = true;
   EXPECT_EQ(DeviceUsbOpen(pid, message, 1), kProbeNotAvailable);
-  EXPECT_EQ(text(message), "Device not available");
+  EXPECT_EQ(message, "Device not available");
 }
 
 struct RetryCase {
@@ -245,7 +241,7 @@ TEST_P(UsbOpenRetry, SpendsTheBudgetWithOneSecondPauses) {
   sim::UsbRig rig;
   if (c.claimError != UsbError::None) rig.unit(0x4D10).claimErrorAll = c.claimError;
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
   EXPECT_EQ(DeviceUsbOpenRetry(pid, message, c.budget, c.mode), c.result);
   int lists = c.mode == 1 ? rig.bus.rescans : rig.bus.deviceLists;
   if (c.mode == 1 && c.claimError != UsbError::None) lists /= 12;  // 12 claims per attempt
