@@ -1,16 +1,18 @@
 #include "device_link.h"
 
+#include "usb_units.h"
+
 #include <atomic>
 
 namespace device_link {
 namespace {
 
-void* g_usbContext = nullptr;
+std::atomic<void*> g_usbContext{nullptr};
 std::atomic<DeviceLink*> g_current{nullptr};
 
 DeviceLink& defaultInstance() {
   static std::unique_ptr<HidBackend> hid = makeHidapiBackend();
-  static std::unique_ptr<Usb1Backend> usb1 = makeLibusb1Backend(g_usbContext);
+  static std::unique_ptr<Usb1Backend> usb1 = makeLibusb1Backend(nullptr);
   static std::unique_ptr<Usb01Backend> usb01 = makeLibusb01Backend();
   static DeviceLink link(
       Backends{hid.get(), usb1.get(), usb01.get(), &systemTiming(), &stdioLog()});
@@ -22,6 +24,7 @@ DeviceLink& defaultInstance() {
 DeviceLink::DeviceLink(const Backends& backends) : backends_(backends) {}
 
 DeviceLink::~DeviceLink() {
+  releaseUsbUnits(*this);
   for (HidDevice*& slot : hidSlots) {
     if (slot != nullptr) {
       backends_.hid->close(slot);
@@ -40,7 +43,11 @@ void DeviceLink::setCurrent(DeviceLink* link) {
 }
 
 void setDefaultUsbContext(void* context) {
-  g_usbContext = context;
+  g_usbContext.store(context);
+}
+
+void* defaultUsbContext() {
+  return g_usbContext.load();
 }
 
 }  // namespace device_link

@@ -10,6 +10,7 @@
 #include "timing.h"
 #include "usb01_backend.h"
 #include "usb1_backend.h"
+#include "usb_state.h"
 
 #include <array>
 #include <memory>
@@ -44,6 +45,9 @@ class DeviceLink {
   Usb01Backend& usb01() { return *backends_.usb01; }
   Timing& timing() { return *backends_.timing; }
   LogSink& log() { return *backends_.log; }
+
+  // USB units, probe handle, BCCMD sequence number and interrupt-in reader (usb_state.h).
+  UsbState usb;
 
   // HID device slots: 0 the unit, 1 the second unit of the two-unit module.
   std::array<HidDevice*, 2> hidSlots{};
@@ -89,8 +93,10 @@ class ScopedDeviceLink {
   ScopedDeviceLink& operator=(const ScopedDeviceLink&) = delete;
 };
 
-// Hands the libusb-1.0 context created at start to the default instance (null: the library's
-// default context). Call before the first USB operation.
+// Hands the libusb-1.0 context created at start to the default instance; null takes it back
+// (the default instance's libusb-1.0 calls then fail as "not supported"). See usb_library.h.
 void setDefaultUsbContext(void* context);
+// The context handed over by setDefaultUsbContext (null before).
+void* defaultUsbContext();
 
 }  // namespace device_link

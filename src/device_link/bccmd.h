@@ -1,0 +1,73 @@
+// BCCMD over USB: requests carried in HCI vendor command 0xFC00 on control transfers, replies
+// gathered from interrupt endpoint 0x81, persistent-store (PS) keys and the reads recognition
+// needs. Works on the units opened by DeviceUsbOpen, on the selected interface.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace device_link {
+
+class DeviceLink;
+
+inline constexpr std::uint16_t kBccmdGetReq = 0;
+inline constexpr std::uint16_t kBccmdGetResp = 1;
+inline constexpr std::uint16_t kBccmdSetReq = 2;
+inline constexpr std::uint16_t kVaridPsSize = 0x3006;
+inline constexpr std::uint16_t kVaridPsValue = 0x7003;
+inline constexpr std::uint8_t kBccmdChannel = 0xC2;
+inline constexpr std::uint8_t kEventEndpoint = 0x81;
+// The packet carries at most 240 payload bytes: a PS value of 117 words plus its 3-word header.
+inline constexpr std::size_t kBccmdMaxPayload = 240;
+inline constexpr int kPsMaxWords = 117;
+inline constexpr int kPsTooLong = -5;
+
+inline constexpr std::uint16_t kPsKeyProductId = 0x02A3;
+inline constexpr std::uint16_t kPsKeyVersion = 0x02A4;
+inline constexpr std::uint16_t kPsKeySecondVersion = 0x0293;
+inline constexpr std::uint16_t kPsKeyLocalName = 0x0108;
+inline constexpr std::uint16_t kPsKeyBdAddress = 0x0001;
+
+// One BCCMD exchange on the selected interface. 0: the reply's payload (as many bytes as were
+// sent) is copied back over `payload`. -1 on failure: errno 5 (no, or no valid, BCCMD reply,
+// including one shorter than its header says), 6 (status not 0), EINVAL (payload over 240 bytes),
+// ENODEV (no unit open), EIO (control transfer failed). The payload is left as sent on failure.
+int BccmdTransact(std::uint16_t pduType, std::uint16_t sequence, std::uint16_t varid,
+                  std::span<std::uint8_t> payload);
+
+// One interrupt-in read on endpoint 0x81 of the selected unit: the bytes received (0 when
+// nothing arrived in the window). A transfer it has to cancel is finished before it returns.
+int DeviceUsbReadEvent(std::span<std::uint8_t> buffer, unsigned timeoutMs);
+
+int DeviceUsbCount();
+// 1 and selects the interface when index is 0 or 1; 0 (nothing changed) otherwise.
+int DeviceUsbSelect(int index);
+
+// 0 with the value's words (little-endian on the wire) and its length in bytes; -5 when the unit
+// reports more than 117 words or more than `words` holds; a negative exchange result otherwise
+// (length 0).
+int DeviceUsbGetPsKey(std::uint16_t key, std::span<std::uint16_t> words, int& lengthBytes);
+// SETREQ of the value; -5 (nothing sent) for more than 117 words.
+int DeviceUsbSetPsKey(std::uint16_t key, std::span<const std::uint16_t> words);
+// The key's value into `buffer`; the length in bytes, 0 on failure.
+std::uint16_t DeviceUsbGetPsKeyU16(std::uint16_t key, std::span<std::uint16_t> buffer);
+std::uint32_t DeviceUsbGetPsKeyU32(std::uint16_t key, std::span<std::uint16_t> buffer);
+// The Bluetooth name (two bytes to a word, low byte first); its length in bytes, 0 on failure.
+int DeviceUsbGetLocalName(std::span<char> buffer);
+// The Bluetooth address words as the unit stores them; their length in bytes, 0 on failure.
+int DeviceUsbGetBdAddress(std::span<std::uint16_t> buffer);
+// The unit's product id; 0 (read failed), -1 (not one word) or -2 (not listed) on failure.
+int DeviceUsbGetProductId();
+// 0 when a version was set, 1 when none was found.
+int DeviceUsbGetVersion(int productId, std::int32_t& major, std::int32_t& minor,
+                        std::int32_t& secondaryType, std::int32_t& secondaryVersion);
+// GETREQ / SETREQ of any varid with the next sequence number.
+int DeviceUsbGetVarid(std::uint16_t varid, std::span<std::uint8_t> payload);
+int DeviceUsbSetVarid(std::uint16_t varid, std::span<std::uint8_t> payload);
+
+// Lets an interrupt transfer that is still outstanding finish (cancelling it), then frees it;
+// used before the units close.
+void finishEventTransfer(DeviceLink& link);
+
+}  // namespace device_link

@@ -1,0 +1,39 @@
+// Process-wide USB state of the device link layer: the open USB units, the selected interface,
+// the firmware-management probe handle, the BCCMD sequence number and the interrupt-in reader.
+#pragma once
+
+#include "usb01_backend.h"
+#include "usb1_backend.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace device_link {
+
+inline constexpr std::size_t kBccmdBufferSize = 254;
+
+struct UsbState {
+  // Serialises the USB operations: two never overlap, and the state never changes under one.
+  std::recursive_mutex mutex;
+  // Units opened by DeviceUsbOpen in mode 0 (two only for the two-interface unit).
+  std::array<Usb1Handle*, 2> handles{};
+  int count = 0;
+  int selected = 0;
+  // Handle opened by the firmware-management probe (mode 1), and the interface it claimed.
+  Usb01Handle* probe = nullptr;
+  // Next BCCMD sequence number; wraps at 16 bits.
+  std::uint16_t bccmdSequence = 0;
+  // The interrupt-in transfer and its buffer, kept for the life of the link so a cancelled
+  // transfer that completes late never writes into memory that is gone.
+  Usb1Transfer* transfer = nullptr;
+  std::atomic<bool> transferDone{false};
+  bool transferInFlight = false;
+  std::array<std::uint8_t, kBccmdBufferSize> eventBuffer{};
+  // Scratch list of the libusb 0.1 device walks.
+  std::vector<Usb01Device*> scan;
+};
+
+}  // namespace device_link
