@@ -1,15 +1,14 @@
 #include "firmware_image.h"
 
+#include "file_descriptor.h"
+
 #include <openssl/evp.h>
 #include <zlib.h>
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <new>
 #include <stdexcept>
 
@@ -42,16 +41,6 @@ static_assert(std::is_sorted(kRecordLayoutProducts.begin(), kRecordLayoutProduct
 constexpr std::size_t kEntryDigestOffset = 16;
 constexpr std::size_t kRecordDigestOffset = 296;
 
-struct FileDescriptor {
-  explicit FileDescriptor(int descriptor) : fd(descriptor) {}
-  int fd;
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 // Fails the load: no buffer is left behind.
 std::size_t refuse(FirmwareBuffer& buffer, std::string& message, std::string text) {
   buffer = FirmwareBuffer();
@@ -76,21 +65,13 @@ bool loadWholeFile(const std::filesystem::path& path, FirmwareBuffer& buffer,
     refuse(buffer, message, kCannotAllocate);
     return false;
   }
-  // Non-blocking, so a named pipe picked by mistake does not hang the load.
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.fd < 0) {
+  const FileDescriptor file(path);
+  if (!file.isOpen()) {
     refuse(buffer, message, kCannotOpen);
     return false;
   }
-  // The whole file straight into the buffer; the kernel may hand it over in parts.
-  std::size_t done = 0;
-  while (done < buffer.size()) {
-    const ssize_t n = ::read(file.fd, buffer.data() + done, buffer.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  if (done < buffer.size()) {
+  // The whole file straight into the buffer.
+  if (!file.readAt(0, buffer)) {
     refuse(buffer, message, kCannotLoad);
     return false;
   }
