@@ -1,6 +1,7 @@
 // Loading and checking 64 MiB firmware files from the page cache: a sectioned image (MD5 per
 // section) and a DFU-suffixed file (CRC-32), beside MD5 over a buffer already in memory.
-// Compare with `md5sum` on the files this benchmark writes (their paths are printed).
+// `md5sum` runs on the same files for comparison (its time includes starting the process, about a
+// millisecond).
 #include "device_link/firmware_image.h"
 
 #include "sim/firmware_builders.h"
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -19,7 +19,6 @@ constexpr std::uint32_t kProduct = 0x5010;
 
 struct Files {
   Files() {
-    // Keep the files when ODM_BENCH_KEEP is set, to run md5sum on the same bytes afterwards.
     const std::size_t header =
         device_link::kSectionedTableOffset + device_link::kSectionEntrySize * kSections;
     const std::size_t sectionSize = (kFileSize - header) / kSections;
@@ -35,16 +34,6 @@ struct Files {
     dfu = dir.write("firmware.dfu",
                     sim::buildDfuFile({.productName = "BENCH-1",
                                        .body = sim::patternBytes(kFileSize - name - 16, 7)}));
-    std::fprintf(stderr, "sectioned image: %s\nDFU file: %s\n", sectioned.c_str(), dfu.c_str());
-  }
-  ~Files() {
-    if (std::getenv("ODM_BENCH_KEEP") != nullptr) {
-      std::error_code ignored;
-      std::filesystem::copy_file(sectioned, "/tmp/odm-bench-sectioned.img",
-                                 std::filesystem::copy_options::overwrite_existing, ignored);
-      std::filesystem::copy_file(dfu, "/tmp/odm-bench-firmware.dfu",
-                                 std::filesystem::copy_options::overwrite_existing, ignored);
-    }
   }
   sim::TempDir dir;
   std::filesystem::path sectioned;
@@ -89,5 +78,24 @@ void BM_Md5InMemory(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
 }
 BENCHMARK(BM_Md5InMemory)->Unit(benchmark::kMillisecond);
+
+// The md5sum tool on the same files, for comparison.
+void md5sumOf(benchmark::State& state, const std::filesystem::path& path) {
+  const std::string command = "md5sum '" + path.string() + "' > /dev/null";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("md5sum failed");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFileSize));
+}
+
+void BM_Md5sumToolSectioned(benchmark::State& state) {
+  md5sumOf(state, files().sectioned);
+}
+BENCHMARK(BM_Md5sumToolSectioned)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Md5sumToolDfuFile(benchmark::State& state) {
+  md5sumOf(state, files().dfu);
+}
+BENCHMARK(BM_Md5sumToolDfuFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
