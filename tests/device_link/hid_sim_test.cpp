@@ -81,6 +81,28 @@ TEST_F(HidSim, RestartsUnderAnotherProductIdAndDropsOldHandles) {
   EXPECT_TRUE(hid.misuse().empty());
 }
 
+TEST_F(HidSim, AcknowledgesACommandThenRestarts) {
+  auto& unit = hid.addUnit(0x3310);
+  unit.onCommand(0x08, [](sim::HidUnit& u, std::span<const std::uint8_t>) {
+    u.restartAs(0xB310, 3000, 5);
+    return std::optional<sim::CommandReply>(sim::CommandReply{});
+  });
+  auto* device = hid.openPath(unit.path());
+  Bytes request(1023, 0);
+  request[1] = 0x08;
+  ASSERT_EQ(hid.write(device, request), 1023);
+  std::array<std::uint8_t, 67> reply{};
+  EXPECT_EQ(hid.readTimeout(device, reply, 100), 67);
+  EXPECT_EQ(reply[2], 0);
+  timing.advance(5);
+  EXPECT_EQ(hid.write(device, request), -1);
+  EXPECT_TRUE(hid.enumerate(0, 0).empty());
+  timing.advance(3000);
+  ASSERT_EQ(hid.enumerate(0, 0).size(), 1u);
+  EXPECT_EQ(unit.productId(), 0xB310);
+  hid.close(device);
+}
+
 TEST_F(HidSim, RecordsAndScriptsFeatureReports) {
   auto& unit = hid.addUnit(0x3310);
   auto* device = hid.openPath(unit.path());

@@ -63,15 +63,15 @@ std::vector<std::string> SimHidBackend::misuse() const {
   return misuse_;
 }
 
-void SimHidBackend::reappearDueUnits() {
-  for (auto& unit : units_) unit->reappearIfDue(timing_.nowMs());
+void SimHidBackend::applySchedules() {
+  for (auto& unit : units_) unit->applySchedule(timing_.nowMs());
 }
 
 std::vector<HidDeviceInfo> SimHidBackend::enumerate(std::uint16_t vendorId,
                                                     std::uint16_t productId) {
   Lock lock(mutex_);
   ++enumerateCount_;
-  reappearDueUnits();
+  applySchedules();
   std::vector<HidDeviceInfo> list;
   for (auto& unit : units_) {
     if (!unit->present_) continue;
@@ -88,7 +88,7 @@ std::vector<HidDeviceInfo> SimHidBackend::enumerate(std::uint16_t vendorId,
 
 HidDevice* SimHidBackend::openPath(const std::string& path) {
   Lock lock(mutex_);
-  reappearDueUnits();
+  applySchedules();
   for (auto& unit : units_) {
     if (!unit->present_) continue;
     for (std::size_t i = 0; i < unit->entries_.size(); ++i) {
@@ -103,6 +103,7 @@ HidDevice* SimHidBackend::openPath(const std::string& path) {
 }
 
 SimHidBackend::Handle* SimHidBackend::live(HidDevice* device, const char* call) {
+  applySchedules();
   for (auto& handle : handles_) {
     if (toDevice(handle.get()) != device) continue;
     if (!handle->open) {

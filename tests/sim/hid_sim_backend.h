@@ -61,7 +61,7 @@ class SimHidBackend final : public device_link::HidBackend {
   // Runs call(unit, entry) for a live handle under the lock; -1 otherwise.
   template <typename Call>
   int withLive(device_link::HidDevice* device, const char* name, Call call);
-  void reappearDueUnits();
+  void applySchedules();
 
   FakeTiming& timing_;
   mutable std::recursive_mutex mutex_;

@@ -81,33 +81,49 @@ bool HidUnit::present() const {
   return present_;
 }
 
-void HidUnit::vanish() {
-  Lock lock(mutex_);
+void HidUnit::goAway() {
   present_ = false;
   ++generation_;
-  reappearAtMs_.reset();
   pending_.clear();
   endlessBusy_.reset();
   inputReports_.clear();
 }
 
-void HidUnit::reappear(std::uint16_t productId) {
+void HidUnit::vanish() {
   Lock lock(mutex_);
-  if (present_) vanish();
-  productId_ = productId;
-  present_ = true;
+  goAway();
+  vanishAtMs_.reset();
   reappearAtMs_.reset();
 }
 
-void HidUnit::restartAs(std::uint16_t productId, std::uint64_t afterMs) {
+void HidUnit::reappear(std::uint16_t productId) {
   Lock lock(mutex_);
-  vanish();
-  reappearAtMs_ = timing_.nowMs() + afterMs;
-  reappearProductId_ = productId;
+  if (present_) goAway();
+  productId_ = productId;
+  present_ = true;
+  vanishAtMs_.reset();
+  reappearAtMs_.reset();
 }
 
-void HidUnit::reappearIfDue(std::uint64_t nowMs) {
-  if (reappearAtMs_ && *reappearAtMs_ <= nowMs) reappear(reappearProductId_);
+void HidUnit::restartAs(std::uint16_t productId, std::uint64_t afterMs, std::uint64_t vanishInMs) {
+  Lock lock(mutex_);
+  const std::uint64_t vanishAt = timing_.nowMs() + vanishInMs;
+  reappearProductId_ = productId;
+  reappearAtMs_ = vanishAt + afterMs;
+  vanishAtMs_.reset();
+  if (vanishInMs == 0) {
+    goAway();
+  } else {
+    vanishAtMs_ = vanishAt;
+  }
+}
+
+void HidUnit::applySchedule(std::uint64_t nowMs) {
+  if (vanishAtMs_ && *vanishAtMs_ <= nowMs) {
+    vanishAtMs_.reset();
+    goAway();
+  }
+  if (!vanishAtMs_ && reappearAtMs_ && *reappearAtMs_ <= nowMs) reappear(reappearProductId_);
 }
 
 // --- state --------------------------------------------------------------------------------------
@@ -223,9 +239,10 @@ HidUnit& HidUnit::failNextWrites(int count) {
   return *this;
 }
 
-HidUnit& HidUnit::failNextReads(int count) {
+HidUnit& HidUnit::failNextReads(int count, int after) {
   Lock lock(mutex_);
   readFailures_ = count;
+  readsBeforeFailures_ = after;
   return *this;
 }
 
@@ -336,12 +353,12 @@ int HidUnit::handleWrite(std::size_t entry, std::span<const std::uint8_t> data) 
   transcript_.push_back(HidRecord{HidOp::Write, entry, Bytes(data.begin(), data.end())});
   if (silent_) return static_cast<int>(data.size());
   if (data.size() == kQuerySize) {
-    if (auto answer = answerQuery(data)) {
+    if (auto answer = answerQuery(data); answer && present_) {
       Bytes bytes{answer->echo.value_or(byteAt(data, 2)), answer->status};
       bytes.insert(bytes.end(), answer->data.begin(), answer->data.end());
       queueQueryAnswer(bytes);
     }
-  } else if (auto reply = answerCommand(data)) {
+  } else if (auto reply = answerCommand(data); reply && present_) {
     queueCommandReplies(byteAt(data, 1), *reply,
                         data.size() == kReply65Size ? kReply65Size : kReplySize);
   }
@@ -427,7 +444,11 @@ void HidUnit::queueCommandReplies(std::uint8_t code, const CommandReply& reply, 
 }
 
 int HidUnit::handleRead(std::span<std::uint8_t> data, int timeoutMs) {
-  if (takeFailure(readFailures_)) return -1;
+  if (readsBeforeFailures_ > 0) {
+    --readsBeforeFailures_;
+  } else if (takeFailure(readFailures_)) {
+    return -1;
+  }
   std::uint64_t now = timing_.nowMs();
   Pending* next = !pending_.empty() ? &pending_.front() : endlessBusy_ ? &*endlessBusy_ : nullptr;
   if (next == nullptr) {
@@ -492,9 +513,12 @@ void HidUnit::queueQueryAnswer(const Bytes& answer) {
     }
     inputReports_[kAirohaReportId].push_back(InputReport{std::move(report), emptyPolls});
   };
-  for (const QueryChunk& chunk : queryPlan_)
+  for (const QueryChunk& chunk : queryPlan_) {
     push(chunk.size, chunk.emptyPollsBefore, chunk.lengthByte);
-  while (used < answer.size()) push(std::min(answer.size() - used, kChunkData), 0, std::nullopt);
+  }
+  while (queryPlan_.empty() && used < answer.size()) {
+    push(std::min(answer.size() - used, kChunkData), 0, std::nullopt);
+  }
 }
 
 int HidUnit::handleGetInputReport(std::span<std::uint8_t> data) {

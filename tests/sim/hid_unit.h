@@ -62,8 +62,8 @@ struct HidRecord {
 // The answer to a command report or an Airoha query.
 struct CommandReply {
   std::uint8_t status = 0;
-  Bytes data;                        // command reply: from byte 3; query: after echo and status
-  std::optional<std::uint8_t> echo;  // the echoed command; the request's when empty
+  Bytes data;                          // command reply: from byte 3; query: after echo and status
+  std::optional<std::uint8_t> echo{};  // the echoed command; the request's when empty
 };
 
 // Answers one request; std::nullopt leaves it unanswered.
@@ -76,7 +76,7 @@ using GetFeatureHandler = std::function<int(HidUnit&, std::span<std::uint8_t> re
 struct QueryChunk {
   std::size_t size = 0;      // data bytes taken from the answer (zeros once it is used up)
   int emptyPollsBefore = 0;  // polls answered with an empty report before this chunk
-  std::optional<std::uint8_t> lengthByte;  // what byte 1 claims; the real size when empty
+  std::optional<std::uint8_t> lengthByte{};  // what byte 1 claims; the real size when empty
 };
 
 class HidUnit {
@@ -107,8 +107,10 @@ class HidUnit {
   void vanish();
   // Comes back (at once) under another product id, with new paths.
   void reappear(std::uint16_t productId);
-  // Vanishes now and reappears under productId once the clock has run afterMs.
-  void restartAs(std::uint16_t productId, std::uint64_t afterMs);
+  // Vanishes vanishInMs from now (0: at once, and a command being answered gets no reply) and
+  // reappears under productId once the clock has run afterMs more. A command handler that calls
+  // it with vanishInMs > 0 acknowledges the command before the unit restarts.
+  void restartAs(std::uint16_t productId, std::uint64_t afterMs, std::uint64_t vanishInMs = 0);
 
   // --- state ------------------------------------------------------------------------------------
   HidUnit& setKey(std::uint8_t key, std::vector<std::uint16_t> words);
@@ -136,13 +138,15 @@ class HidUnit {
   // Takes every request and answers none.
   HidUnit& setSilent(bool silent);
   HidUnit& failNextWrites(int count);  // kAlways: every write fails
-  HidUnit& failNextReads(int count);   // kAlways: every read fails
+  // After `after` reads that go through, `count` reads fail (kAlways: every read fails).
+  HidUnit& failNextReads(int count, int after = 0);
   // Queues a raw reply for hid_read, available after delayMs.
   HidUnit& queueReply(Bytes report, std::uint64_t delayMs = 0);
 
   // --- Airoha queries ---------------------------------------------------------------------------
   HidUnit& onQuery(std::uint8_t command, CommandHandler handler);
-  // How every following answer is cut; an empty plan sends one chunk per 60 bytes at once.
+  // How every following answer is cut: exactly the plan's chunks (answer bytes the plan leaves
+  // over are not sent). An empty plan sends one chunk per 60 bytes at once.
   HidUnit& setQueryChunks(std::vector<QueryChunk> plan);
   // Queues a raw input report (byte 0 its id) handed out after emptyPollsBefore empty polls.
   HidUnit& queueInputReport(Bytes report, int emptyPollsBefore = 0);
@@ -182,7 +186,8 @@ class HidUnit {
   int handleSendFeature(std::size_t entry, std::span<const std::uint8_t> data);
   int handleGetFeature(std::size_t entry, std::span<std::uint8_t> data);
   unsigned generation() const { return generation_; }
-  void reappearIfDue(std::uint64_t nowMs);
+  void applySchedule(std::uint64_t nowMs);  // scheduled vanishing and reappearing
+  void goAway();
 
   std::optional<CommandReply> answerCommand(std::span<const std::uint8_t> request);
   std::optional<CommandReply> answerQuery(std::span<const std::uint8_t> request);
@@ -200,6 +205,7 @@ class HidUnit {
   std::vector<HidEntry> entries_{HidEntry{}};
   bool present_ = true;
   unsigned generation_ = 0;
+  std::optional<std::uint64_t> vanishAtMs_;
   std::optional<std::uint64_t> reappearAtMs_;
   std::uint16_t reappearProductId_ = 0;
 
@@ -221,6 +227,7 @@ class HidUnit {
   bool silent_ = false;
   int writeFailures_ = 0;
   int readFailures_ = 0;
+  int readsBeforeFailures_ = 0;
   std::deque<Pending> pending_;
   std::optional<Pending> endlessBusy_;  // the busy reply sent again and again
 
