@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hid_backend.h"
+#include "hid_loader.h"
 #include "hid_transport.h"
 #include "log_sink.h"
 #include "timing.h"
@@ -51,6 +52,9 @@ class DeviceLink {
 
   // HID device slots: 0 the unit, 1 the second unit of the two-unit module.
   std::array<HidDevice*, 2> hidSlots{};
+
+  // HID firmware loader (hid_loader.cpp): the running CRC-32 and the unit's last poll time-out.
+  HidLoaderState hidLoader;
 
   // HID command transport (hid_transport.cpp); the plain DeviceHid* functions forward here. The
   // calls are serialised: two exchanges never overlap, and the slots never change under one.
