@@ -235,6 +235,12 @@ class ORVABluetoothDeviceData {
   // Words 0 and 1 below main firmware 2.0, words 0 to 3 from 2.0.
   int compareBasicSettingHALMUNCameraWith(const ORVABluetoothDeviceData& other) const;
 
+  // Whether camera words 2 and 3 hold the unit's values. Only a record decoded from a settings
+  // backup that lacks them (an older backup) says no: restoring it must not write those words.
+  // Copies leave this flag as it was.
+  bool hasCameraWords23() const { return hasCameraWords23_; }
+  void setHasCameraWords23(bool v) { hasCameraWords23_ = v; }
+
   // --- Version helpers on the main firmware --------------------------------------------------
   // Four-part order of the main firmware against the given version (negative: this is older);
   // model 0x3020 compares secondary type and version first.
@@ -288,6 +294,7 @@ class ORVABluetoothDeviceData {
   std::array<int, kVoxSensitivityWordCount> basicSettingDOVRINVOXSensitivity_{};
   std::array<int, kSmartVolumeWordCount> basicSettingHURROWSmartVolumeControl_{};
   std::array<int, kCameraWordCount> basicSettingHALMUNCamera_{};
+  bool hasCameraWords23_ = true;
   int fmRadioRegion_ = 0;
   int fmRadioMagicCode_ = 0;
   int fmRadioCurrentFrequency_ = 0;

@@ -2,6 +2,8 @@
 // Frequencies are in units of 10 kHz (8750 = 87.5 MHz).
 #pragma once
 
+#include "device_data/device_data.h"  // kFmRegionCount
+
 namespace device_data {
 
 struct FmRegionLimits {
@@ -9,8 +11,6 @@ struct FmRegionLimits {
   int maximum;
   int step;  // channel step
 };
-
-inline constexpr int kFmRegionCount = 6;
 
 // The region a record keeps: 0 to 5 as given, any other value becomes 0.
 constexpr int limitFmRegion(int region) {

@@ -1,5 +1,7 @@
 #include "device_data/keyed_archive.h"
 
+#include "device_data/utf8.h"
+
 #include <fcntl.h>
 #include <plist/plist.h>
 #include <sys/stat.h>
@@ -184,7 +186,10 @@ void KeyedArchive::encodeBool(std::string_view key, bool value) {
 
 void KeyedArchive::encodeText(std::string_view key, std::optional<std::string> value) {
   if (value) {
-    set(key, std::move(*value));
+    // A property list holds Unicode text: bytes that are not UTF-8 (a name read from a unit, say)
+    // are stored as U+FFFD here already, so the file reads back as the archive that was written.
+    set(key, isValidUtf8(*value) && value->find('\0') == std::string::npos ? std::move(*value)
+                                                                           : toValidUtf8(*value));
   } else {
     erase(key);
   }

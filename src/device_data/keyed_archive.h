@@ -38,7 +38,8 @@ class KeyedArchive {
   void encodeInt(std::string_view key, std::int32_t value);
   void encodeFloat(std::string_view key, double value);
   void encodeBool(std::string_view key, bool value);
-  // An absent text or date writes nothing: decoding the key gives absent again.
+  // An absent text or date writes nothing: decoding the key gives absent again. Bytes of a text
+  // that are not UTF-8, and NULs, are kept as U+FFFD.
   void encodeText(std::string_view key, std::optional<std::string> value);
   void encodeDate(std::string_view key, std::optional<ArchiveDate> value);
   void erase(std::string_view key);

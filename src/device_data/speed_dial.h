@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "device_data/utf8.h"
+
 namespace device_data {
 
 inline constexpr std::size_t kSpeedDialWords = 20;
@@ -26,11 +28,5 @@ int speedDialWordsFromText(std::span<std::uint16_t, kSpeedDialWords> words,
 // give the empty text and 0.
 int speedDialTextFromWords(std::string& text,
                            std::span<const std::uint16_t, kSpeedDialWords> words);
-
-// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool isValidUtf8(std::string_view bytes);
-
-// Length in UTF-16 units of well-formed UTF-8 text.
-int utf16Length(std::string_view utf8);
 
 }  // namespace device_data

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace device_link {
 namespace {
@@ -326,71 +327,89 @@ int version(DeviceLink& link, int product, std::int32_t& major, std::int32_t& mi
   return 0;
 }
 
+// Runs `operation` on the current link with its USB state held.
+template <typename Operation>
+auto locked(Operation operation) {
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  return operation(link);
+}
+
 }  // namespace
 
 int BccmdTransact(std::uint16_t pduType, std::uint16_t sequence, std::uint16_t varid,
                   std::span<std::uint8_t> payload) {
-  return transact(DeviceLink::current(), pduType, sequence, varid, payload);
+  return locked(
+      [&](DeviceLink& link) { return transact(link, pduType, sequence, varid, payload); });
 }
 
 int DeviceUsbReadEvent(std::span<std::uint8_t> buffer, unsigned timeoutMs) {
-  return readEvent(DeviceLink::current(), buffer, timeoutMs);
+  return locked([&](DeviceLink& link) { return readEvent(link, buffer, timeoutMs); });
 }
 
 int DeviceUsbCount() {
-  return DeviceLink::current().usb.count;
+  return locked([](DeviceLink& link) { return link.usb.count; });
 }
 
 int DeviceUsbSelect(int index) {
   if (index < 0 || index > 1) return 0;
-  DeviceLink::current().usb.selected = index;
-  return 1;
+  return locked([&](DeviceLink& link) {
+    link.usb.selected = index;
+    return 1;
+  });
 }
 
 int DeviceUsbGetPsKey(std::uint16_t key, std::span<std::uint16_t> words, int& lengthBytes) {
-  return getPsKey(DeviceLink::current(), key, words, lengthBytes);
+  return locked([&](DeviceLink& link) { return getPsKey(link, key, words, lengthBytes); });
 }
 
 int DeviceUsbSetPsKey(std::uint16_t key, std::span<const std::uint16_t> words) {
-  return setPsKey(DeviceLink::current(), key, words);
+  return locked([&](DeviceLink& link) { return setPsKey(link, key, words); });
 }
 
 std::uint16_t DeviceUsbGetPsKeyU16(std::uint16_t key, std::span<std::uint16_t> buffer) {
-  return static_cast<std::uint16_t>(psLength(DeviceLink::current(), key, buffer));
+  return static_cast<std::uint16_t>(
+      locked([&](DeviceLink& link) { return psLength(link, key, buffer); }));
 }
 
 std::uint32_t DeviceUsbGetPsKeyU32(std::uint16_t key, std::span<std::uint16_t> buffer) {
-  return static_cast<std::uint32_t>(psLength(DeviceLink::current(), key, buffer));
+  return static_cast<std::uint32_t>(
+      locked([&](DeviceLink& link) { return psLength(link, key, buffer); }));
 }
 
 int DeviceUsbGetLocalName(std::span<char> buffer) {
-  return localName(DeviceLink::current(), buffer);
+  return locked([&](DeviceLink& link) { return localName(link, buffer); });
 }
 
 int DeviceUsbGetBdAddress(std::span<std::uint16_t> buffer) {
-  return psLength(DeviceLink::current(), kPsKeyBdAddress, buffer);
+  return locked([&](DeviceLink& link) { return psLength(link, kPsKeyBdAddress, buffer); });
 }
 
 int DeviceUsbGetProductId() {
-  return productId(DeviceLink::current());
+  return locked([](DeviceLink& link) { return productId(link); });
 }
 
 int DeviceUsbGetVersion(int productId, std::int32_t& major, std::int32_t& minor,
                         std::int32_t& secondaryType, std::int32_t& secondaryVersion) {
-  return version(DeviceLink::current(), productId, major, minor, secondaryType, secondaryVersion);
+  return locked([&](DeviceLink& link) {
+    return version(link, productId, major, minor, secondaryType, secondaryVersion);
+  });
 }
 
 int DeviceUsbGetVarid(std::uint16_t varid, std::span<std::uint8_t> payload) {
-  DeviceLink& link = DeviceLink::current();
-  return transact(link, kBccmdGetReq, nextSequence(link), varid, payload);
+  return locked([&](DeviceLink& link) {
+    return transact(link, kBccmdGetReq, nextSequence(link), varid, payload);
+  });
 }
 
 int DeviceUsbSetVarid(std::uint16_t varid, std::span<std::uint8_t> payload) {
-  DeviceLink& link = DeviceLink::current();
-  return transact(link, kBccmdSetReq, nextSequence(link), varid, payload);
+  return locked([&](DeviceLink& link) {
+    return transact(link, kBccmdSetReq, nextSequence(link), varid, payload);
+  });
 }
 
 void finishEventTransfer(DeviceLink& link) {
+  std::lock_guard lock(link.usb.mutex);
   UsbState& u = link.usb;
   if (u.transfer == nullptr) return;
   if (u.transferInFlight) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "hid_backend.h"
+#include "hid_loader.h"
+#include "hid_transport.h"
 #include "log_sink.h"
 #include "timing.h"
 #include "usb01_backend.h"
@@ -13,6 +15,9 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
+#include <span>
+#include <string>
 
 namespace device_link {
 
@@ -42,14 +47,45 @@ class DeviceLink {
   Timing& timing() { return *backends_.timing; }
   LogSink& log() { return *backends_.log; }
 
+  // USB units, probe handle, BCCMD sequence number and interrupt-in reader (usb_state.h).
+  UsbState usb;
+
   // HID device slots: 0 the unit, 1 the second unit of the two-unit module.
   std::array<HidDevice*, 2> hidSlots{};
 
-  // USB units, probe handle, BCCMD sequence number and interrupt-in reader.
-  UsbState usb;
+  // HID firmware loader (hid_loader.cpp): the running CRC-32 and the unit's last poll time-out.
+  HidLoaderState hidLoader;
+
+  // HID command transport (hid_transport.cpp); the plain DeviceHid* functions forward here. The
+  // calls are serialised: two exchanges never overlap, and the slots never change under one.
+  void hidCloseAll();
+  int hidOpenCuzzelPair(std::array<int, 2>& pids, std::string& message, int mode);
+  int hidOpenMeshWemblor(int& pid, std::string& message);
+  int hidOpenMeshQcc(int& pid, std::string& message);
+  int hidOpenMeshAiroha(int& pid, std::string& message);
+  int hidOpen(int& pid, std::string& message);
+  int hidCommand(int slot, const HidRequest& request, HidReply& reply);
+  int hidWrite(int slot, const HidRequest& request);
+  int hidReadStatus(int slot);
+  int hidCommand65(int slot, const HidReport65& request, HidReport65& reply);
+  int hidWrite65(int slot, const HidReport65& request);
+  int hidReadStatus65(int slot);
+  int hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply);
+  // The command exchange (with its log line) on a device opened outside the slots.
+  int hidCommandOn(HidDevice* device, const HidRequest& request, HidReply& reply);
 
  private:
+  using HidAccepts = bool (*)(const HidDeviceInfo&);
+  HidDevice* hidSlot(int slot) const;
+  int hidOpenSingle(const char* firstLine, const char* candidateLine, HidAccepts accepts, int& pid,
+                    std::string& message);
+  int hidExchange(HidDevice* device, std::span<const std::uint8_t> request,
+                  std::span<std::uint8_t> reply, bool logLine);
+  int hidSend(int slot, std::span<const std::uint8_t> request);
+  int hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply);
+
   Backends backends_;
+  std::mutex hidMutex_;
 };
 
 // Installs `link` as the current instance for the lifetime of the guard (tests).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <vector>
 
 namespace device_link {
@@ -118,11 +119,14 @@ int DeviceDfuFindInterface(Usb01Device* device) {
 }
 
 int DeviceDfuFindDevices(int mode, std::span<Usb01Device*> list, int maximum) {
-  return findDevices(DeviceLink::current(), mode, list, maximum);
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  return findDevices(link, mode, list, maximum);
 }
 
 int DeviceDfuOpenDevices(int mode, std::span<Usb01Handle*> handles, int maximum) {
   DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
   Usb01Backend& usb = link.usb01();
   maximum = std::min({maximum, kDfuMaxOpen, static_cast<int>(handles.size())});
   if (maximum < 1) return 0;

@@ -1,1 +1,346 @@
 #include "hid_transport.h"
+
+#include "device_link.h"
+
+#include <edition.h>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace device_link {
+namespace {
+
+using Lock = std::lock_guard<std::mutex>;
+
+constexpr std::uint8_t kStatusDone = 0;
+constexpr std::uint8_t kStatusBusy = 1;
+constexpr std::uint8_t kStatusUnset = 0xFF;
+constexpr std::uint16_t kVendorUsagePage = 0xFF00;
+constexpr std::uint16_t kVendorUsage = 1;
+constexpr std::uint8_t kQueryMarker = 0x3C;
+constexpr std::uint8_t kAirohaReportId = 2;
+constexpr const char* kRecognized = "Device recognized successfully";
+
+// Data lengths of the Airoha query commands; the reply carries two more bytes (command, status).
+constexpr std::array<std::pair<std::uint32_t, std::uint32_t>, 26> kAirohaLengths{{
+    {0x00, 0}, {0x01, 5}, {0x02, 6}, {0x03, 58}, {0x04, 0}, {0x05, 0}, {0x06, 2},
+    {0x07, 0}, {0x08, 0}, {0x09, 0}, {0x0A, 1},  {0x0B, 0}, {0x0C, 0}, {0x0D, 0},
+    {0x50, 0}, {0x51, 0}, {0x52, 0}, {0x53, 0},  {0x54, 0}, {0x55, 0}, {0x56, 0},
+    {0x57, 0}, {0x58, 0}, {0x59, 0}, {0x5A, 0},  {0x5B, 0},
+}};
+
+bool isMakers(const HidDeviceInfo& info) {
+  return info.vendorId == edition::kVendorId;
+}
+
+bool onVendorCollection(const HidDeviceInfo& info) {
+  return info.usagePage == kVendorUsagePage && info.usage == kVendorUsage;
+}
+
+template <std::size_t N>
+bool isOneOf(std::uint16_t productId, const std::array<std::uint16_t, N>& ids) {
+  return std::find(ids.begin(), ids.end(), productId) != ids.end();
+}
+
+// Swaps the bytes of `count` 16-bit words starting at `first`; 0 when they do not fit.
+int swapWords(std::span<std::uint8_t> report, std::size_t countAt, std::size_t first) {
+  std::size_t count = report[countAt];
+  if (first + 2 * count > report.size()) return 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::swap(report[first + 2 * i], report[first + 2 * i + 1]);
+  }
+  return 1;
+}
+
+int clampMs(std::uint64_t ms) {
+  return static_cast<int>(std::min<std::uint64_t>(ms, INT_MAX));
+}
+
+}  // namespace
+
+std::size_t AirohaExpectedLength(std::uint8_t command) {
+  for (const auto& [code, length] : kAirohaLengths) {
+    if (code == command) return length + 2;
+  }
+  return 0;
+}
+
+// --- slots and opening --------------------------------------------------------------------------
+
+HidDevice* DeviceLink::hidSlot(int slot) const {
+  if (slot < 0 || static_cast<std::size_t>(slot) >= hidSlots.size()) return nullptr;
+  return hidSlots[static_cast<std::size_t>(slot)];
+}
+
+void DeviceLink::hidCloseAll() {
+  Lock lock(hidMutex_);
+  for (HidDevice*& slot : hidSlots) {
+    if (slot != nullptr) hid().close(slot);
+    slot = nullptr;
+  }
+  hid().exit();
+}
+
+// Opens the first of the maker's units that `accepts` takes into slot 0. `firstLine` logs the
+// product id of the list's first entry, `candidateLine` that of every unit of the maker looked at.
+int DeviceLink::hidOpenSingle(const char* firstLine, const char* candidateLine, HidAccepts accepts,
+                              int& pid, std::string& message) {
+  const std::vector<HidDeviceInfo> list = hid().enumerate(0, 0);
+  if (list.empty()) return -2;
+  if (firstLine != nullptr) logOut(log(), firstLine, list.front().productId);
+  for (const HidDeviceInfo& info : list) {
+    if (!isMakers(info)) continue;
+    if (candidateLine != nullptr) logOut(log(), candidateLine, info.productId);
+    if (!accepts(info)) continue;
+    HidDevice* device = hid().openPath(info.path);
+    if (device == nullptr) continue;
+    if (hidSlots[0] != nullptr) hid().close(hidSlots[0]);  // never leak an earlier handle
+    hidSlots[0] = device;
+    pid = info.productId;
+    message = kRecognized;
+    return 0;
+  }
+  return -2;
+}
+
+int DeviceLink::hidOpenMeshWemblor(int& pid, std::string& message) {
+  Lock lock(hidMutex_);
+  return hidOpenSingle(
+      nullptr, "wemblormesh pid[%04X]\n",
+      [](const HidDeviceInfo& info) { return info.productId == kMeshWemblor; }, pid, message);
+}
+
+int DeviceLink::hidOpenMeshQcc(int& pid, std::string& message) {
+  Lock lock(hidMutex_);
+  return hidOpenSingle(
+      nullptr, "qcc mesh pid[%04X]\n",
+      [](const HidDeviceInfo& info) { return isOneOf(info.productId, kMeshQcc); }, pid, message);
+}
+
+int DeviceLink::hidOpenMeshAiroha(int& pid, std::string& message) {
+  Lock lock(hidMutex_);
+  return hidOpenSingle(
+      nullptr, "airoha mesh pid[%04X]\n",
+      [](const HidDeviceInfo& info) {
+        // The unit shows several collections; only the vendor one carries the commands.
+        return info.productId == kMeshAiroha && onVendorCollection(info);
+      },
+      pid, message);
+}
+
+int DeviceLink::hidOpen(int& pid, std::string& message) {
+  Lock lock(hidMutex_);
+  return hidOpenSingle(
+      "devs =[%04X]\n", nullptr,
+      [](const HidDeviceInfo& info) {
+        if (!isOneOf(info.productId, kEditionHidUnits)) return false;
+        // 0x3340 also shows a keyboard collection; the commands go to the vendor one.
+        return info.productId != 0x3340 || onVendorCollection(info);
+      },
+      pid, message);
+}
+
+int DeviceLink::hidOpenCuzzelPair(std::array<int, 2>& pids, std::string& message, int mode) {
+  Lock lock(hidMutex_);
+  std::vector<HidDeviceInfo> list = hid().enumerate(0, 0);
+  if (list.empty() || (mode != 2 && mode != 3)) return -2;
+  for (const HidDeviceInfo& info : list) {
+    if (hidSlots[0] != nullptr && hidSlots[1] != nullptr) break;
+    if (!isMakers(info) || (info.productId != kCuzzelFirst && info.productId != kCuzzelSecond)) {
+      continue;
+    }
+    if (HidDevice* device = hid().openPath(info.path)) {
+      hidSlots[hidSlots[0] == nullptr ? 0 : 1] = device;
+    }
+  }
+  int opened = (hidSlots[0] != nullptr ? 1 : 0) + (hidSlots[1] != nullptr ? 1 : 0);
+  if (opened < 2) return opened - 2;  // callers must not exchange on an empty slot
+  pids = {kCuzzelFirst, kCuzzelSecond};
+  message = kRecognized;
+  return 0;
+}
+
+// --- command exchanges --------------------------------------------------------------------------
+
+// Reads replies until one is not busy. The first reply must come within kHidReplyTimeoutMs; after
+// a busy reply the unit may stay quiet until kHidBusyLimitMs after the start. A read that fails or
+// times out leaves the unset status, which fails the exchange. Result: -1 when the first read
+// failed, else 1 for final status 0 and 0 for anything else.
+int DeviceLink::hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply) {
+  const std::uint64_t deadline = timing().nowMs() + kHidBusyLimitMs;
+  reply[2] = kStatusUnset;
+  if (hid().readTimeout(device, reply, kHidReplyTimeoutMs) <= 0) return -1;
+  while (reply[2] == kStatusBusy) {
+    reply[2] = kStatusUnset;
+    const std::uint64_t now = timing().nowMs();
+    if (now >= deadline) break;
+    hid().readTimeout(device, reply, clampMs(deadline - now));
+  }
+  return reply[2] == kStatusDone ? 1 : 0;
+}
+
+int DeviceLink::hidExchange(HidDevice* device, std::span<const std::uint8_t> request,
+                            std::span<std::uint8_t> reply, bool logLine) {
+  reply[2] = kStatusUnset;
+  if (device == nullptr) return 0;
+  if (hid().write(device, request) < 0) return 0;
+  int result = hidAwaitStatus(device, reply);
+  if (result < 0) return 0;
+  if (logLine) logOut(log(), "com[%d] lsatcom[%d] status[%d]\n", request[1], reply[1], reply[2]);
+  return result;
+}
+
+int DeviceLink::hidSend(int slot, std::span<const std::uint8_t> request) {
+  HidDevice* device = hidSlot(slot);
+  return device != nullptr && hid().write(device, request) >= 0 ? 1 : 0;
+}
+
+int DeviceLink::hidCommandOn(HidDevice* device, const HidRequest& request, HidReply& reply) {
+  Lock lock(hidMutex_);
+  return hidExchange(device, request, reply, true);
+}
+
+int DeviceLink::hidCommand(int slot, const HidRequest& request, HidReply& reply) {
+  Lock lock(hidMutex_);
+  return hidExchange(hidSlot(slot), request, reply, true);
+}
+
+int DeviceLink::hidCommand65(int slot, const HidReport65& request, HidReport65& reply) {
+  Lock lock(hidMutex_);
+  return hidExchange(hidSlot(slot), request, reply, false);
+}
+
+int DeviceLink::hidWrite(int slot, const HidRequest& request) {
+  Lock lock(hidMutex_);
+  return hidSend(slot, request);
+}
+
+int DeviceLink::hidWrite65(int slot, const HidReport65& request) {
+  Lock lock(hidMutex_);
+  return hidSend(slot, request);
+}
+
+int DeviceLink::hidReadStatus(int slot) {
+  Lock lock(hidMutex_);
+  HidReply reply{};
+  HidDevice* device = hidSlot(slot);
+  return device != nullptr && hidAwaitStatus(device, reply) == 1 ? 1 : 0;
+}
+
+int DeviceLink::hidReadStatus65(int slot) {
+  Lock lock(hidMutex_);
+  HidReport65 reply{};
+  HidDevice* device = hidSlot(slot);
+  return device != nullptr && hidAwaitStatus(device, reply) == 1 ? 1 : 0;
+}
+
+// The Airoha unit answers a query frame through input report 2, in chunks (byte 1 the length, data
+// from byte 2) that are gathered into the reply from byte 2 on, the count in reply byte 1.
+int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
+  Lock lock(hidMutex_);
+  request[1] = kQueryMarker;
+  const std::size_t expected = AirohaExpectedLength(request[2]);
+  reply.fill(0);
+  reply[3] = kStatusUnset;
+  HidDevice* device = hidSlot(slot);
+  if (device == nullptr || hid().write(device, request) < 0) return 0;
+  timing().sleepMs(1);
+
+  constexpr std::size_t kRoom = std::tuple_size_v<HidQueryFrame> - 2;  // data bytes of a frame
+  std::size_t gathered = 0;
+  bool complete = false;
+  for (int poll = 0; poll < kAirohaMaxPolls && !complete; ++poll) {
+    HidQueryFrame chunk{};
+    chunk[0] = kAirohaReportId;
+    const std::size_t length =
+        hid().getInputReport(device, chunk) > 0 ? static_cast<std::size_t>(chunk[1]) : 0;
+    if (length != 0) {
+      // A chunk that claims more than it carries, or more than the reply holds, is malformed
+      // (and longer than any expected reply).
+      if (length > kRoom || gathered + length > kRoom) return 0;
+      if (gathered == 0) reply[0] = chunk[0];
+      std::copy_n(chunk.begin() + 2, length, reply.begin() + 2 + gathered);
+      gathered += length;
+      reply[1] = static_cast<std::uint8_t>(gathered);
+      complete = gathered >= expected;
+    }
+    if (!complete) timing().sleepMs(1);
+  }
+  return complete && gathered == expected && reply[0] == kAirohaReportId &&
+                 reply[2] == request[2] && reply[3] == kStatusDone
+             ? 1
+             : 0;
+}
+
+// --- plain functions ----------------------------------------------------------------------------
+
+void DeviceHidCloseAll() {
+  DeviceLink::current().hidCloseAll();
+}
+
+int DeviceHidOpenCUZZELPair(std::array<int, 2>& pids, std::string& message, int mode) {
+  return DeviceLink::current().hidOpenCuzzelPair(pids, message, mode);
+}
+
+int DeviceHidOpenMeshWEMBLOR(int& pid, std::string& message) {
+  return DeviceLink::current().hidOpenMeshWemblor(pid, message);
+}
+
+int DeviceHidOpenMeshQcc(int& pid, std::string& message) {
+  return DeviceLink::current().hidOpenMeshQcc(pid, message);
+}
+
+int DeviceHidOpenMeshAiroha(int& pid, std::string& message) {
+  return DeviceLink::current().hidOpenMeshAiroha(pid, message);
+}
+
+int DeviceHidOpen(int& pid, std::string& message) {
+  return DeviceLink::current().hidOpen(pid, message);
+}
+
+int DeviceHidCommand(int slot, const HidRequest& request, HidReply& reply) {
+  return DeviceLink::current().hidCommand(slot, request, reply);
+}
+
+int DeviceHidWrite(int slot, const HidRequest& request) {
+  return DeviceLink::current().hidWrite(slot, request);
+}
+
+int DeviceHidReadStatus(int slot) {
+  return DeviceLink::current().hidReadStatus(slot);
+}
+
+int DeviceHidCommand65(int slot, const HidReport65& request, HidReport65& reply) {
+  return DeviceLink::current().hidCommand65(slot, request, reply);
+}
+
+int DeviceHidWrite65(int slot, const HidReport65& request) {
+  return DeviceLink::current().hidWrite65(slot, request);
+}
+
+int DeviceHidReadStatus65(int slot) {
+  return DeviceLink::current().hidReadStatus65(slot);
+}
+
+int DeviceHidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
+  return DeviceLink::current().hidQuery(slot, request, reply);
+}
+
+int DeviceHidSwapRequestWords(HidRequest& request) {
+  return swapWords(request, 3, 4);
+}
+
+int DeviceHidSwapRequestWords(HidReport65& request) {
+  return swapWords(request, 3, 4);
+}
+
+int DeviceHidSwapReplyWords(HidReply& reply) {
+  return swapWords(reply, 4, 5);
+}
+
+int DeviceHidSwapReplyWords(HidReport65& reply) {
+  return swapWords(reply, 4, 5);
+}
+
+}  // namespace device_link

@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace device_link {
@@ -15,6 +16,8 @@ namespace device_link {
 inline constexpr std::size_t kBccmdBufferSize = 254;
 
 struct UsbState {
+  // Serialises the USB operations: two never overlap, and the state never changes under one.
+  std::recursive_mutex mutex;
   // Units opened by DeviceUsbOpen in mode 0 (two only for the two-interface unit).
   std::array<Usb1Handle*, 2> handles{};
   int count = 0;

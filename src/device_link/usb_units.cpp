@@ -49,15 +49,16 @@ constexpr std::array<std::uint16_t, 40> kProbeIds = {
 
 constexpr std::uint8_t kHubClass = 9;
 
-void writeMessage(std::span<char> message, const char* format, ...)
+void writeMessage(std::string& message, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
-void writeMessage(std::span<char> message, const char* format, ...) {
-  if (message.empty()) return;
+void writeMessage(std::string& message, const char* format, ...) {
+  std::array<char, 256> text{};
   va_list args;
   va_start(args, format);
-  std::vsnprintf(message.data(), message.size(), format, args);
+  std::vsnprintf(text.data(), text.size(), format, args);
   va_end(args);
+  message.assign(text.data());
 }
 
 // Thread-safe text of an errno value.
@@ -74,7 +75,7 @@ const UsbId* findRow(const UsbDeviceIds& ids) {
   return nullptr;
 }
 
-bool isTwoInterfaceUnit(std::uint32_t productId) {
+bool isTwoInterfaceUnit(int productId) {
   return (productId | kFirmwareModeBit) == (kTwoInterfaceProduct | kFirmwareModeBit);
 }
 
@@ -98,7 +99,7 @@ void closeSecond(DeviceLink& link) {
   u.count = 1;
 }
 
-int openUnits(DeviceLink& link, UsbProductIds& pid, std::span<char> message) {
+int openUnits(DeviceLink& link, UsbProductIds& pid, std::string& message) {
   UsbState& u = link.usb;
   Usb1Backend& usb = link.usb1();
   // Handles a caller left open would be lost by the reset below.
@@ -177,7 +178,7 @@ void closeProbeHandle(DeviceLink& link) {
   link.usb.probe = nullptr;
 }
 
-int probe(DeviceLink& link, UsbProductIds& pid, std::span<char> message) {
+int probe(DeviceLink& link, UsbProductIds& pid, std::string& message) {
   Usb01Backend& usb = link.usb01();
   // A probe handle still open from an earlier probe would be lost.
   closeProbeHandle(link);
@@ -234,14 +235,15 @@ bool isProbeProduct(std::uint16_t productId) {
   return std::find(kProbeIds.begin(), kProbeIds.end(), normal) != kProbeIds.end();
 }
 
-int DeviceUsbOpen(UsbProductIds& pid, std::span<char> message, int mode) {
+int DeviceUsbOpen(UsbProductIds& pid, std::string& message, int mode) {
   DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
   pid = {};
-  if (!message.empty()) message[0] = '\0';
+  message.clear();
   return mode == 1 ? probe(link, pid, message) : openUnits(link, pid, message);
 }
 
-int DeviceUsbOpenRetry(UsbProductIds& pid, std::span<char> message, int budget, int mode) {
+int DeviceUsbOpenRetry(UsbProductIds& pid, std::string& message, int budget, int mode) {
   if (budget < 1) return 0;
   int spent = 0;
   int result = 0;
@@ -255,14 +257,19 @@ int DeviceUsbOpenRetry(UsbProductIds& pid, std::span<char> message, int budget, 
 }
 
 void DeviceUsbCloseAll() {
-  closeUnits(DeviceLink::current(), true);
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  closeUnits(link, true);
 }
 
 void DeviceUsbCloseProbe() {
-  closeProbeHandle(DeviceLink::current());
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  closeProbeHandle(link);
 }
 
 void releaseUsbUnits(DeviceLink& link) {
+  std::lock_guard lock(link.usb.mutex);
   finishEventTransfer(link);
   closeUnits(link, true);
   closeProbeHandle(link);

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <string>
 
 namespace device_link {
 
@@ -28,7 +28,7 @@ bool isProbeProduct(std::uint16_t productId);
 inline constexpr std::uint16_t kTwoInterfaceProduct = 0x5310;
 inline constexpr std::uint16_t kFirmwareModeBit = 0x8000;
 
-using UsbProductIds = std::array<std::uint32_t, 2>;
+using UsbProductIds = std::array<int, 2>;
 
 // USB open results, mode 0.
 inline constexpr int kUsbOpenOk = 0;
@@ -43,12 +43,11 @@ inline constexpr int kProbeCannotOpen = 2;
 inline constexpr int kProbeCannotClaim = 3;
 
 // Opens the maker's units (mode 0) or probes one in firmware-management mode (mode 1); writes
-// the opened product id(s) to `pid` and a message into `message` (always zero-terminated, cut
-// to its size).
-int DeviceUsbOpen(UsbProductIds& pid, std::span<char> message, int mode);
+// the opened product id(s) to `pid` and a message into `message`.
+int DeviceUsbOpen(UsbProductIds& pid, std::string& message, int mode);
 // Repeats DeviceUsbOpen while it returns a positive result, within `budget` (1 per "not
 // available", 2 per other failure), pausing 1 second after each; returns the last result.
-int DeviceUsbOpenRetry(UsbProductIds& pid, std::span<char> message, int budget, int mode);
+int DeviceUsbOpenRetry(UsbProductIds& pid, std::string& message, int budget, int mode);
 // Releases interface 0 of each open unit, closes it, sets count and selection to 0.
 void DeviceUsbCloseAll();
 // Releases interface 0 of the probe handle and closes it.

@@ -12,6 +12,15 @@ constexpr std::uint16_t kOkAsEnglish = kEveryLanguage & ~languageBit(kKorean);
 // Languages that write dates month first, as English does.
 constexpr std::uint16_t kDateAsEnglish =
     languageBit(kDutch) | languageBit(kRussian) | languageBit(kChinese) | languageBit(kFinnish);
+// The two texts and their separator need no words.
+constexpr std::uint16_t kPunctuationAsEnglish =
+    kEveryLanguage & ~languageBit(kJapanese) & ~languageBit(kChinese);
+// Loanwords and words that these languages share with English.
+constexpr std::uint16_t kNoAsEnglish = languageBit(kItalian) | languageBit(kSpanish);
+constexpr std::uint16_t kVersionAsEnglish = languageBit(kFrench) | languageBit(kGerman);
+constexpr std::uint16_t kFirmwareAsEnglish =
+    languageBit(kItalian) | languageBit(kSpanish) | languageBit(kDutch) | languageBit(kCzech);
+constexpr std::uint16_t kHelpAsEnglish = languageBit(kDutch);
 
 constinit const CatalogMessage kAll[] = {
     // Language names.
@@ -42,7 +51,7 @@ constinit const CatalogMessage kAll[] = {
     {"sendemail", &kSendEmail},
     {"cancel", &kCancel},
     {"yes", &kYes},
-    {"no", &kNo},
+    {"no", &kNo, kNoAsEnglish},
     {"back", &kBack},
     {"next", &kNext},
     {"new device", &kNewDevice},
@@ -58,14 +67,12 @@ constinit const CatalogMessage kAll[] = {
     {"orva product", &kOrvaProduct},
     {"oem product", &kOemProduct},
     // Page titles and completed entries.
-    {"mode 2", &kModeTitles[0]},
-    {"mode 3", &kModeTitles[1]},
-    {"mode 4", &kModeTitles[2]},
-    {"mode 5", &kModeTitles[3]},
-    {"mode 6", &kModeTitles[4]},
-    {"mode 7", &kModeTitles[5]},
-    {"mode 8", &kModeTitles[6]},
-    {"mode 9", &kModeTitles[7]},
+    {"mode 2", &kTitleManagerUpdate},
+    {"mode 3", &kTitleWelcome},
+    {"mode 4", &kTitleDeviceRecognition},
+    {"mode 5", &kTitleFirmwareUpdate},
+    {"mode 6", &kTitleFirmwareRestore},
+    {"modes 7-9", &kTitleDeviceSetting},
     {"mode not available", &kModeNotAvailable, kEveryLanguage},
     {"continue the firmware", &kContinueFirmware},
     {"word update", &kWordUpdate},
@@ -84,8 +91,8 @@ constinit const CatalogMessage kAll[] = {
     {"disabled", &kDisabled},
     {"seconds", &kSeconds},
     {"recognized device not selected", &kRecognizedDeviceNotSelected},
-    {"version", &kVersion},
-    {"firmware", &kFirmware},
+    {"version", &kVersion, kVersionAsEnglish},
+    {"firmware", &kFirmware, kFirmwareAsEnglish},
     {"cannot update zoraviraz", &kCannotUpdateZoraviraz},
     {"check sd card", &kCheckSdCard},
     // Status texts.
@@ -100,7 +107,7 @@ constinit const CatalogMessage kAll[] = {
     {"processing modes 7-9", &kProcessingSaving},
     {"success mode 2", &kSuccessManager},
     {"success mode 3", &kSuccessSelecting},
-    {"success mode 4", &kSuccessRecognizing},
+    {"success mode 4", &kSuccessRecognizing, kPunctuationAsEnglish},
     {"success mode 5", &kSuccessUpdating},
     {"success mode 6", &kSuccessRestoring},
     {"success modes 7-9", &kSuccessSaving},
@@ -110,7 +117,7 @@ constinit const CatalogMessage kAll[] = {
     {"failure mode 6", &kFailureRestoring},
     {"failure modes 7-9", &kFailureSaving},
     // Menu items, tooltips and the save prompt.
-    {"menu help", &kMenuHelp},
+    {"menu help", &kMenuHelp, kHelpAsEnglish},
     {"menu about", &kMenuItemAbout},
     {"menu hide this", &kMenuItemHideThis},
     {"menu hide others", &kMenuItemHideOthers},

@@ -114,7 +114,7 @@ std::string_view vexa_string_oem_product_in(int language) {
 
 std::string_view vexa_string_mode_in(int mode, int language) {
   if (mode < kFirstMode || mode > kLastMode) return pick(kModeNotAvailable, language);
-  return pick(kModeTitles[static_cast<std::size_t>(mode - kFirstMode)], language);
+  return pick(*kModeTitles[static_cast<std::size_t>(mode - kFirstMode)], language);
 }
 
 std::string vexa_string_continue_the_firmware_update_or_restore_in(int mode, int language) {

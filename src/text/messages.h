@@ -21,7 +21,9 @@ extern const Texts kOrvaProduct, kOemProduct;
 // Page titles, modes 2..9.
 inline constexpr int kFirstMode = 2;
 inline constexpr int kLastMode = 9;
-extern const std::array<Texts, kLastMode - kFirstMode + 1> kModeTitles;
+extern const Texts kTitleManagerUpdate, kTitleWelcome, kTitleDeviceRecognition,
+    kTitleFirmwareUpdate, kTitleFirmwareRestore, kTitleDeviceSetting;
+extern const std::array<const Texts*, kLastMode - kFirstMode + 1> kModeTitles;
 extern const Texts kModeNotAvailable;
 
 // Continue the firmware update or restore: the form and its two filler words.

@@ -65,6 +65,26 @@ TEST(KeyedArchive, ReencodingKeepsThePlaceAndAbsentValuesRemoveTheKey) {
   EXPECT_FALSE(archive.decodeText("b").has_value());
 }
 
+TEST(KeyedArchive, TextsThatAreNotUtf8AreKeptWithReplacementCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"ab\xC3", "ab\xEF\xBF\xBD"},
+      {"\xED\xA0\x80x", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx"},
+      {std::string("a\0b", 3),
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"\xF0\x9F\x93\x9E", "\xF0\x9F\x93\x9E"},
+  };
+  for (const auto& [written, kept] : cases) {
+    KeyedArchive archive("X");
+    archive.encodeText("k", written);
+    EXPECT_EQ(archive.decodeText("k"), kept);
+    const ArchiveReadResult read = archiveFromBytes(archiveToBytes(archive));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.archive, archive);
+  }
+}
+
 TEST(KeyedArchive, DecodesMissingKeysAndOtherKindsWithoutFailing) {
   KeyedArchive archive("X");
   archive.encodeFloat("float", -2.9);

@@ -25,15 +25,15 @@ TEST(UsbSmoke, WithoutAContextTheLibusb1AdapterFailsInsteadOfTouchingTheLibrary)
 TEST(UsbSmoke, RealLibrariesFindNoUnitAndReportNotAvailable) {
   usbLibraryStart();
   UsbProductIds pid{};
-  std::array<char, 256> message{};
+  std::string message;
 
   EXPECT_EQ(DeviceUsbOpen(pid, message, 0), kUsbNotAvailable);
-  EXPECT_EQ(std::string(message.data()), "Device not available");
+  EXPECT_EQ(message, "Device not available");
   EXPECT_EQ(DeviceUsbCount(), 0);
 
-  message.fill('x');
+  message = "stale";
   EXPECT_EQ(DeviceUsbOpen(pid, message, 1), kProbeNotAvailable);
-  EXPECT_EQ(std::string(message.data()), "Device not available");
+  EXPECT_EQ(message, "Device not available");
 
   std::array<std::uint16_t, 128> words{};
   int length = -1;

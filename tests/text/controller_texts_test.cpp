@@ -4,6 +4,7 @@
 #include <edition.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace ui_text {
@@ -21,6 +22,19 @@ TEST(LanguageNames, EnglishNamesAreTheKeys) {
     EXPECT_EQ(vexa_string_language_in(i, kEnglish), names[i]);
   }
   EXPECT_EQ(vexa_string_language_in(kNameDanish, kEnglish), "Danish");
+}
+
+TEST(LanguageNames, NamedInEachUiLanguage) {
+  EXPECT_EQ(vexa_string_language_in(kFrench, kGerman), "Französisch");
+  EXPECT_EQ(vexa_string_language_in(kGerman, kFrench), "Allemand");
+  EXPECT_EQ(vexa_string_language_in(kJapanese, kJapanese), "日本語");
+  EXPECT_EQ(vexa_string_language_in(kNameGreek, kPolish), "Grecki");
+  // Within one UI language the 21 names are distinct.
+  for (int ui = 0; ui < kLanguageCount; ++ui) {
+    std::set<std::string_view> names;
+    for (int i = 0; i < kLanguageNameCount; ++i) names.insert(vexa_string_language_in(i, ui));
+    EXPECT_EQ(names.size(), 21u) << ui;
+  }
 }
 
 TEST(LanguageNames, IndexOutsideOneToTwentyNamesEnglish) {
@@ -49,6 +63,9 @@ TEST(LanguageNames, SearchIgnoresCaseAndFallsBack) {
 
 TEST(LanguageNames, FromEnglishName) {
   EXPECT_EQ(vexa_language_manager_from_language_in("German", kEnglish), "German");
+  EXPECT_EQ(vexa_language_manager_from_language_in("German", kFrench), "Allemand");
+  EXPECT_EQ(vexa_language_manager_from_language_in("danish", kGerman), "Dänisch");
+  EXPECT_EQ(vexa_language_manager_from_language_in(std::nullopt, kGerman), "Englisch");
   EXPECT_EQ(vexa_language_manager_from_language_in("greek", 13), "Greek");
   EXPECT_EQ(vexa_language_manager_from_language_in("Klingon", kFrench), "Klingon");
   EXPECT_EQ(vexa_language_manager_from_language_in("", kFrench), "");
@@ -65,6 +82,77 @@ TEST(ControllerTexts, EnglishFallbackForEveryIndexOutsideOneToTwelve) {
               "device.\nSelect appropriate device.");
     EXPECT_EQ(vexa_string_language_manager_in(ui), "Manager Software Language");
     EXPECT_EQ(stringMenuItemQuit(ui), std::string("Quit ") + edition::kTitle);
+  }
+}
+
+// Every constant catalog with its exact English text; each answers in its own words elsewhere.
+TEST(ControllerTexts, EachCatalogAnswersWithItsOwnMessage) {
+  struct Case {
+    std::string_view (*catalog)(int);
+    const char* english;
+  };
+  const Case cases[] = {
+      {vexa_string_sendemail_in, "SEND Email"},
+      {vexa_string_cancel_in, "CANCEL"},
+      {vexa_string_yes_in, "YES"},
+      {vexa_string_no_in, "NO"},
+      {vexa_string_back_in, "BACK"},
+      {vexa_string_next_in, "NEXT"},
+      {vexa_string_new_device_in, "NEW DEVICE"},
+      {vexa_string_jog_dial_in, "Jog Dial"},
+      {vexa_string_phone_button_in, "Phone Button"},
+      {vexa_string_center_button_in, "Center Button"},
+      {vexa_string_plus_button_in, "[+] Button"},
+      {vexa_string_minus_button_in, "[-] Button"},
+      {vexa_string_left_button_in, "[L] Button"},
+      {vexa_string_right_button_in, "[R] Button"},
+      {vexa_string_ptt_button_in, "PTT Button"},
+      {vexa_string_pairing_button_in, "Pairing Button"},
+      {vexa_string_orva_product_in, "Orva Standard Products"},
+      {vexa_string_oem_product_in, "Orva OEM Products"},
+      {vexa_string_cannot_open_usb_in, "Cannot open USB"},
+      {vexa_string_firmware_management_mode_in, "Firmware management mode"},
+      {vexa_string_not_recognized_device_in, "Not the recognized device"},
+      {vexa_string_cannot_make_backup_firmware_in, "Cannot make backup firmware"},
+      {vexa_string_try_again_in, "Try again"},
+      {vexa_string_camera_update_fail_in, "Camera firmware update failed"},
+      {vexa_string_enable_in, "Enable"},
+      {vexa_string_disable_in, "Disable"},
+      {vexa_string_enabled_in, "Enabled"},
+      {vexa_string_disabled_in, "Disabled"},
+      {vexa_string_seconds_in, "seconds"},
+      {vexa_string_version_in, "Version"},
+      {vexa_string_firmware_in, "firmware"},
+      {vexa_cannot_update_zoraviraz,
+       "Firmware version is not supported by the TOVASK EVO. Update to the latest version of "
+       "TOVASK EVO firmware."},
+      {vexa_string_check_sd_card_in, "Check your SD Card"},
+      {vexa_string_language_manager_in, "Manager Software Language"},
+  };
+  std::set<std::string_view> russian;
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.catalog(kEnglish), c.english);
+    EXPECT_EQ(c.catalog(13), c.english);
+    EXPECT_NE(c.catalog(kRussian), c.english) << c.english;
+    russian.insert(c.catalog(kRussian));
+  }
+  EXPECT_EQ(russian.size(), std::size(cases));
+}
+
+TEST(ControllerTexts, OkIsOkExceptInKorean) {
+  for (int ui = -1; ui <= kLanguageCount; ++ui) {
+    EXPECT_EQ(vexa_string_ok_in(ui), ui == kKorean ? "확인" : "OK") << ui;
+  }
+}
+
+TEST(ControllerTexts, DatePatternsByLanguage) {
+  const char* patterns[] = {"MM/dd/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm:ss", "dd.MM.yyyy HH:mm:ss",
+                            "dd/MM/yyyy HH:mm:ss", "yyyy/MM/dd HH:mm:ss", "yyyy.MM.dd HH:mm:ss",
+                            "dd/MM/yyyy HH:mm:ss", "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy HH:mm:ss",
+                            "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm:ss",
+                            "dd/MM/yyyy HH:mm:ss"};
+  for (int ui = 0; ui < kLanguageCount; ++ui) {
+    EXPECT_EQ(vexa_string_date_format_in(ui), patterns[ui]) << ui;
   }
 }
 
@@ -92,6 +180,20 @@ TEST(ControllerTexts, ContinueTheFirmwareUpdateOrRestore) {
   }
 }
 
+TEST(ControllerTexts, GermanWordsCarryTheirOwnSeparator) {
+  EXPECT_EQ(vexa_string_continue_the_firmware_update_or_restore_in(5, kGerman),
+            "Firmware-Update fortsetzen");
+  EXPECT_EQ(vexa_string_continue_the_firmware_update_or_restore_in(6, kGerman),
+            "Firmware Zurücks. fortsetzen");
+  // Every other language fills its own words, update and restore differing.
+  for (int ui = 0; ui < kLanguageCount; ++ui) {
+    EXPECT_NE(vexa_string_continue_the_firmware_update_or_restore_in(5, ui),
+              vexa_string_continue_the_firmware_update_or_restore_in(6, ui));
+    EXPECT_EQ(vexa_string_continue_the_firmware_update_or_restore_in(6, ui).find('%'),
+              std::string::npos);
+  }
+}
+
 TEST(ControllerTexts, TitleIsTheEditionsForEveryKeyAndLanguage) {
   for (int key : {0, 0x4D10, 0x6490, -1}) {
     for (int ui : {0, 2, 12, 13}) EXPECT_EQ(vexa_title_in(key, ui), edition::kTitle);
@@ -108,6 +210,38 @@ TEST(MenuTexts, EnglishForms) {
   EXPECT_EQ(stringMenuItemKeyboradShortcuts(kEnglish, false), "Show Keyboard Shortcut");
   EXPECT_EQ(stringMenuItemKeyboradShortcuts(kEnglish, true), "Hide Keyboard Shortcut");
   EXPECT_EQ(stringPromptSave(kEnglish), "Would you like to save DEVICE SETTING changes?");
+}
+
+TEST(MenuTexts, FillerPlaceDiffersBetweenLanguages) {
+  const std::string title = edition::kTitle;
+  EXPECT_EQ(stringMenuItemQuit(kGerman), title + " beenden");
+  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, false), "Tastenkürzel einblend");
+  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, true), "Tastenkürzel ausblend");
+  EXPECT_EQ(stringMenuItemQuit(13), "Quit " + title);
+  EXPECT_EQ(stringMenuItemQuit(-1), "Quit " + title);
+}
+
+TEST(MenuTexts, FilledInTheSameLanguageForEveryLanguage) {
+  const std::string title = edition::kTitle;
+  for (int ui = 0; ui < kLanguageCount; ++ui) {
+    SCOPED_TRACE(ui);
+    for (const std::string& text :
+         {stringMenuItemAbout(ui), stringMenuItemHideThis(ui), stringMenuItemQuit(ui)}) {
+      EXPECT_NE(text.find(title), std::string::npos) << text;
+      EXPECT_EQ(text.find("%@"), std::string::npos) << text;
+    }
+    EXPECT_NE(stringPromptSave(ui).find(vexa_string_mode_in(7, ui)), std::string::npos);
+    EXPECT_NE(stringMenuItemKeyboradShortcuts(ui, false),
+              stringMenuItemKeyboradShortcuts(ui, true));
+    EXPECT_EQ(stringMenuItemKeyboradShortcuts(ui, false).find("%@"), std::string::npos);
+    EXPECT_EQ(stringMenuItemManagerLanguage(ui), vexa_string_language_manager_in(ui));
+    for (const std::string& text :
+         {stringMenuHelp(ui), stringMenuItemHideOthers(ui), stringMenuItemShowAll(ui),
+          stringMenuItemOnlineHelp(ui), stringMenuItemDiagnosticLog(ui),
+          stringMenuItemShowPrecaution(ui)}) {
+      EXPECT_FALSE(text.empty());
+    }
+  }
 }
 
 }  // namespace

@@ -79,6 +79,38 @@ TEST(StatusTexts, EnglishTextsByMode) {
   }
 }
 
+TEST(StatusTexts, ReadyTextsAreBuiltInTheirOwnLanguage) {
+  EXPECT_EQ(vexa_status_default_usb_in(5, 0, kJapanese),
+            "ファームウェアのアップデートの準備ができました");
+  EXPECT_EQ(vexa_status_default_usb_in(3, 0, kGerman), "Zum Fortfahren WEITER drücken.");
+  for (int ui = 0; ui < kLanguageCount; ++ui) {
+    SCOPED_TRACE(ui);
+    for (int mode = 2; mode <= 9; ++mode) {
+      const auto ready = vexa_status_default_usb_in(mode, 0, ui);
+      ASSERT_TRUE(ready);
+      EXPECT_EQ(ready->find("%@"), std::string::npos);
+      const std::string_view filler =
+          mode == 3 ? vexa_string_next_in(ui) : vexa_string_mode_in(mode, ui);
+      EXPECT_NE(ready->find(filler), std::string::npos) << *ready;
+    }
+    for (int mode : {5, 6}) {
+      const auto warning = vexa_status_default_usb_in(mode, 0x8000, ui);
+      ASSERT_TRUE(warning);
+      const auto title = warning->find(vexa_string_mode_in(mode, ui));
+      const auto backup = warning->find(vexa_string_cannot_make_backup_firmware_in(ui));
+      EXPECT_NE(title, std::string::npos) << *warning;
+      EXPECT_NE(backup, std::string::npos) << *warning;
+      EXPECT_LT(title, backup) << *warning;
+    }
+  }
+  // Outside 1..12 the English texts.
+  for (int ui : {-1, 13, 1000}) {
+    EXPECT_EQ(vexa_status_default_usb_in(6, 0xCD10, ui),
+              "Ready for FIRMWARE RESTORE. Cannot make backup firmware");
+    EXPECT_EQ(vexa_status_failure_usb_in(8, 0, ui), "Failed to save device setting");
+  }
+}
+
 TEST(StatusTexts, ModesOutsideTwoToNineHaveNoText) {
   for (int mode : {0, 1, 10, -1, 105}) {
     for (int ui : {0, 4, 13}) {

@@ -1,0 +1,310 @@
+#include "device_data/device_archive.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <limits>
+
+#include "temp_folder.h"
+
+namespace device_data {
+namespace {
+
+using device_data_test::TempFolder;
+using Record = ORVABluetoothDeviceData;
+using namespace std::chrono_literals;
+
+// A record with a distinct value in every field.
+Record fullRecord() {
+  Record r;
+  int next = 100;
+  const auto v = [&next] { return next++; };
+  r.setManagerVersionMajor(1);
+  r.setManagerVersionMinor(1);
+  r.setDeviceRecognized(0x5510);
+  r.setBdAddress("00:11:22:33:44:55");
+  r.setLastSixBDAddress("334455");
+  r.setDeviceName("Helmet Ünit");
+  r.setDeviceVersionMajor(2);
+  r.setDeviceVersionMinor(10);
+  r.setDeviceSecondaryVersionType(3);
+  r.setDeviceSecondaryVersion(-4);
+  r.setDeviceVersionMajor01(v());
+  r.setDeviceVersionMinor01(v());
+  r.setDeviceSecondaryVersionType01(v());
+  r.setDeviceSecondaryVersion01(v());
+  r.setDeviceVersionMajor02(v());
+  r.setDeviceVersionMinor02(v());
+  r.setDeviceSecondaryVersionType02(v());
+  r.setDeviceSecondaryVersion02(v());
+  r.setDateArchived(Record::Date(1'765'512'345'678ms));
+  for (auto set : {&Record::setIntercomVOX,
+                   &Record::setHandsfreeVOX,
+                   &Record::setEdr,
+                   &Record::setVoicePrompt,
+                   &Record::setPlc,
+                   &Record::setBitpoolRate,
+                   &Record::setMicrophoneBoost,
+                   &Record::setSidetone,
+                   &Record::setAdvancedNoiseControl,
+                   &Record::setAutoGainControl,
+                   &Record::setAudioBoost,
+                   &Record::setAutoStartRecording,
+                   &Record::setHdIntercom,
+                   &Record::setFmStationGuide,
+                   &Record::setHdVoice,
+                   &Record::setAudioSourcePriority,
+                   &Record::setAudioOverlay,
+                   &Record::setAutoOnOff,
+                   &Record::setSmartNaviSystem,
+                   &Record::setRadioTransmitGain,
+                   &Record::setAudioChannelTimeout}) {
+    (r.*set)(v());
+  }
+  for (int i = 0; i < kBasicSettingWordCount; ++i) r.setBasicSetting20At(i, 0xA000 + i);
+  for (int i = 0; i < kVoxSensitivityWordCount; ++i) r.setBasicSettingDOVRINVOXSensitivity(i, v());
+  for (int i = 0; i < kSmartVolumeWordCount; ++i) r.setBasicSettingHURROWSmartVolumeControl(i, v());
+  for (int i = 0; i < kCameraWordCount; ++i) r.setBasicSettingHALMUNCamera(i, i + 1);
+  r.setFmRadioRegion(3);
+  r.setFmRadioMagicCode(kFmMagicCode);
+  r.setFmRadioCurrentFrequency(10790);
+  r.setFmRadioCurrentPreset(4);
+  for (int i = 0; i < kFmPresetCount; ++i) r.setFmRadioPresetsAt(i, 8750 + 20 * i);
+  r.setFmRadioRDS(1);
+  r.setSpeedDialAt(0, "+4930123456");
+  r.setSpeedDialAt(1, "");
+  r.setSpeedDialAt(2, "112");
+  r.setDivisionZORAVIrazValue(v());
+  r.setDevicelanguagePackType(v());
+  r.setDevicelanguagePackTypeVerMajor(v());
+  r.setDevicelanguagePackTypeVerMinor(v());
+  r.setDeviceBdAddress("001122334455");
+  r.setDevicePSKey("0x0001");
+  r.setDevicePSKeyValue("0x0002");
+  return r;
+}
+
+// What a decoded record holds: every field outside the archive at 0 or absent.
+Record archivedPartOf(Record r) {
+  Record empty;
+  r.setBdAddress(std::nullopt);
+  r.setLastSixBDAddress(std::nullopt);
+  r.setDeviceVersionMajor01(0);
+  r.setDeviceVersionMinor01(0);
+  r.setDeviceSecondaryVersionType01(0);
+  r.setDeviceSecondaryVersion01(0);
+  r.setDeviceVersionMajor02(0);
+  r.setDeviceVersionMinor02(0);
+  r.setDeviceSecondaryVersionType02(0);
+  r.setDeviceSecondaryVersion02(0);
+  r.setDivisionZORAVIrazValue(0);
+  r.setDevicelanguagePackType(0);
+  r.setDevicelanguagePackTypeVerMajor(0);
+  r.setDevicelanguagePackTypeVerMinor(0);
+  r.setDeviceBdAddress(std::nullopt);
+  r.setDevicePSKey(std::nullopt);
+  r.setDevicePSKeyValue(std::nullopt);
+  return r;
+}
+
+TEST(DeviceArchive, WritesItsKeysInOrderAndNoLegacyKeys) {
+  std::vector<std::string> expected = {"keyManagerVersionMajor",
+                                       "keyManagerVersionMinor",
+                                       "keyDeviceRecognized",
+                                       "keyDeviceName",
+                                       "keyDeviceVersionMajor",
+                                       "keyDeviceVersionMinor",
+                                       "keyDeviceSecondaryVersionType",
+                                       "keyDeviceSecondaryVersion",
+                                       "keyDateArchived",
+                                       "keyIntercomVOX",
+                                       "keyHandsfreeVOX",
+                                       "keyEDR",
+                                       "keyVoicePrompt",
+                                       "keyPLC",
+                                       "keyBitpoolRate",
+                                       "keyMicrophoneBoost",
+                                       "keySidetone",
+                                       "keyAdvancedNoiseControl",
+                                       "keyAutoGainControl",
+                                       "keyAudioBoost",
+                                       "keyHDIntercom",
+                                       "keyFMStationGuide",
+                                       "keyHDVoice",
+                                       "keyAudioSourcePriority",
+                                       "keyAudioOverlay",
+                                       "keyAutoOnOff",
+                                       "keyAutoStartRecording",
+                                       "keySmartNaviSystem",
+                                       "keyRadioTransmitGain",
+                                       "keyAudioChannelTimeout"};
+  for (const char* n : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10"}) {
+    expected.push_back(std::string("keyBasicSettingTOVASK") + n);
+  }
+  expected.insert(
+      expected.end(),
+      {"keyBasicSettingDOVRINVOXSensitivity01", "keyBasicSettingDOVRINVOXSensitivity02",
+       "keyBasicSettingHURROWSmartVolumeControl01", "keyBasicSettingHURROWSmartVolumeControl02",
+       "keyBasicSettingHALMUNCamera01", "keyBasicSettingHALMUNCamera02",
+       "keyBasicSettingHALMUNCamera03", "keyBasicSettingHALMUNCamera04", "keyFMRadioRegion",
+       "keyFMRadioMagicCode", "keyFMRadioCurrentFrequency", "keyFMRadioCurrentPreset"});
+  for (const char* n : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10"}) {
+    expected.push_back(std::string("keyFMRadioPreset") + n);
+  }
+  expected.insert(expected.end(),
+                  {"keyFMRadioRDS", "keySpeedDial01", "keySpeedDial02", "keySpeedDial03"});
+  ASSERT_EQ(expected.size(), 66u);  // the 64 keys and camera words 2 and 3
+
+  EXPECT_EQ(deviceDataArchiveKeys(), expected);
+  const KeyedArchive archive = encodeDeviceData(fullRecord());
+  EXPECT_EQ(archive.keys(), expected);
+  EXPECT_EQ(archive.className(), "ORVABluetoothDeviceData");
+  // An absent text or date writes no key.
+  EXPECT_EQ(encodeDeviceData(Record{}).keys().size(), 66u - 5u);
+}
+
+TEST(DeviceArchive, RoundTripsEveryArchivedFieldThroughAFile) {
+  TempFolder folder;
+  const auto file = folder / "HALMUN.vexaarch";
+  const Record original = fullRecord();
+  ASSERT_TRUE(writeDeviceDataArchive(file, original).ok);
+
+  const DeviceDataReadResult read = readDeviceDataArchive(file);
+  ASSERT_EQ(read.status, ArchiveReadStatus::kOk) << read.error;
+  ASSERT_TRUE(read.record.has_value());
+  EXPECT_EQ(*read.record, archivedPartOf(original));
+  // Camera words 2 and 3 come back and the record says it carried them.
+  EXPECT_EQ(read.record->basicSettingHALMUNCameraAt(2), 3);
+  EXPECT_EQ(read.record->basicSettingHALMUNCameraAt(3), 4);
+  EXPECT_TRUE(read.record->hasCameraWords23());
+  // The empty speed-dial entry stays empty, not absent.
+  EXPECT_EQ(read.record->speedDialAt(1), std::optional<std::string>(""));
+}
+
+TEST(DeviceArchive, BackupsWithoutCameraWords23SaySo) {
+  KeyedArchive old = encodeDeviceData(fullRecord());
+  old.erase("keyBasicSettingHALMUNCamera03");
+  old.erase("keyBasicSettingHALMUNCamera04");
+  const Record decoded = decodeDeviceData(old);
+  EXPECT_EQ(decoded.basicSettingHALMUNCameraAt(0), 1);
+  EXPECT_EQ(decoded.basicSettingHALMUNCameraAt(1), 2);
+  EXPECT_EQ(decoded.basicSettingHALMUNCameraAt(2), 0);
+  EXPECT_EQ(decoded.basicSettingHALMUNCameraAt(3), 0);
+  EXPECT_FALSE(decoded.hasCameraWords23());
+
+  old.encodeInt("keyBasicSettingHALMUNCamera03", 7);  // one of the two is not enough
+  EXPECT_FALSE(decodeDeviceData(old).hasCameraWords23());
+}
+
+TEST(DeviceArchive, RegionOutsideTheTableDecodesAsRegionZero) {
+  const std::pair<int, int> cases[] = {{0, 0}, {5, 5}, {6, 0}, {7, 0}, {-1, 0}, {99, 0}};
+  for (auto [archived, decoded] : cases) {
+    KeyedArchive archive = encodeDeviceData(fullRecord());
+    archive.encodeInt("keyFMRadioRegion", archived);
+    EXPECT_EQ(decodeDeviceData(archive).fmRadioRegion(), decoded) << archived;
+  }
+}
+
+TEST(DeviceArchive, LegacyFloatVersionKeysStandInForMissingMajorMinor) {
+  struct Case {
+    const char* name;
+    std::optional<double> legacyManager;
+    std::optional<int> managerMajor;  // with minor 9
+    std::optional<double> legacyDevice;
+    int major, minor, deviceMajor, deviceMinor;
+  };
+  const Case cases[] = {
+      {"legacy only", 1.1, std::nullopt, 3.2, 1, 1, 3, 2},
+      {"neither", std::nullopt, std::nullopt, std::nullopt, 0, 0, 0, 0},
+      {"major key wins", 1.1, 4, 10.0, 4, 9, 10, 0},
+      {"one decimal", 2.96, std::nullopt, 0.04, 3, 0, 0, 0},
+      {"negative", -1.5, std::nullopt, 1e12, -1, 5, 2147483647, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyedArchive archive{"ORVABluetoothDeviceData"};
+    if (c.legacyManager) archive.encodeFloat("keyManagerVersion", *c.legacyManager);
+    if (c.managerMajor) {
+      archive.encodeInt("keyManagerVersionMajor", *c.managerMajor);
+      archive.encodeInt("keyManagerVersionMinor", 9);
+    }
+    if (c.legacyDevice) archive.encodeFloat("keyDeviceVersion", *c.legacyDevice);
+    const Record r = decodeDeviceData(archive);
+    EXPECT_EQ(r.managerVersionMajor(), c.major);
+    EXPECT_EQ(r.managerVersionMinor(), c.minor);
+    EXPECT_EQ(r.deviceVersionMajor(), c.deviceMajor);
+    EXPECT_EQ(r.deviceVersionMinor(), c.deviceMinor);
+  }
+  // A legacy float that is not a number leaves 0.0.
+  KeyedArchive nan{"ORVABluetoothDeviceData"};
+  nan.encodeFloat("keyManagerVersion", std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(decodeDeviceData(nan).managerVersionMajor(), 0);
+}
+
+TEST(DeviceArchive, MissingKeysReadAsZeroOrAbsent) {
+  Record expected;
+  expected.setHasCameraWords23(false);
+  EXPECT_EQ(decodeDeviceData(KeyedArchive{"ORVABluetoothDeviceData"}), expected);
+
+  KeyedArchive archive = encodeDeviceData(fullRecord());
+  archive.erase("keySpeedDial02");
+  archive.erase("keyDeviceName");
+  archive.erase("keyDateArchived");
+  archive.erase("keyHDVoice");
+  archive.erase("keyFMRadioPreset10");
+  const Record r = decodeDeviceData(archive);
+  EXPECT_EQ(r.speedDialAt(0), std::optional<std::string>("+4930123456"));
+  EXPECT_FALSE(r.speedDialAt(1).has_value());  // absent, not the empty text
+  EXPECT_FALSE(r.deviceName().has_value());
+  EXPECT_FALSE(r.dateArchived().has_value());
+  EXPECT_EQ(r.hdVoice(), 0);
+  EXPECT_EQ(r.fmRadioPresetsAt(9), 0);
+  EXPECT_EQ(r.fmRadioPresetsAt(8), 8750 + 20 * 8);
+}
+
+TEST(DeviceArchive, SixPresetModelsStillArchiveTenPresets) {
+  Record r = fullRecord();
+  r.setDeviceRecognized(0x6036);
+  r.setFmRadioPresetsAt(9, 9990);
+  const KeyedArchive archive = encodeDeviceData(r);
+  EXPECT_EQ(archive.decodeInt("keyFMRadioPreset10"), 9990);
+  EXPECT_EQ(decodeDeviceData(archive).fmRadioPresetsAt(9), 9990);
+}
+
+TEST(DeviceArchive, SettingsKeepTheirOwnKeys) {
+  // Each of these settings under its own key: a mix-up between two of them would show here.
+  const std::pair<const char*, int (Record::*)() const> keys[] = {
+      {"keyHDVoice", &Record::hdVoice},
+      {"keyAudioSourcePriority", &Record::audioSourcePriority},
+      {"keyAudioOverlay", &Record::audioOverlay},
+      {"keyAutoOnOff", &Record::autoOnOff},
+      {"keyAutoStartRecording", &Record::autoStartRecording},
+      {"keySmartNaviSystem", &Record::smartNaviSystem},
+      {"keyEDR", &Record::edr},
+      {"keyPLC", &Record::plc},
+      {"keyHDIntercom", &Record::hdIntercom},
+      {"keyFMStationGuide", &Record::fmStationGuide},
+  };
+  const Record r = fullRecord();
+  const KeyedArchive archive = encodeDeviceData(r);
+  for (auto [key, get] : keys) EXPECT_EQ(archive.decodeInt(key), (r.*get)()) << key;
+}
+
+TEST(DeviceArchive, DamagedForeignAndMissingBackups) {
+  TempFolder folder;
+  EXPECT_EQ(readDeviceDataArchive(folder / "none.vexaarch").status, ArchiveReadStatus::kMissing);
+
+  const auto damaged = folder.write("damaged.vexaarch", "bplist00\x01\x02garbage");
+  const DeviceDataReadResult bad = readDeviceDataArchive(damaged);
+  EXPECT_EQ(bad.status, ArchiveReadStatus::kCannotRead);
+  EXPECT_FALSE(bad.record.has_value());
+  EXPECT_FALSE(bad.error.empty());
+
+  KeyedArchive other{"ZADIDivezidizAzerideAppController"};
+  other.encodeBool("keyEncrypted", true);
+  ASSERT_TRUE(writeKeyedArchive(folder / "conf", other).ok);
+  EXPECT_EQ(readDeviceDataArchive(folder / "conf").status, ArchiveReadStatus::kCannotRead);
+}
+
+}  // namespace
+}  // namespace device_data

@@ -1,0 +1,422 @@
+// BCCMD exchanges and PS-key reads against the simulated CSR unit.
+#include "device_link/bccmd.h"
+#include "device_link/usb_units.h"
+#include "sim/csr_unit.h"
+#include "sim/usb_rig.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+namespace device_link {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using Bytes = std::vector<std::uint8_t>;
+
+// One CSR unit opened in mode 0.
+struct CsrRig {
+  explicit CsrRig(std::uint16_t productId = 0x4D10) : device(rig.unit(productId)), csr(device) {}
+  void open() {
+    UsbProductIds pid{};
+    std::string message;
+    ASSERT_EQ(DeviceUsbOpen(pid, message, 0), 0);
+  }
+  sim::UsbRig rig;
+  sim::UsbDevice& device;
+  sim::CsrUnit csr;
+};
+
+class Bccmd : public ::testing::Test {
+ protected:
+  void SetUp() override { unit.open(); }
+  CsrRig unit;
+  sim::CsrUnit& csr = unit.csr;
+  sim::UsbBus& bus = unit.rig.bus;
+};
+
+std::vector<std::uint16_t> sequence(std::size_t n) {
+  std::vector<std::uint16_t> words(n);
+  for (std::size_t i = 0; i < n; ++i) words[i] = static_cast<std::uint16_t>(0x1000 + i);
+  return words;
+}
+
+TEST_F(Bccmd, PacketsAreByteExactAndCarriedInOneClassControlTransfer) {
+  csr.store[0x02A3] = {0x4D30};
+  std::array<std::uint16_t, 128> words{};
+  int length = 0;
+  ASSERT_EQ(DeviceUsbGetPsKey(0x02A3, words, length), 0);
+  EXPECT_EQ(length, 2);
+  EXPECT_EQ(words[0], 0x4D30);
+  ASSERT_EQ(unit.device.controls.size(), 2u);
+  const sim::ControlRecord& size = unit.device.controls[0];
+  EXPECT_EQ(size.requestType, 0x20);
+  EXPECT_EQ(size.request, 0);
+  EXPECT_EQ(size.value, 0);
+  EXPECT_EQ(size.index, 0);
+  EXPECT_EQ(size.timeoutMs, 1000);
+  // Payload shorter than 8 bytes: PDU of 9 words, 22 bytes sent, the rest zero.
+  EXPECT_EQ(size.data, (Bytes{0x00, 0xFC, 0x13, 0xC2, 0x00, 0x00, 0x09, 0x00, 0x00, 0x00, 0x06,
+                              0x30, 0x00, 0x00, 0xA3, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(unit.device.controls[1].data,
+            (Bytes{0x00, 0xFC, 0x13, 0xC2, 0x00, 0x00, 0x09, 0x00, 0x01, 0x00, 0x03,
+                   0x70, 0x00, 0x00, 0xA3, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00}));
+
+  const std::array<std::uint16_t, 3> value = {0x1234, 0xABCD, 0x0001};
+  ASSERT_EQ(DeviceUsbSetPsKey(0x0290, value), 0);
+  // 12 payload bytes: (12 + 1) / 2 + 5 = 11 words, 26 bytes sent.
+  EXPECT_EQ(unit.device.controls.back().data,
+            (Bytes{0x00, 0xFC, 0x17, 0xC2, 0x02, 0x00, 0x0B, 0x00, 0x02, 0x00, 0x03, 0x70, 0x00,
+                   0x00, 0x90, 0x02, 0x03, 0x00, 0x01, 0x00, 0x34, 0x12, 0xCD, 0xAB, 0x01, 0x00}));
+  EXPECT_THAT(csr.store[0x0290], ElementsAreArray(value));
+
+  // An odd payload is padded: 9 bytes -> (9 + 1) / 2 + 5 = 10 words, 24 bytes sent.
+  csr.varids[0x1234] = Bytes(9, 0xEE);
+  Bytes odd = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  ASSERT_EQ(DeviceUsbGetVarid(0x1234, odd), 0);
+  EXPECT_EQ(odd, Bytes(9, 0xEE));
+  const Bytes& packet = unit.device.controls.back().data;
+  EXPECT_EQ(packet.size(), 24u);
+  EXPECT_EQ(packet[2], 0x15);
+  EXPECT_EQ(packet[6], 10);
+  EXPECT_EQ(packet[22], 9);
+  EXPECT_EQ(packet[23], 0);
+}
+
+TEST_F(Bccmd, EveryRequestTakesTheNextSequenceNumberWhichWraps) {
+  csr.store[0x0001] = {1, 2, 3, 4};
+  std::array<std::uint16_t, 128> words{};
+  int length = 0;
+  unit.rig.link.usb.bccmdSequence = 0xFFFE;
+  ASSERT_EQ(DeviceUsbGetPsKey(0x0001, words, length), 0);
+  ASSERT_EQ(DeviceUsbGetBdAddress(words), 8);
+  std::vector<std::uint16_t> seen;
+  for (const sim::BccmdRecord& r : csr.requests) seen.push_back(r.sequence);
+  EXPECT_THAT(seen, ElementsAre(0xFFFE, 0xFFFF, 0x0000, 0x0001));
+  Bytes payload(4, 0);
+  EXPECT_EQ(BccmdTransact(kBccmdGetReq, 0x7777, 0x3006, payload), -1);  // no such key
+  EXPECT_EQ(csr.requests.back().sequence, 0x7777);
+  EXPECT_EQ(unit.rig.link.usb.bccmdSequence, 2);  // the caller's number does not count
+}
+
+TEST_F(Bccmd, PsValuesUpTo117WordsAreReadAndWrittenLongerOnesRefused) {
+  std::array<std::uint16_t, 128> words{};
+  int length = -1;
+  csr.store[0x0100] = {};
+  ASSERT_EQ(DeviceUsbGetPsKey(0x0100, words, length), 0);
+  EXPECT_EQ(length, 0);
+  EXPECT_EQ(csr.requests.back().payload.size(), 8u);  // 6-byte payload in a 9-word PDU
+  EXPECT_EQ(csr.requests.back().pduWords, 9);
+
+  csr.store[0x0101] = sequence(117);
+  ASSERT_EQ(DeviceUsbGetPsKey(0x0101, words, length), 0);
+  EXPECT_EQ(length, 234);
+  EXPECT_EQ(std::vector<std::uint16_t>(words.begin(), words.begin() + 117), sequence(117));
+  EXPECT_EQ(csr.requests.back().packet.size(), 254u);
+
+  for (std::size_t n : {118u, 122u, 123u}) {
+    csr.store[0x0102] = sequence(n);
+    std::size_t before = csr.requests.size();
+    length = -1;
+    EXPECT_EQ(DeviceUsbGetPsKey(0x0102, words, length), kPsTooLong) << n;
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(csr.requests.size(), before + 1);  // the value itself is never asked for
+  }
+  // A caller's buffer that cannot hold the value is refused the same way.
+  std::array<std::uint16_t, 4> small{};
+  EXPECT_EQ(DeviceUsbGetPsKey(0x0101, small, length), kPsTooLong);
+
+  EXPECT_EQ(DeviceUsbSetPsKey(0x0103, sequence(117)), 0);
+  EXPECT_EQ(csr.store[0x0103], sequence(117));
+  std::size_t before = csr.requests.size();
+  EXPECT_EQ(DeviceUsbSetPsKey(0x0104, sequence(118)), kPsTooLong);
+  EXPECT_EQ(csr.requests.size(), before);
+  EXPECT_EQ(csr.store.count(0x0104), 0u);
+}
+
+TEST_F(Bccmd, RepliesArriveInChunksAndAStaleEventIsDrainedFirst) {
+  csr.store[0x0108] = sequence(40);
+  csr.chunkSize = 16;
+  std::array<std::uint16_t, 128> words{};
+  int length = 0;
+  ASSERT_EQ(DeviceUsbGetPsKey(0x0108, words, length), 0);
+  EXPECT_EQ(std::vector<std::uint16_t>(words.begin(), words.begin() + 40), sequence(40));
+
+  csr.chunkSize = 254;
+  // An earlier exchange's reply is still waiting: a PS size of 5 words for the same key.
+  const std::array<std::uint8_t, 8> stale = {0x08, 0x01, 0x05, 0x00, 0, 0, 0, 0};
+  csr.queueEvent(sim::CsrUnit::replyEvent(9, 0x4444, 0x3006, 0, stale));
+  ASSERT_EQ(DeviceUsbGetPsKey(0x0108, words, length), 0);
+  EXPECT_EQ(length, 80);
+  EXPECT_EQ(csr.pendingEvents(), 0u);
+}
+
+struct FaultCase {
+  const char* name;
+  void (*inject)(sim::CsrUnit&);
+  int error;  // errno after the failure; 0: not checked
+};
+
+class BccmdFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(BccmdFaults, FailWithoutTouchingThePayload) {
+  CsrRig unit;
+  unit.open();
+  unit.csr.varids[0x5000] = Bytes{9, 9, 9, 9, 9, 9, 9, 9};
+  GetParam().inject(unit.csr);
+  Bytes payload = {1, 2, 3, 4, 5, 6, 7, 8};
+  errno = 0;
+  EXPECT_EQ(DeviceUsbGetVarid(0x5000, payload), -1);
+  if (GetParam().error != 0) {
+    EXPECT_EQ(errno, GetParam().error);
+  }
+  EXPECT_EQ(payload, (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(unit.rig.bus.transfersInFlight(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, BccmdFaults,
+    ::testing::Values(
+        FaultCase{"NoReply", [](sim::CsrUnit& c) { c.noReply = true; }, 5},
+        FaultCase{"WrongEventCode", [](sim::CsrUnit& c) { c.eventCode = 0x0E; }, 5},
+        FaultCase{"WrongChannel", [](sim::CsrUnit& c) { c.channel = 0xC3; }, 5},
+        FaultCase{"TruncatedByTwoBytes", [](sim::CsrUnit& c) { c.truncateBy = 2; }, 5},
+        FaultCase{"TruncatedToItsHeader", [](sim::CsrUnit& c) { c.truncateBy = 8; }, 5},
+        FaultCase{"FailedTransfer", [](sim::CsrUnit& c) { c.failTransfer = true; }, 0},
+        FaultCase{"StatusNotZero", [](sim::CsrUnit& c) { c.varids.clear(); }, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bccmd, ATruncatedReplyNeverPassesOnStaleBytesOfAnEarlierOne) {
+  csr.store[0x0200] = {0x1111, 0x2222};
+  csr.store[0x0201] = {0x3333, 0x4444};
+  std::array<std::uint16_t, 128> words{};
+  int length = 0;
+  ASSERT_EQ(DeviceUsbGetPsKey(0x0200, words, length), 0);
+  csr.truncateBy = 4;  // the value's last word is lost
+  words = {};
+  EXPECT_EQ(DeviceUsbGetPsKey(0x0201, words, length), -1);
+  EXPECT_EQ(length, 0);
+  EXPECT_EQ(words[1], 0);
+}
+
+TEST_F(Bccmd, RefusedWriteAndMissingKeyReportTheStatus) {
+  csr.refuseWrites = true;
+  const std::array<std::uint16_t, 1> one = {7};
+  errno = 0;
+  EXPECT_EQ(DeviceUsbSetPsKey(0x0300, one), -1);
+  EXPECT_EQ(errno, 6);
+  std::array<std::uint16_t, 128> words{};
+  EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0301, words), 0);
+  EXPECT_EQ(DeviceUsbGetPsKeyU32(0x0301, words), 0u);
+}
+
+TEST_F(Bccmd, VaridsWithoutReplyReturnRightAfterTheCommand) {
+  int submits = bus.submits;
+  Bytes payload(4, 0);
+  EXPECT_EQ(DeviceUsbSetVarid(0x4002, payload), 0);
+  EXPECT_EQ(bus.submits, submits + 1);  // only the read that takes a pending event off
+  EXPECT_EQ(csr.requests.back().varid, 0x4002);
+}
+
+TEST(BccmdWithoutUnit, FailsWithoutSending) {
+  sim::UsbRig rig;
+  Bytes payload(8, 0);
+  errno = 0;
+  EXPECT_EQ(BccmdTransact(kBccmdGetReq, 1, 0x3006, payload), -1);
+  EXPECT_EQ(errno, ENODEV);
+  Bytes tooLong(241, 0);
+  EXPECT_EQ(BccmdTransact(kBccmdGetReq, 1, 0x3006, tooLong), -1);
+  EXPECT_EQ(errno, EINVAL);
+}
+
+TEST(BccmdTwoInterfaces, RequestsGoToTheSelectedInterface) {
+  sim::UsbRig rig;
+  sim::UsbDevice& first = rig.unit(0x5310);
+  sim::UsbDevice& second = rig.unit(0x5310);
+  sim::CsrUnit a(first);
+  sim::CsrUnit b(second);
+  a.store[0x02A3] = {0x5310};
+  b.store[0x02A3] = {0x5310};
+  a.store[0x02A4] = {13, 0};
+  b.store[0x02A4] = {24, 0};
+  UsbProductIds pid{};
+  std::string message;
+  ASSERT_EQ(DeviceUsbOpen(pid, message, 0), 0);
+  EXPECT_EQ(DeviceUsbCount(), 2);
+  std::int32_t major = 0, minor = 0, type = 0, secondary = 0;
+  EXPECT_EQ(DeviceUsbSelect(1), 1);
+  EXPECT_EQ(DeviceUsbGetVersion(0x5310, major, minor, type, secondary), 0);
+  EXPECT_EQ(major * 10 + minor, 24);
+  EXPECT_EQ(DeviceUsbSelect(2), 0);
+  EXPECT_EQ(DeviceUsbSelect(-1), 0);
+  EXPECT_EQ(rig.link.usb.selected, 1);
+  EXPECT_EQ(DeviceUsbSelect(0), 1);
+  EXPECT_EQ(DeviceUsbGetVersion(0x5310, major, minor, type, secondary), 0);
+  EXPECT_EQ(major * 10 + minor, 13);
+  EXPECT_EQ(a.requests.size(), 2u);
+  EXPECT_EQ(b.requests.size(), 2u);
+}
+
+TEST_F(Bccmd, ACancelledReadIsFinishedBeforeItReturns) {
+  bus.cancelRounds = 3;
+  std::array<std::uint8_t, 254> buffer{};
+  EXPECT_EQ(DeviceUsbReadEvent(buffer, 10), 0);
+  EXPECT_EQ(bus.transfersInFlight(), 0);
+  EXPECT_EQ(bus.eventRounds, 1 + 4);  // the window, then until the cancellation reports back
+
+  // A cancellation that never reports back: the transfer is neither reused nor freed.
+  bus.cancelRounds = 1'000'000;
+  EXPECT_EQ(DeviceUsbReadEvent(buffer, 10), 0);
+  EXPECT_EQ(bus.transfersInFlight(), 1);
+  int submits = bus.submits;
+  EXPECT_EQ(DeviceUsbReadEvent(buffer, 10), 0);
+  EXPECT_EQ(bus.submits, submits);
+  DeviceUsbCloseAll();
+  releaseUsbUnits(unit.rig.link);
+  EXPECT_EQ(bus.transferMisuse, 0);
+}
+
+std::vector<std::uint16_t> nameWords(const std::string& name) {
+  std::vector<std::uint16_t> words((name.size() + 1) / 2, 0);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    words[i / 2] |= static_cast<std::uint16_t>(static_cast<std::uint8_t>(name[i]) << (8 * (i % 2)));
+  }
+  return words;
+}
+
+TEST_F(Bccmd, LocalNameIsTwoBytesToAWordLowByteFirst) {
+  csr.store[0x0108] = nameWords("Hello");
+  std::array<char, 256> name{};
+  EXPECT_EQ(DeviceUsbGetLocalName(name), 6);
+  EXPECT_EQ(std::string(name.data()), "Hello");
+}
+
+struct ProductCase {
+  const char* name;
+  std::optional<std::vector<std::uint16_t>> productKey;
+  std::optional<std::string> localName;
+  int result;
+};
+
+class UsbProductId : public ::testing::TestWithParam<ProductCase> {};
+
+TEST_P(UsbProductId, ComesFromTheKeyOrTheName) {
+  const ProductCase& c = GetParam();
+  CsrRig unit;
+  unit.open();
+  if (c.productKey) unit.csr.store[0x02A3] = *c.productKey;
+  if (c.localName) unit.csr.store[0x0108] = nameWords(*c.localName);
+  EXPECT_EQ(DeviceUsbGetProductId(), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsbProductId,
+    ::testing::Values(
+        ProductCase{"Listed", std::vector<std::uint16_t>{0x4D30}, std::nullopt, 0x4D30},
+        ProductCase{"EvenInsteadOfTheTablesOdd", std::vector<std::uint16_t>{0x6020}, std::nullopt,
+                    0x6020},
+        ProductCase{"NotListed", std::vector<std::uint16_t>{0x6021}, "Headset", -2},
+        ProductCase{"NotListedButNamed", std::vector<std::uint16_t>{0x6021}, "My WEXUL 2", 0x4D10},
+        ProductCase{"TwoWords", std::vector<std::uint16_t>{0x4D30, 0}, std::nullopt, -1},
+        ProductCase{"Unreadable", std::nullopt, std::nullopt, 0},
+        ProductCase{"UnreadableButNamed", std::nullopt, "xTAZUMx", 0x5010}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct VersionCase {
+  const char* name;
+  int product;
+  std::optional<std::vector<std::uint16_t>> versionKey;  // 0x02A4
+  std::optional<std::vector<std::uint16_t>> secondKey;   // 0x0293
+  bool refuseWrites;
+  int result;
+  std::array<std::int32_t, 4> version;  // major, minor, secondary type, secondary version
+  std::optional<std::vector<std::uint16_t>> versionKeyAfter;
+};
+
+class UsbVersion : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(UsbVersion, FollowsTheKeysAndTheFixedFallbacks) {
+  const VersionCase& c = GetParam();
+  CsrRig unit;
+  unit.open();
+  if (c.versionKey) unit.csr.store[0x02A4] = *c.versionKey;
+  if (c.secondKey) unit.csr.store[0x0293] = *c.secondKey;
+  unit.csr.refuseWrites = c.refuseWrites;
+  std::array<std::int32_t, 4> v = {-1, -1, -1, -1};
+  EXPECT_EQ(DeviceUsbGetVersion(c.product, v[0], v[1], v[2], v[3]), c.result);
+  EXPECT_EQ(v, c.version);
+  if (c.versionKeyAfter) {
+    EXPECT_EQ(unit.csr.store[0x02A4], *c.versionKeyAfter);
+  }
+}
+
+using W = std::vector<std::uint16_t>;
+constexpr std::nullopt_t none = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsbVersion,
+    ::testing::Values(
+        VersionCase{"ZeroCodeTakesTheDefault", 0x5010, W{0, 0}, none, false, 0, {3, 2, 0, 0}, none},
+        VersionCase{"StoredCodeAndSecondaryFields",
+                    0x5011,
+                    W{21, 0x0103},
+                    none,
+                    false,
+                    0,
+                    {2, 1, 1, 3},
+                    none},
+        VersionCase{
+            "CameraReadsFourBytes", 0x3020, W{0x0105, 0x0102}, none, false, 0, {1, 2, 1, 5}, none},
+        VersionCase{"CameraUnreadable", 0x3020, none, none, false, 1, {1, 0, 1, 0}, none},
+        VersionCase{"NoSecondKey", 0x4D30, W{0, 0}, none, false, 0, {3, 0, 0, 0}, none},
+        VersionCase{"ShortSecondKey4D30", 0x4D30, W{0, 0}, W{7}, false, 0, {4, 2, 0, 0}, none},
+        VersionCase{"ShortSecondKey4D40", 0x4D40, W{0, 0}, W{7}, false, 0, {5, 0, 0, 0}, none},
+        VersionCase{"SecondKeyMovesTheCode",
+                    0x4D10,
+                    W{21, 0x0103},
+                    W{12, 0},
+                    false,
+                    0,
+                    {1, 2, 0, 0},
+                    W{0, 0}},
+        VersionCase{"Code32StaysPut",
+                    0x4D10,
+                    W{32, 0x0103},
+                    W{12, 0},
+                    false,
+                    0,
+                    {3, 2, 0, 0},
+                    W{32, 0x0103}},
+        VersionCase{
+            "RefusedMoveKeepsTheCode", 0x4D10, W{21, 0}, W{12, 0}, true, 0, {2, 1, 0, 0}, none},
+        VersionCase{
+            "ZeroCodeLargeSecondKey", 0x4D10, W{0, 0}, W{40, 0}, false, 0, {4, 0, 0, 0}, none},
+        VersionCase{"ZeroEverywhere", 0x4D10, W{0, 0}, W{0, 0}, false, 1, {0, 0, 0, 0}, none},
+        VersionCase{"Default11", 0x4021, none, none, false, 0, {1, 1, 0, 0}, none},
+        VersionCase{"UnknownProduct", 0x7777, none, none, false, 1, {0, 0, 0, 0}, none}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace device_link
+
+namespace device_link {
+namespace {
+
+TEST_F(Bccmd, AUnitThatVanishesFailsItsExchangesAndComesBackAfterReopening) {
+  csr.store[0x02A3] = {0x4D10};
+  unit.device.vanish();
+  EXPECT_EQ(DeviceUsbGetProductId(), 0);
+  EXPECT_EQ(bus.transfersInFlight(), 0);
+  unit.device.reenumerate(0x4D10, sim::singleInterface());
+  UsbProductIds pid{};
+  std::string message;
+  ASSERT_EQ(DeviceUsbOpen(pid, message, 0), 0);
+  EXPECT_EQ(DeviceUsbGetProductId(), 0x4D10);
+  EXPECT_EQ(bus.openHandles(), 1);
+}
+
+}  // namespace
+}  // namespace device_link

@@ -1,0 +1,111 @@
+// The Airoha query: a 62-byte frame out, the answer gathered from chunks of input report 2.
+#include "device_link/hid_transport.h"
+#include "sim/hid_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace device_link;
+using sim::Bytes;
+using sim::QueryChunk;
+
+class HidQuery : public ::testing::Test {
+ protected:
+  HidQuery() : unit(rig.hid.addUnit(kMeshAiroha)) {
+    int pid = 0;
+    std::string message;
+    EXPECT_EQ(DeviceHidOpenMeshAiroha(pid, message), 0);
+  }
+  ~HidQuery() override { EXPECT_TRUE(rig.hid.misuse().empty()); }
+
+  int query(std::uint8_t command, std::uint8_t argument = 0) {
+    request = HidQueryFrame{1, 0, command, argument};
+    return DeviceHidQuery(0, request, reply);
+  }
+
+  sim::HidRig rig;
+  sim::HidUnit& unit;
+  HidQueryFrame request{};
+  HidQueryFrame reply{};
+};
+
+TEST_F(HidQuery, GathersTheVersionFromTwoChunks) {
+  unit.setAirohaVersion({1, 2, 3, 4, 5}).setQueryChunks({{4, 3}, {3, 2}});
+  ASSERT_EQ(query(1), 1);
+  EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 10), (Bytes{2, 7, 1, 0, 1, 2, 3, 4, 5, 0}));
+  EXPECT_EQ(request[1], 0x3C);
+  EXPECT_EQ(unit.transcript().at(0).bytes, Bytes(request.begin(), request.end()));
+  EXPECT_EQ(unit.inputReportPolls(), 7u);       // 3 empty, chunk, 2 empty, chunk
+  EXPECT_EQ(rig.timing.sleepCount(), 1u + 6u);  // after the write and every open poll
+}
+
+TEST_F(HidQuery, ReadsAndWritesDataItems) {
+  Bytes item(58);
+  for (std::size_t i = 0; i < item.size(); ++i) item[i] = static_cast<std::uint8_t>(i + 1);
+  unit.setAirohaItem(3, item).setQueryChunks({{30}, {30, 4}});
+  ASSERT_EQ(query(3, 3), 1);
+  EXPECT_EQ(reply[1], 60);
+  EXPECT_EQ(Bytes(reply.begin() + 4, reply.end()), item);
+
+  request = HidQueryFrame{1, 0, 4, 5, 0x11, 0x22};
+  unit.setQueryChunks({});
+  ASSERT_EQ(DeviceHidQuery(0, request, reply), 1);
+  EXPECT_EQ(reply[1], 2);
+  EXPECT_EQ(unit.airohaItem(5).at(1), 0x22);
+}
+
+struct ChunkCase {
+  const char* name;
+  std::uint8_t command;
+  std::vector<QueryChunk> plan;
+  int result;
+};
+
+class HidQueryChunks : public HidQuery, public ::testing::WithParamInterface<ChunkCase> {};
+
+TEST_P(HidQueryChunks, SucceedsOnlyOnExactlyTheExpectedLength) {
+  unit.setQueryChunks(GetParam().plan);
+  EXPECT_EQ(query(GetParam().command), GetParam().result);
+  EXPECT_LE(reply[1], 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HidQueryChunks,
+    ::testing::Values(ChunkCase{"OneChunk", 2, {{8}}, 1},
+                      ChunkCase{"ByteByByte", 10, {{1, 5}, {1, 5}, {1, 5}}, 1},
+                      ChunkCase{"TwoBytesForACommandWithoutData", 0x5B, {}, 1},
+                      ChunkCase{"FourAndFourIsMoreThanSeven", 1, {{4}, {4}}, 0},
+                      ChunkCase{"ShortReply", 1, {{6}}, 0},
+                      ChunkCase{"ChunkClaimsMoreThanItCarries", 1, {{7, 0, 200}}, 0},
+                      ChunkCase{"ChunksWouldPassTheReplyBuffer", 3, {{59}, {59}}, 0},
+                      ChunkCase{"UnlistedCommand", 14, {}, 0}),
+    [](const ::testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HidQuery, FailsOnAWrongEchoOrStatus) {
+  unit.onQuery(1, [](sim::HidUnit&, std::span<const std::uint8_t>) {
+    return sim::CommandReply{0, Bytes(5), 2};
+  });
+  EXPECT_EQ(query(1), 0);
+  unit.onQuery(1, [](sim::HidUnit&, std::span<const std::uint8_t>) {
+    return sim::CommandReply{4, Bytes(5)};
+  });
+  EXPECT_EQ(query(1), 0);
+  EXPECT_EQ(reply[3], 4);
+}
+
+TEST_F(HidQuery, GivesUpAfterTenThousandEmptyPolls) {
+  unit.setSilent(true);
+  EXPECT_EQ(query(1), 0);
+  EXPECT_EQ(unit.inputReportPolls(), 10'000u);
+  EXPECT_EQ(rig.timing.sleptMs(), 10'001u);
+  EXPECT_EQ(reply[3], 0xFF);
+}
+
+TEST_F(HidQuery, FailsWhenTheWriteFails) {
+  unit.failNextWrites(1);
+  EXPECT_EQ(query(1), 0);
+  EXPECT_EQ(unit.inputReportPolls(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// A simulated CSR BlueCore unit behind a USB device: decodes BCCMD requests carried in HCI
+// vendor command 0xFC00, keeps a persistent store (key -> words) and answers with HCI vendor
+// events on its interrupt-in endpoint, in chunks of a chosen size. Faults can be injected.
+#pragma once
+
+#include "sim/usb_bus.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace sim {
+
+// One BCCMD request as the unit decoded it.
+struct BccmdRecord {
+  std::uint16_t pduType = 0;
+  std::uint16_t pduWords = 0;
+  std::uint16_t sequence = 0;
+  std::uint16_t varid = 0;
+  std::vector<std::uint8_t> payload;  // the PDU's payload bytes (after the 5 header words)
+  std::vector<std::uint8_t> packet;   // the whole HCI command as received
+};
+
+class CsrUnit final : public UsbFunction {
+ public:
+  // BCCMD status codes the unit answers with.
+  static constexpr std::uint16_t kOk = 0;
+  static constexpr std::uint16_t kNoSuchVarid = 1;
+  static constexpr std::uint16_t kNoValue = 3;
+  static constexpr std::uint16_t kNoAccess = 5;
+
+  // Attaches to `device` as its function.
+  explicit CsrUnit(UsbDevice& device);
+
+  std::map<std::uint16_t, std::vector<std::uint16_t>> store;  // persistent store
+  std::map<std::uint16_t, std::vector<std::uint8_t>> varids;  // other readable varids
+
+  // Faults.
+  bool noReply = false;
+  std::uint8_t eventCode = 0xFF;
+  std::uint8_t channel = 0xC2;
+  std::size_t truncateBy = 0;   // drop this many bytes from the end of each reply
+  bool failTransfer = false;    // the control transfer fails
+  bool refuseWrites = false;    // SETREQ answered with a non-zero status
+  std::size_t chunkSize = 254;  // bytes delivered per interrupt read
+  // Leaves an event in the endpoint queue, as if an earlier exchange's reply was never read.
+  void queueEvent(std::vector<std::uint8_t> event) { events_.push_back(std::move(event)); }
+
+  std::vector<BccmdRecord> requests;  // transcript
+  std::size_t pendingEvents() const { return events_.size(); }
+
+  Result control(UsbDevice& device, std::uint8_t requestType, std::uint8_t request,
+                 std::uint16_t value, std::uint16_t index, std::span<std::uint8_t> data) override;
+  std::optional<std::size_t> interruptIn(std::span<std::uint8_t> out) override;
+
+  // Builds a reply event as the unit sends it.
+  static std::vector<std::uint8_t> replyEvent(std::uint16_t pduWords, std::uint16_t sequence,
+                                              std::uint16_t varid, std::uint16_t status,
+                                              std::span<const std::uint8_t> payload);
+
+ private:
+  std::uint16_t answer(BccmdRecord& request, std::vector<std::uint8_t>& payload);
+
+  std::deque<std::vector<std::uint8_t>> events_;
+  std::size_t offset_ = 0;  // bytes of the front event already delivered
+};
+
+}  // namespace sim
