@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 namespace app_test {
 namespace {
@@ -255,6 +256,27 @@ TEST_F(StartUp, ShutdownWritesTheArchiveEndsUsbAndRelaunchesOnlyWhenAsked) {
   EXPECT_EQ(next.mode(), 4);
   EXPECT_EQ(next.deviceRecognitionViewController()->callerMode(), 4);
   EXPECT_EQ(next.deviceRecognitionViewController()->recognitionsStarted(), 1);
+}
+
+// The real quit: the event loop ends, the window may close, and the application's end archives.
+TEST_F(StartUp, QuitEndsTheEventLoopAndTheEndWritesTheArchive) {
+  auto& controller = makeController(
+      [](app::AppServices& services) { services.quit = [] { QCoreApplication::quit(); }; });
+  controller.initializeObject();
+  controller.setDeviceTarget(0x5020);
+  controller.window().show();
+  app::ZADIDivezidizAzerideAppDelegate delegate(controller);
+  const auto connection = QObject::connect(qApp, &QCoreApplication::aboutToQuit, &delegate,
+                                           [&delegate] { delegate.applicationWillTerminate(); });
+  QTimer::singleShot(0, &controller, [&controller] { controller.stopManager(); });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  watchdog.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  QObject::disconnect(connection);
+  EXPECT_EQ(readArchive().decodeInt("keyDeviceTarget"), 0x5020);
+  EXPECT_EQ(log_.usbEnds, 1);
 }
 
 TEST(SystemVersion, FirstWordWithTwoOrThreeNumericPartsWins) {
