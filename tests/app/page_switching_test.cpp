@@ -9,8 +9,10 @@
 #include "text/menu_texts.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace app_test {
 namespace {
@@ -79,6 +81,31 @@ TEST_F(PageSwitching, RecognitionWithCallerModeStartsAtOnceAndGetsTheInfo) {
   controller.deviceSelection();  // every main button is refused while busy
   EXPECT_EQ(controller.mode(), 4);
   EXPECT_FALSE(controller.window().btnDeviceSelection->isEnabled());
+}
+
+// The stand-in pages run the road of one recognition: pick, Next, recognize, the timer's report.
+TEST_F(PageSwitching, SelectionNextAndRecognitionRunEndToEnd) {
+  auto& controller = startController();
+  auto* selection = controller.deviceSelectionViewController();
+  EXPECT_FALSE(selection->btnNext()->isEnabled());
+  selection->setDeviceTargetSelected(0x4D10);
+  selection->btnNext()->click();
+  auto* recognition = controller.deviceRecognitionViewController();
+  EXPECT_EQ(controller.deviceTarget(), 0x4D10);
+  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_EQ(recognition->callerMode(), 0);
+
+  recognition->btnNext()->click();
+  EXPECT_EQ(recognition->recognitionsStarted(), 1);
+  EXPECT_TRUE(controller.onProcessing());
+  EXPECT_EQ(controller.window().tfStatus->text(), QStringLiteral("On recognizing device."));
+  QEventLoop loop;
+  QTimer::singleShot(1300, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_EQ(controller.window().tfStatus->text(), QStringLiteral("Failed to recognize device"));
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_TRUE(controller.window().btnDeviceSelection->isEnabled());
 }
 
 TEST_F(PageSwitching, EnteringSelectionForgetsThePreviousUnit) {

@@ -80,15 +80,15 @@ TEST_F(StartUp, ApplyToFirmwareLanguageIsReadOnlyWithTheLanguageName) {
 TEST_F(StartUp, ArchivedValuesAreApplied) {
   auto archive = controllerArchive();
   archive.encodeText("keyStrManagerVersion", std::string("v0.9"));
-  archive.encodeInt("keyDeviceTarget", 0x4D10);
+  archive.encodeInt("keyDeviceTarget", 0x3232);  // a model the selection list does not offer
   archive.encodeText("keyStrLanguageFirmware", std::string("Hebrew"));
   writeArchive(archive);
   auto& controller = startController();
   EXPECT_EQ(controller.strManagerVersion(), QStringLiteral("v0.9"));
-  EXPECT_EQ(controller.deviceTarget(), 0x4D10);
+  EXPECT_EQ(controller.deviceTarget(), 0x3232);
   EXPECT_EQ(controller.strLanguageFirmware(), QStringLiteral("Hebrew"));
   EXPECT_EQ(controller.mode(), 3);
-  EXPECT_EQ(controller.deviceSelectionViewController()->deviceTargetSelected(), 0x4D10);
+  EXPECT_EQ(controller.deviceSelectionViewController()->deviceTargetSelected(), 0x3232);
 }
 
 TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {

@@ -8,6 +8,8 @@
 #include "text/controller_texts.h"
 #include "text/product_names.h"
 
+#include <QSignalBlocker>
+
 namespace app {
 
 namespace {
@@ -50,13 +52,16 @@ void DeviceSelectionViewController::initializeObjectOnStartUp(bool onStartUp) {
 }
 
 void DeviceSelectionViewController::setDeviceTargetSelected(int model) {
-  deviceTargetSelected_ = model;
-  models_->setCurrentItem(nullptr);
-  for (int row = 0; row < models_->count(); ++row) {
-    if (models_->item(row)->data(kModelRole).toInt() == model) {
-      models_->setCurrentRow(row);
+  {
+    const QSignalBlocker quiet(models_);
+    models_->setCurrentItem(nullptr);
+    for (int row = 0; row < models_->count(); ++row) {
+      if (models_->item(row)->data(kModelRole).toInt() == model) {
+        models_->setCurrentRow(row);
+      }
     }
   }
+  deviceTargetSelected_ = model;
   setControls();
 }
 
