@@ -3,6 +3,8 @@
 #include "pages/recognition/device_recognition_view_controller.h"
 #include "pages/recognition/device_selection_view_controller.h"
 
+#include <edition.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
@@ -42,6 +44,8 @@ TEST_F(StartUp, FirstStartWithoutArchiveOpensSelectionInEnglish) {
   EXPECT_TRUE(controller.deviceSelectionViewController()->lastStartUpFlag());
   EXPECT_EQ(controller.window().tfStatus->text(), QStringLiteral("Press NEXT to proceed."));
   EXPECT_EQ(controller.deviceRecognitionViewController()->recognitionsStarted(), 0);
+  EXPECT_EQ(controller.window().windowTitle(), QString::fromUtf8(edition::kTitle));
+  EXPECT_EQ(controller.window().minimumSize(), controller.window().maximumSize());  // fixed size
 }
 
 TEST_F(StartUp, ArchivedLanguageNameSelectsTheUiLanguageOrEnglish) {
