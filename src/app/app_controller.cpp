@@ -114,8 +114,7 @@ ZADIDivezidizAzerideAppController::~ZADIDivezidizAzerideAppController() {
   }
 }
 
-// ---- Pages
-// ---------------------------------------------------------------------------------------
+// ---- Pages -----------------------------------------------------------------------------------
 
 ManagerUpdateViewController* ZADIDivezidizAzerideAppController::managerUpdateViewController()
     const {
@@ -178,8 +177,7 @@ SettingsPage* ZADIDivezidizAzerideAppController::settingsPage(int pageMode) cons
   }
 }
 
-// ---- Services
-// ------------------------------------------------------------------------------------
+// ---- Services --------------------------------------------------------------------------------
 
 bool ZADIDivezidizAzerideAppController::isRestartDFU() const {
   return !strRestartDFUFirmwareFile().isEmpty();
@@ -280,8 +278,7 @@ void ZADIDivezidizAzerideAppController::aboutOK() {
   }
 }
 
-// ---- Main window controls
-// ------------------------------------------------------------------------
+// ---- Main window controls --------------------------------------------------------------------
 
 bool ZADIDivezidizAzerideAppController::beginMainAction() {
   if (onProcessing()) {
@@ -417,8 +414,7 @@ void ZADIDivezidizAzerideAppController::reflectShortcuts() {
   }
 }
 
-// ---- Message box
-// ---------------------------------------------------------------------------------
+// ---- Message box -----------------------------------------------------------------------------
 
 void ZADIDivezidizAzerideAppController::openMessageBoxWithMessage(const QString& message,
                                                                   bool warning,

@@ -251,8 +251,7 @@ void ZADIDivezidizAzerideAppController::switchDetailViewWithViewController(
   shownPageView_ = pageView;
 }
 
-// ---- Main-button actions
-// -------------------------------------------------------------------------
+// ---- Main-button actions ---------------------------------------------------------------------
 
 void ZADIDivezidizAzerideAppController::deviceSelection() {
   if (beginMainAction()) {

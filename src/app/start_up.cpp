@@ -95,8 +95,7 @@ SystemVersion SystemVersion::parse(const QString& text) {
   return version;
 }
 
-// ---- Configuration archive
-// -----------------------------------------------------------------------
+// ---- Configuration archive -------------------------------------------------------------------
 
 QString ZADIDivezidizAzerideAppController::archiveFolderPath() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
@@ -180,8 +179,7 @@ void ZADIDivezidizAzerideAppController::applyConfigurationArchive(
   }
 }
 
-// ---- Start
-// ---------------------------------------------------------------------------------------
+// ---- Start -----------------------------------------------------------------------------------
 
 void ZADIDivezidizAzerideAppController::initializeObject() {
   setDeviceTarget(0);
