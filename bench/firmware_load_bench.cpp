@@ -22,14 +22,14 @@ struct Files {
     const std::size_t header =
         device_link::kSectionedTableOffset + device_link::kSectionEntrySize * kSections;
     const std::size_t sectionSize = (kFileSize - header) / kSections;
-    sim::SectionedImageSpec spec{.productId = kProduct};
+    sim::SectionedImageSpec plan{.productId = kProduct};
     for (std::size_t i = 0; i < kSections; ++i) {
       const std::size_t size =
           i + 1 < kSections ? sectionSize : kFileSize - header - sectionSize * i;
-      spec.sections.push_back({.target = static_cast<std::uint32_t>(i),
+      plan.sections.push_back({.target = static_cast<std::uint32_t>(i),
                                .bytes = sim::patternBytes(size, static_cast<std::uint8_t>(i))});
     }
-    sectioned = dir.write("sectioned.img", sim::buildSectionedImage(spec));
+    sectioned = dir.write("sectioned.img", sim::buildSectionedImage(plan));
     const std::size_t name = 16 + 8;  // header and "BENCH-1" with its terminator
     dfu = dir.write("firmware.dfu",
                     sim::buildDfuFile({.productName = "BENCH-1",

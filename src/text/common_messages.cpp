@@ -543,7 +543,7 @@ const Texts kNotRecognizedDevice = {
     "Niet het herkende apparaat",         // nl
     "Это не распознанное устройство",     // ru
     "不是已识别的设备",                   // zh
-    "Tämä ei ole tunnistettu laite",               // fi
+    "Tämä ei ole tunnistettu laite",      // fi
     "Nejde o rozpoznané zařízení",        // cs
     "To nie jest rozpoznane urządzenie",  // pl
 };

@@ -15,11 +15,12 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Writes one number with the printf conversion `spec` (flags, width, precision, conversion
+// Writes one number with the printf conversion `directive` (flags, width, precision, conversion
 // without length modifier).
-void appendNumber(std::string& out, std::string_view spec, char conversion, const FormatArg& arg) {
+void appendNumber(std::string& out, std::string_view directive, char conversion,
+                  const FormatArg& arg) {
   std::string format = "%";
-  format.append(spec);
+  format.append(directive);
   char buffer[512];
   int n = 0;
   const bool floating = conversion == 'f' || conversion == 'F' || conversion == 'e' ||

@@ -247,13 +247,13 @@ TEST_F(SectionedLoad, SectionsMustLieWithinTheFileWithoutWrapping) {
   for (SectionLayout layout : {SectionLayout::kEntries, SectionLayout::kRecords}) {
     const std::uint32_t product = layout == SectionLayout::kEntries ? 0x5010 : 0x3310;
     for (const Case& c : cases) {
-      SectionedImageSpec spec{
+      SectionedImageSpec plan{
           .productId = product, .layout = layout, .sections = {{.bytes = tail}}};
-      const std::size_t size = sim::buildSectionedImage(spec).size();
-      spec.sections[0].offset = c.fromEnd ? static_cast<std::uint32_t>(size) - c.offset : c.offset;
-      spec.sections[0].length = c.length;
-      spec.sections[0].digest = *device_link::md5Of(c.digestOf);
-      const Bytes image = sim::buildSectionedImage(spec);
+      const std::size_t size = sim::buildSectionedImage(plan).size();
+      plan.sections[0].offset = c.fromEnd ? static_cast<std::uint32_t>(size) - c.offset : c.offset;
+      plan.sections[0].length = c.length;
+      plan.sections[0].digest = *device_link::md5Of(c.digestOf);
+      const Bytes image = sim::buildSectionedImage(plan);
       SCOPED_TRACE(::testing::Message() << "offset " << c.offset << " length " << c.length);
       if (c.accepted) {
         EXPECT_EQ(load(image, product), image.size());

@@ -115,9 +115,9 @@ TEST_F(HidLoader, ByteCountAtOffset10DecidesTheBlocks) {
       {3000 + 16, {1017, 1017, 982, 0}},  // the whole file, suffix included
   };
   for (const Case& c : cases) {
-    sim::DfuFileSpec spec = specOfSize(3000);
-    spec.sendCount = c.count;
-    const Bytes file = sim::buildDfuFile(spec);
+    sim::DfuFileSpec plan = specOfSize(3000);
+    plan.sendCount = c.count;
+    const Bytes file = sim::buildDfuFile(plan);
     dfu.reset();
     EXPECT_EQ(device_link::HidDfuDownloadFile(device, write(file)), 0) << c.count;
     std::vector<std::uint16_t> lengths;
@@ -133,15 +133,15 @@ TEST_F(HidLoader, ByteCountAtOffset10DecidesTheBlocks) {
 }
 
 TEST_F(HidLoader, ByteCountBeyondTheFileIsRefusedBeforeTheUnitIsTouched) {
-  sim::DfuFileSpec spec = specOfSize(3000);
-  spec.sendCount = 3000 + 16 + 1;
-  const Bytes file = sim::buildDfuFile(spec);
+  sim::DfuFileSpec plan = specOfSize(3000);
+  plan.sendCount = 3000 + 16 + 1;
+  const Bytes file = sim::buildDfuFile(plan);
   EXPECT_EQ(device_link::HidDfuDownloadFile(device, write(file)), device_link::kHidDfuReadFailed);
   EXPECT_TRUE(dfu.events().empty());
   EXPECT_EQ(out(), crcLine(file) + "Clear CRCread_failedFinished (err -7)\n");
 
-  spec.sendCount = 0xFFFFFFFFu;
-  EXPECT_EQ(device_link::HidDfuDownloadFile(device, write(sim::buildDfuFile(spec))),
+  plan.sendCount = 0xFFFFFFFFu;
+  EXPECT_EQ(device_link::HidDfuDownloadFile(device, write(sim::buildDfuFile(plan))),
             device_link::kHidDfuReadFailed);
   EXPECT_TRUE(dfu.events().empty());
 }
@@ -164,9 +164,9 @@ TEST_F(HidLoader, RefusesFilesWithoutAValidSuffix) {
     const char* line;
   };
   auto withSuffix = [&](auto change) {
-    sim::DfuFileSpec spec = specOfSize(100);
-    change(spec);
-    return sim::buildDfuFile(spec);
+    sim::DfuFileSpec plan = specOfSize(100);
+    change(plan);
+    return sim::buildDfuFile(plan);
   };
   const Case cases[] = {
       {"too short", Bytes(15, 0), "file too short"},
@@ -194,11 +194,11 @@ TEST_F(HidLoader, RefusesFilesWithoutAValidSuffix) {
 }
 
 TEST_F(HidLoader, CrcMismatchStopsBeforeTheUnit) {
-  sim::DfuFileSpec spec = specOfSize(100);
-  spec.crc = 0x1234ABCD;
+  sim::DfuFileSpec plan = specOfSize(100);
+  plan.crc = 0x1234ABCD;
   const Bytes good = sim::buildDfuFile(specOfSize(100));
   const std::uint32_t computed = *device_link::le32At(good, good.size() - 4);
-  EXPECT_EQ(device_link::HidDfuDownloadFile(device, write(sim::buildDfuFile(spec))),
+  EXPECT_EQ(device_link::HidDfuDownloadFile(device, write(sim::buildDfuFile(plan))),
             device_link::kHidDfuCrcMismatch);
   char expected[96];
   std::snprintf(expected, sizeof expected, "CRC %X 1234ABCD \nFinished (err -6)\n", computed);

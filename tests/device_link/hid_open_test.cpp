@@ -39,8 +39,8 @@ class HidOpen : public ::testing::TestWithParam<OpenCase> {
 
 TEST_P(HidOpen, OpensTheFirstUnitOfItsFamily) {
   const OpenCase& c = GetParam();
-  for (const UnitSpec& spec : c.units) {
-    rig.hid.addUnit(spec.productId, spec.vendorId).setEntries(spec.entries);
+  for (const UnitSpec& plan : c.units) {
+    rig.hid.addUnit(plan.productId, plan.vendorId).setEntries(plan.entries);
   }
   int pid = -7;
   std::string message = "untouched";

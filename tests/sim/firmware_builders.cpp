@@ -26,25 +26,25 @@ Bytes patternBytes(std::size_t count, std::uint8_t seed) {
   return bytes;
 }
 
-Bytes buildSectionedImage(const SectionedImageSpec& spec) {
+Bytes buildSectionedImage(const SectionedImageSpec& plan) {
   using namespace device_link;
-  const std::size_t n = spec.sections.size();
-  const bool records = spec.layout == SectionLayout::kRecords;
+  const std::size_t n = plan.sections.size();
+  const bool records = plan.layout == SectionLayout::kRecords;
   const std::size_t tableEnd =
       kSectionedTableOffset + kSectionEntrySize * n + (records ? kSectionRecordSize * n : 0);
   std::size_t total = tableEnd;
-  for (const SectionSpec& section : spec.sections) total += section.bytes.size();
+  for (const SectionSpec& section : plan.sections) total += section.bytes.size();
 
   Bytes image(total, 0);
-  std::copy_n(spec.name.begin(), std::min<std::size_t>(spec.name.size(), kSectionedProductIdOffset),
+  std::copy_n(plan.name.begin(), std::min<std::size_t>(plan.name.size(), kSectionedProductIdOffset),
               image.begin());
-  putLe32(image, kSectionedProductIdOffset, spec.productId);
+  putLe32(image, kSectionedProductIdOffset, plan.productId);
   putLe32(image, kSectionedCountOffset,
-          static_cast<std::uint32_t>(spec.count.value_or(static_cast<std::int32_t>(n))));
+          static_cast<std::uint32_t>(plan.count.value_or(static_cast<std::int32_t>(n))));
 
   std::size_t place = tableEnd;
   for (std::size_t i = 0; i < n; ++i) {
-    const SectionSpec& section = spec.sections[i];
+    const SectionSpec& section = plan.sections[i];
     const Md5Digest digest = section.digest.value_or(*md5Of(section.bytes));
     const std::size_t entry = kSectionedTableOffset + kSectionEntrySize * i;
     const std::size_t record =
@@ -71,25 +71,25 @@ Bytes buildSectionedImage(const SectionedImageSpec& spec) {
   return image;
 }
 
-Bytes buildDfuFile(const DfuFileSpec& spec) {
+Bytes buildDfuFile(const DfuFileSpec& plan) {
   using namespace device_link;
   const std::size_t firmwareSize =
-      kDfuProductNameOffset + spec.productName.size() + 1 + spec.body.size();
+      kDfuProductNameOffset + plan.productName.size() + 1 + plan.body.size();
   Bytes file(firmwareSize + kDfuSuffixSize, 0);
-  putLe32(file, 10, spec.sendCount.value_or(static_cast<std::uint32_t>(firmwareSize)));
-  std::copy(spec.productName.begin(), spec.productName.end(), file.begin() + kDfuProductNameOffset);
-  std::copy(spec.body.begin(), spec.body.end(),
-            file.begin() + kDfuProductNameOffset + spec.productName.size() + 1);
+  putLe32(file, 10, plan.sendCount.value_or(static_cast<std::uint32_t>(firmwareSize)));
+  std::copy(plan.productName.begin(), plan.productName.end(), file.begin() + kDfuProductNameOffset);
+  std::copy(plan.body.begin(), plan.body.end(),
+            file.begin() + kDfuProductNameOffset + plan.productName.size() + 1);
 
   const std::size_t suffix = firmwareSize;
-  putLe16(file, suffix + 0, spec.bcdDevice);
-  putLe16(file, suffix + 2, spec.productId);
-  putLe16(file, suffix + 4, spec.vendorId);
-  putLe16(file, suffix + 6, spec.bcdDfu);
-  std::copy(spec.signature.begin(), spec.signature.end(), file.begin() + suffix + 8);
-  file[suffix + 11] = spec.suffixLength;
+  putLe16(file, suffix + 0, plan.bcdDevice);
+  putLe16(file, suffix + 2, plan.productId);
+  putLe16(file, suffix + 4, plan.vendorId);
+  putLe16(file, suffix + 6, plan.bcdDfu);
+  std::copy(plan.signature.begin(), plan.signature.end(), file.begin() + suffix + 8);
+  file[suffix + 11] = plan.suffixLength;
   const std::uint32_t crc = crc32Update(0xFFFFFFFFu, std::span(file).first(file.size() - 4));
-  putLe32(file, suffix + 12, spec.crc.value_or(crc));
+  putLe32(file, suffix + 12, plan.crc.value_or(crc));
   return file;
 }
 

@@ -42,7 +42,7 @@ struct SectionedImageSpec {
 
 // Header, the table (entries, and records for the records layout), then the sections' bytes in
 // order, each entry or record pointing at its bytes and holding their MD5.
-Bytes buildSectionedImage(const SectionedImageSpec& spec);
+Bytes buildSectionedImage(const SectionedImageSpec& plan);
 
 struct DfuFileSpec {
   std::string productName = "TEST-UNIT";  // from offset 16, followed by a zero byte
@@ -60,6 +60,6 @@ struct DfuFileSpec {
 
 // 16 header bytes (offset 10: the byte count), the name, the body, then the 16-byte DFU suffix
 // whose CRC-32 covers everything before it.
-Bytes buildDfuFile(const DfuFileSpec& spec);
+Bytes buildDfuFile(const DfuFileSpec& plan);
 
 }  // namespace sim
