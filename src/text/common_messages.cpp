@@ -142,7 +142,8 @@ const Texts kNewDevice = {
     "NOWE URZĄDZENIE",    // pl
 };
 
-// Headset controls named in the instructions.
+// Headset controls, named only inside the flashing instructions ("Press and hold the %@ ..."):
+// Russian writes them in the accusative that those sentences take.
 const Texts kJogDial = {
     "Jog Dial",              // en
     "Molette",               // fr
@@ -152,7 +153,7 @@ const Texts kJogDial = {
     "조그 다이얼",           // ko
     "Dial giratorio",        // es
     "Draaiknop",             // nl
-    "Поворотный регулятор",  // ru
+    "поворотный регулятор",  // ru
     "旋钮",                  // zh
     "Säätörulla",            // fi
     "Otočný ovladač",        // cs
@@ -168,7 +169,7 @@ const Texts kPhoneButton = {
     "전화 버튼",          // ko
     "Botón de teléfono",  // es
     "Telefoonknop",       // nl
-    "Кнопка телефона",    // ru
+    "кнопку телефона",    // ru
     "电话按钮",           // zh
     "Puhelinpainike",     // fi
     "Tlačítko telefonu",  // cs
@@ -184,7 +185,7 @@ const Texts kCenterButton = {
     "센터 버튼",            // ko
     "Botón central",        // es
     "Middelste knop",       // nl
-    "Центральная кнопка",   // ru
+    "центральную кнопку",   // ru
     "中央按钮",             // zh
     "Keskipainike",         // fi
     "Prostřední tlačítko",  // cs
@@ -200,7 +201,7 @@ const Texts kPlusButton = {
     "[+] 버튼",      // ko
     "Botón [+]",     // es
     "[+]-knop",      // nl
-    "Кнопка [+]",    // ru
+    "кнопку [+]",    // ru
     "[+] 按钮",      // zh
     "[+]-painike",   // fi
     "Tlačítko [+]",  // cs
@@ -216,7 +217,7 @@ const Texts kMinusButton = {
     "[-] 버튼",      // ko
     "Botón [-]",     // es
     "[-]-knop",      // nl
-    "Кнопка [-]",    // ru
+    "кнопку [-]",    // ru
     "[-] 按钮",      // zh
     "[-]-painike",   // fi
     "Tlačítko [-]",  // cs
@@ -232,7 +233,7 @@ const Texts kLeftButton = {
     "[L] 버튼",      // ko
     "Botón [L]",     // es
     "[L]-knop",      // nl
-    "Кнопка [L]",    // ru
+    "кнопку [L]",    // ru
     "[L] 按钮",      // zh
     "[L]-painike",   // fi
     "Tlačítko [L]",  // cs
@@ -248,7 +249,7 @@ const Texts kRightButton = {
     "[R] 버튼",      // ko
     "Botón [R]",     // es
     "[R]-knop",      // nl
-    "Кнопка [R]",    // ru
+    "кнопку [R]",    // ru
     "[R] 按钮",      // zh
     "[R]-painike",   // fi
     "Tlačítko [R]",  // cs
@@ -264,7 +265,7 @@ const Texts kPttButton = {
     "PTT 버튼",      // ko
     "Botón PTT",     // es
     "PTT-knop",      // nl
-    "Кнопка PTT",    // ru
+    "кнопку PTT",    // ru
     "PTT 按钮",      // zh
     "PTT-painike",   // fi
     "Tlačítko PTT",  // cs
@@ -280,7 +281,7 @@ const Texts kPairingButton = {
     "페어링 버튼",              // ko
     "Botón de emparejamiento",  // es
     "Koppelknop",               // nl
-    "Кнопка сопряжения",        // ru
+    "кнопку сопряжения",        // ru
     "配对按钮",                 // zh
     "Pariliitospainike",        // fi
     "Tlačítko párování",        // cs
