@@ -141,20 +141,38 @@ TEST(ControllerTexts, EachCatalogAnswersWithItsOwnMessage) {
 }
 
 // The control names are filled into the instruction sentences of the flashing message boxes,
-// which hold the control as their object: in Russian "Нажмите и удерживайте %@ ...".
-TEST(ControllerTexts, RussianControlNamesTakeTheInstructionsAccusative) {
-  for (auto catalog :
-       {vexa_string_jog_dial_in, vexa_string_phone_button_in, vexa_string_center_button_in,
-        vexa_string_plus_button_in, vexa_string_minus_button_in, vexa_string_left_button_in,
-        vexa_string_right_button_in, vexa_string_ptt_button_in, vexa_string_pairing_button_in}) {
-    const std::string_view name = catalog(kRussian);
-    EXPECT_EQ(name.find("нопка"), std::string_view::npos) << name;
-    EXPECT_EQ(name.find("ная "), std::string_view::npos) << name;
+// which hold the control as their object: Russian declines it, French and Spanish need the
+// article that the sentences leave out.
+TEST(ControllerTexts, ControlNamesFitTheInstructionSentences) {
+  const struct {
+    int language;
+    const char* form;
+    const char* filled;
+  } cases[] = {
+      {kRussian, "Нажмите и удерживайте %@ и %@, пока данное сообщение не исчезнет.",
+       "Нажмите и удерживайте поворотный регулятор и кнопку телефона, пока данное сообщение не "
+       "исчезнет."},
+      {kFrench, "Maintenez %@ et %@ enfoncés jusqu'à ce que ce message disparaisse.",
+       "Maintenez la molette et le bouton Téléphone enfoncés jusqu'à ce que ce message "
+       "disparaisse."},
+      {kSpanish, "Pulse %@ y %@ hasta que desaparezca este mensaje.",
+       "Pulse el dial giratorio y el botón de teléfono hasta que desaparezca este mensaje."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatText(c.form, {vexa_string_jog_dial_in(c.language),
+                                  vexa_string_phone_button_in(c.language)}),
+              c.filled);
   }
-  EXPECT_EQ(formatText("Нажмите и удерживайте %@ и %@, пока данное сообщение не исчезнет.",
-                       {vexa_string_jog_dial_in(kRussian), vexa_string_phone_button_in(kRussian)}),
-            "Нажмите и удерживайте поворотный регулятор и кнопку телефона, пока данное сообщение "
-            "не исчезнет.");
+  for (auto catalog :
+       {vexa_string_center_button_in, vexa_string_plus_button_in, vexa_string_minus_button_in,
+        vexa_string_left_button_in, vexa_string_right_button_in, vexa_string_ptt_button_in,
+        vexa_string_pairing_button_in}) {
+    const std::string_view russian = catalog(kRussian);
+    EXPECT_EQ(russian.find("нопка"), std::string_view::npos) << russian;
+    EXPECT_EQ(russian.find("ная "), std::string_view::npos) << russian;
+    EXPECT_TRUE(catalog(kFrench).starts_with("le bouton ")) << catalog(kFrench);
+    EXPECT_TRUE(catalog(kSpanish).starts_with("el botón ")) << catalog(kSpanish);
+  }
 }
 
 TEST(ControllerTexts, OkIsOkExceptInKorean) {
