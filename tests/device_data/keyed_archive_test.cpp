@@ -178,6 +178,9 @@ TEST(KeyedArchive, ReportsMissingWrongClassDirectoryAndOversizedFiles) {
   TempFolder folder;
   EXPECT_EQ(readKeyedArchive(folder / "none").status, ArchiveReadStatus::kMissing);
   EXPECT_EQ(readKeyedArchive(folder.path()).status, ArchiveReadStatus::kCannotRead);
+  // A named pipe without a writer is refused at once rather than waited on.
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(readKeyedArchive(folder / "pipe").status, ArchiveReadStatus::kCannotRead);
 
   const auto file = folder / "a";
   ASSERT_TRUE(writeKeyedArchive(file, sampleArchive()).ok);
