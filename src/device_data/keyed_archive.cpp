@@ -351,6 +351,10 @@ ArchiveWriteResult writeKeyedArchive(const std::filesystem::path& path,
     result.error = "cannot write the archive: it could not be encoded";
     return result;
   }
+  if (bytes.size() > kMaxArchiveFileSize) {
+    result.error = "cannot write the archive: it is too large to be read back";
+    return result;
+  }
   if (!path.has_filename()) {
     result.error = "cannot write the archive: no file name in " + path.string();
     return result;
