@@ -83,9 +83,11 @@ class DeviceLink {
                   std::span<std::uint8_t> reply, bool logLine);
   int hidSend(int slot, std::span<const std::uint8_t> request);
   int hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply);
+  void hidDropStaleReplies(HidDevice* device);
 
   Backends backends_;
   std::mutex hidMutex_;
+  HidDevice* hidStale_ = nullptr;  // a device whose last wait for a reply ran out
 };
 
 // Installs `link` as the current instance for the lifetime of the guard (tests).

@@ -79,6 +79,7 @@ void DeviceLink::hidCloseAll() {
     if (slot != nullptr) hid().close(slot);
     slot = nullptr;
   }
+  hidStale_ = nullptr;
   hid().exit();
 }
 
@@ -170,13 +171,18 @@ int DeviceLink::hidOpenCuzzelPair(std::array<int, 2>& pids, std::string& message
 int DeviceLink::hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply) {
   const std::uint64_t deadline = timing().nowMs() + kHidBusyLimitMs;
   reply[2] = kStatusUnset;
-  if (hid().readTimeout(device, reply, kHidReplyTimeoutMs) <= 0) return -1;
+  if (hid().readTimeout(device, reply, kHidReplyTimeoutMs) <= 0) {
+    hidStale_ = device;
+    return -1;
+  }
   while (reply[2] == kStatusBusy) {
     reply[2] = kStatusUnset;
     const std::uint64_t now = timing().nowMs();
     if (now >= deadline) break;
     hid().readTimeout(device, reply, clampMs(deadline - now));
   }
+  // A wait that ran out may leave the unit's answer on its way: drop it before the next request.
+  if (reply[2] == kStatusUnset) hidStale_ = device;
   return reply[2] == kStatusDone ? 1 : 0;
 }
 
@@ -184,6 +190,7 @@ int DeviceLink::hidExchange(HidDevice* device, std::span<const std::uint8_t> req
                             std::span<std::uint8_t> reply, bool logLine) {
   reply[2] = kStatusUnset;
   if (device == nullptr) return 0;
+  hidDropStaleReplies(device);
   if (hid().write(device, request) < 0) return 0;
   int result = hidAwaitStatus(device, reply);
   if (result < 0) return 0;
@@ -193,7 +200,19 @@ int DeviceLink::hidExchange(HidDevice* device, std::span<const std::uint8_t> req
 
 int DeviceLink::hidSend(int slot, std::span<const std::uint8_t> request) {
   HidDevice* device = hidSlot(slot);
-  return device != nullptr && hid().write(device, request) >= 0 ? 1 : 0;
+  if (device == nullptr) return 0;
+  hidDropStaleReplies(device);
+  return hid().write(device, request) >= 0 ? 1 : 0;
+}
+
+// After a wait ran out on `device`, reads (without waiting) and drops whatever replies arrived
+// since, so a late answer is never taken for the answer to the next request.
+void DeviceLink::hidDropStaleReplies(HidDevice* device) {
+  if (hidStale_ != device) return;
+  hidStale_ = nullptr;
+  HidReply late{};
+  for (int i = 0; i < kHidMaxStaleReplies && hid().readTimeout(device, late, 0) > 0; ++i) {
+  }
 }
 
 int DeviceLink::hidCommandOn(HidDevice* device, const HidRequest& request, HidReply& reply) {

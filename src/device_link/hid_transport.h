@@ -32,6 +32,8 @@ inline constexpr std::array<std::uint16_t, 4> kEditionHidUnits{0x3310, 0x3320, 0
 // quiet until it is done: the busy wait ends kHidBusyLimitMs after the request was sent.
 inline constexpr int kHidReplyTimeoutMs = 10'000;
 inline constexpr std::uint64_t kHidBusyLimitMs = 180'000;
+// Late replies dropped at most before the next request after a wait ran out.
+inline constexpr int kHidMaxStaleReplies = 64;
 // The Airoha query polls its input report at most this often, 1 ms apart.
 inline constexpr int kAirohaMaxPolls = 10'000;
 

@@ -148,6 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
                   170'001}),
     [](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
 
+TEST_F(HidExchange, LateReplyIsNotTakenForTheNextAnswer) {
+  // The unit answers the first key read only after the exchange has given up on it.
+  unit.setKey(0x10, {0x1111}).setKey(0x20, {0x2222}).setReplyDelayMs(12'000);
+  HidRequest first = command(0x03, {0x10, 1});
+  EXPECT_EQ(DeviceHidCommand(0, first, reply), 0);
+  rig.timing.advance(5'000);  // the late answer has arrived by now
+  unit.setReplyDelayMs(1);
+  HidRequest second = command(0x03, {0x20, 1});
+  ASSERT_EQ(DeviceHidCommand(0, second, reply), 1);
+  ASSERT_EQ(DeviceHidSwapReplyWords(reply), 1);
+  EXPECT_EQ(reply[3], 0x20);
+  EXPECT_EQ(reply[5] | reply[6] << 8, 0x2222);
+}
+
 TEST_F(HidExchange, WriteAndReadStatusSplitTheExchange) {
   unit.setBusyReplies(0x06, 2);
   HidRequest chunk = command(0x06, {0, 3, 0xA, 0xB, 0xC});
