@@ -50,5 +50,31 @@ TEST_F(MessageBox, WorkerClosesTheBoxThroughTheMainThread) {
   EXPECT_EQ(visibleBox(), nullptr);
 }
 
+// Codes 7 and 8: OK records the relaunch to recover with the current mode and quits; Cancel only
+// closes.
+TEST_F(MessageBox, RelaunchCodesRecordTheModeAndQuitOnOk) {
+  for (int code : {7, 8}) {
+    auto& controller = startController();
+    controller.setDeviceTarget(0x4D10);
+    controller.deviceRecognition();
+    ASSERT_EQ(controller.mode(), 4);
+    const int quitsBefore = log_.quits;
+
+    controller.openMessageBoxWithMessage(QStringLiteral("Relaunch?"), true, QStringLiteral("NO"),
+                                         QStringLiteral("YES"), 0, code);
+    controller.messageBoxCancel();
+    EXPECT_FALSE(controller.restartToRecover()) << code;
+    EXPECT_EQ(log_.quits, quitsBefore) << code;
+
+    controller.openMessageBoxWithMessage(QStringLiteral("Relaunch?"), true, QStringLiteral("NO"),
+                                         QStringLiteral("YES"), 0, code);
+    controller.messageBoxOK();
+    EXPECT_TRUE(controller.restartToRecover()) << code;
+    EXPECT_EQ(controller.modeRestartToRecover(), 4) << code;
+    EXPECT_EQ(log_.quits, quitsBefore + 1) << code;
+    EXPECT_EQ(controller.messageBoxStatus(), 0) << code;
+  }
+}
+
 }  // namespace
 }  // namespace app_test
