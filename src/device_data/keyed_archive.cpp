@@ -351,6 +351,10 @@ ArchiveWriteResult writeKeyedArchive(const std::filesystem::path& path,
     result.error = "cannot write the archive: it could not be encoded";
     return result;
   }
+  if (bytes.size() > kMaxArchiveFileSize) {
+    result.error = "cannot write the archive: it is too large to be read back";
+    return result;
+  }
   if (!path.has_filename()) {
     result.error = "cannot write the archive: no file name in " + path.string();
     return result;
@@ -395,7 +399,9 @@ ArchiveWriteResult writeKeyedArchive(const std::filesystem::path& path,
 
 ArchiveReadResult readKeyedArchive(const std::filesystem::path& path,
                                    std::string_view expectedClass) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a named pipe in place of the file is refused below instead of
+  // waiting for a writer; a regular file reads the same either way.
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
     if (errno == ENOENT) {
       ArchiveReadResult result;

@@ -87,8 +87,10 @@ struct ArchiveWriteResult {
   std::string error;  // why the file could not be written (empty when ok)
 };
 
-// Largest file the reader accepts; archives of this system are a few kilobytes.
-inline constexpr std::uintmax_t kMaxArchiveFileSize = 4u << 20;
+// Largest file the reader accepts, and the writer writes; archives of this system are a few
+// kilobytes. The property-list parser recurses once per level of nesting, so the bound also keeps
+// a deeply nested foreign file from exhausting the stack.
+inline constexpr std::uintmax_t kMaxArchiveFileSize = 64u << 10;
 
 // The archive as a binary property list, and back. A foreign or damaged property list, or one
 // whose class is not `expectedClass` (when given), is kCannotRead.

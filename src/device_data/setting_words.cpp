@@ -99,8 +99,8 @@ int GetBasicSettinglunvikUnitLanguage(const ORVABluetoothDeviceData& record, int
 
 void SetBasicSettingLUNVIKUnitLanguage(ORVABluetoothDeviceData& record, int value, int model) {
   debugLog("ui[%d]Setbelvorsklanguagepack=[%d]", value, record.devicelanguagePackType());
-  if (value < 0 || value > 12) return;
   if (shiftsUnitLanguage(record, model, {0x3340}) && value >= 6) ++value;
+  if (value < 0 || value > 12) return;
   storePattern(record, kLunvikUnitLanguage, value);
 }
 

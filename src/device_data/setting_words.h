@@ -279,9 +279,9 @@ DEVICE_DATA_ORDINARY_FIELDS(DEVICE_DATA_DECLARE_FIELD)
 
 // --- Fields with rules of their own -------------------------------------------------------------
 
-// w1 bits 0-3, unit language of the LUNVIK family. The setter stores 0 to 12; for model 0x3340 with
-// language pack type 0 it stores values of 6 and above one higher, and the getter reads stored
-// values of 6 and above one lower. Otherwise the getter returns the raw 4 bits.
+// w1 bits 0-3, unit language of the LUNVIK family. The setter stores only results 0 to 12; for
+// model 0x3340 with language pack type 0 it stores values of 6 and above one higher, and the getter
+// reads stored values of 6 and above one lower. Otherwise the getter returns the raw 4 bits.
 int GetBasicSettinglunvikUnitLanguage(const ORVABluetoothDeviceData& record, int model);
 void SetBasicSettingLUNVIKUnitLanguage(ORVABluetoothDeviceData& record, int value, int model);
 

@@ -1,6 +1,7 @@
 #include "dfu.h"
 
 #include "device_link.h"
+#include "usb_units.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kOut = 0x21;  // class request, host to device, to the interface
 constexpr int kIn = 0xA1;   // class request, device to host, to the interface
-constexpr std::uint8_t kHubClass = 9;
-constexpr std::uint16_t kFirmwareModeBit = 0x8000;
 
 enum Request : int {
   kDetach = 0,
@@ -60,7 +59,7 @@ int findDevices(DeviceLink& link, int mode, std::span<Usb01Device*> list, int ma
   for (Usb01Device* device : link.usb.scan) {
     if (count >= kDfuMaxDevices) break;
     UsbDeviceIds ids = usb.deviceIds(device);
-    if (ids.deviceClass == kHubClass) continue;
+    if (ids.deviceClass == kUsbHubClass) continue;
     if (findInterface(usb, device, settings) < 0 || !passesMode(mode, ids.productId)) continue;
     taken[static_cast<std::size_t>(count++)] = device;
   }

@@ -59,6 +59,11 @@ class Loader {
            link_.hid().sendFeatureReport(device, report) == static_cast<int>(report.size());
   }
   void print(const char* text) { link_.log().out(text); }
+  // The unit's poll time-out is 24 bits wide (up to 4.6 hours); a wait never takes more than
+  // kHidDfuPollWaitLimitMs, so a unit reporting nonsense cannot stall the update for hours.
+  std::uint32_t pollWaitMs() const {
+    return std::min<std::uint32_t>(state_.pollTimeoutMs, kHidDfuPollWaitLimitMs);
+  }
 
   DeviceLink& link_;
   HidLoaderState& state_;
@@ -94,7 +99,7 @@ int Loader::getStatus(HidDevice* device, int& status, int& state) {
 int Loader::waitStatus(HidDevice* device, bool final) {
   Timing& timing = link_.timing();
   const int passes = final ? 1 : 2;
-  if (final) timing.sleepMs(state_.pollTimeoutMs);
+  if (final) timing.sleepMs(pollWaitMs());
   int result = kHidDfuStillBusy;
   for (int pass = 0; pass < passes; ++pass) {
     // A failed read is tried again until the reads of this pass have taken the poll time-out
@@ -103,14 +108,14 @@ int Loader::waitStatus(HidDevice* device, bool final) {
     int status = 0;
     int state = 0;
     int read = getStatus(device, status, state);
-    while (read != kHidDfuOk && !final && timing.nowMs() - start < state_.pollTimeoutMs) {
+    while (read != kHidDfuOk && !final && timing.nowMs() - start < pollWaitMs()) {
       read = getStatus(device, status, state);
     }
     if (read != kHidDfuOk) return kHidDfuReportFailed;
 
     if (status == 0 && state == kDfuStateDnloadBusy && pass + 1 < passes) {
       const std::uint64_t spent = timing.nowMs() - start;
-      const std::uint32_t poll = state_.pollTimeoutMs;
+      const std::uint32_t poll = pollWaitMs();
       if (spent < poll) timing.sleepMs(static_cast<std::uint32_t>(poll - spent));
       result = kHidDfuStillBusy;
       continue;

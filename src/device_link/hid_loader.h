@@ -25,6 +25,8 @@ namespace device_link {
 inline constexpr std::size_t kHidDfuBlockSize = 1023;                  // bytes per block report
 inline constexpr std::size_t kHidDfuBlockData = kHidDfuBlockSize - 6;  // data bytes per block
 inline constexpr std::size_t kHidDfuStatusSize = 7;
+// Longest wait for one poll time-out, however long the unit asks for: generous for a flash erase.
+inline constexpr std::uint32_t kHidDfuPollWaitLimitMs = 120'000;
 
 // Results of the loader.
 inline constexpr int kHidDfuOk = 0;

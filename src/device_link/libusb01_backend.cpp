@@ -32,7 +32,7 @@ class Libusb01Backend final : public Usb01Backend {
   }
   UsbDeviceIds deviceIds(Usb01Device* device) override {
     const usb_device_descriptor& d = raw(device)->descriptor;
-    return UsbDeviceIds{d.bDeviceClass, d.idVendor, d.idProduct};
+    return UsbDeviceIds{d.bDeviceClass, d.idVendor, d.idProduct, d.bcdDevice};
   }
   void altSettings(Usb01Device* device, std::vector<UsbAltSetting>& settings) override {
     settings.clear();

@@ -56,7 +56,7 @@ class Libusb1Backend final : public Usb1Backend {
   int getDeviceDescriptor(Usb1Device* device, UsbDeviceIds& ids) override {
     libusb_device_descriptor d{};
     int r = libusb_get_device_descriptor(raw(device), &d);
-    if (r == 0) ids = UsbDeviceIds{d.bDeviceClass, d.idVendor, d.idProduct};
+    if (r == 0) ids = UsbDeviceIds{d.bDeviceClass, d.idVendor, d.idProduct, d.bcdDevice};
     return r;
   }
   int open(Usb1Device* device, Usb1Handle*& handle) override {

@@ -14,11 +14,15 @@ struct Usb1Device;
 struct Usb1Handle;
 struct Usb1Transfer;
 
+// bDeviceClass of a hub; the device walks pass hubs over.
+inline constexpr std::uint8_t kUsbHubClass = 9;
+
 // The device descriptor fields the layer reads (both USB backends).
 struct UsbDeviceIds {
   std::uint8_t deviceClass = 0;
   std::uint16_t vendorId = 0;
   std::uint16_t productId = 0;
+  std::uint16_t deviceRelease = 0;  // bcdDevice
 };
 
 // Completion callback of an asynchronous transfer; runs inside handleEventsTimeout.

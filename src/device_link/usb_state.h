@@ -22,7 +22,7 @@ struct UsbState {
   std::array<Usb1Handle*, 2> handles{};
   int count = 0;
   int selected = 0;
-  // Handle opened by the firmware-management probe (mode 1), and the interface it claimed.
+  // Handle opened by the firmware-management probe (mode 1).
   Usb01Handle* probe = nullptr;
   // Next BCCMD sequence number; wraps at 16 bits.
   std::uint16_t bccmdSequence = 0;

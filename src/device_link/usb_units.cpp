@@ -47,8 +47,6 @@ constexpr std::array<std::uint16_t, 40> kProbeIds = {
     0x4D55, 0x4D65, 0x4D75, 0x4D85, 0x5010, 0x5020, 0x5030, 0x5040, 0x5050, 0x5060,
     0x5061, 0x5070, 0x5080, 0x5210, 0x5310, 0x6420, 0x6430, 0x6440, 0x6450, 0x6470};
 
-constexpr std::uint8_t kHubClass = 9;
-
 void writeMessage(std::string& message, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
@@ -165,7 +163,7 @@ bool rescan01(DeviceLink& link) {
 Usb01Device* firstProbeDevice(DeviceLink& link) {
   for (Usb01Device* device : link.usb.scan) {
     UsbDeviceIds ids = link.usb01().deviceIds(device);
-    if (ids.deviceClass == kHubClass || ids.vendorId != edition::kVendorId) continue;
+    if (ids.deviceClass == kUsbHubClass || ids.vendorId != edition::kVendorId) continue;
     if (isProbeProduct(ids.productId)) return device;
   }
   return nullptr;

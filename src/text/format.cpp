@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace ui_text {
@@ -13,6 +14,15 @@ constexpr std::string_view kNumberConversions = "diuxXocfFeEgG";
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+// A floating argument for an integer conversion, truncated and held to the range of long long
+// (NaN gives 0): converting a value out of range would be undefined.
+long long toInteger(double v) {
+  if (v != v) return 0;
+  if (v >= 0x1p63) return std::numeric_limits<long long>::max();
+  if (v < -0x1p63) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(v);
 }
 
 // Writes one number with the printf conversion `directive` (flags, width, precision, conversion
@@ -41,7 +51,7 @@ void appendNumber(std::string& out, std::string_view directive, char conversion,
     format.append("ll");
     format.push_back(conversion);
     if (arg.kind() == FormatArg::Kind::kFloat) {
-      n = std::snprintf(buffer, sizeof buffer, format.c_str(), (long long)arg.asFloat());
+      n = std::snprintf(buffer, sizeof buffer, format.c_str(), toInteger(arg.asFloat()));
     } else if (conversion == 'd' || conversion == 'i') {
       const long long value =
           arg.kind() == FormatArg::Kind::kSigned ? arg.asSigned() : (long long)arg.asUnsigned();

@@ -42,7 +42,7 @@ const Texts kMenuItemHideThis = {
     "Masquer %@",     // fr
     "%@ ausblenden",  // de
     "Nascondi %@",    // it
-    "%@を隠す",       // ja
+    "%@を非表示",     // ja
     "%@ 가리기",      // ko
     "Ocultar %@",     // es
     "Verberg %@",     // nl
@@ -75,7 +75,7 @@ const Texts kMenuItemHideOthers = {
     "Masquer les autres",  // fr
     "Andere ausblenden",   // de
     "Nascondi altre",      // it
-    "ほかを隠す",          // ja
+    "ほかを非表示",        // ja
     "기타 가리기",         // ko
     "Ocultar otros",       // es
     "Verberg andere",      // nl
@@ -190,7 +190,7 @@ const Texts kWordHide = {
     "ausblend",   // de
     "Nascondi",   // it
     "非表示",     // ja
-    "숨기기",     // ko
+    "가리기",     // ko
     "Ocultar",    // es
     "verbergen",  // nl
     "Скрыть",     // ru
@@ -215,7 +215,7 @@ const Texts kPromptSave = {
     "是否保存对%@的更改？",                               // zh
     "Haluatko tallentaa kohteen %@ muutokset?",           // fi
     "Chcete uložit změny v %@?",                          // cs
-    "Czy zapisać zmiany w %@?",                           // pl
+    "Czy zapisać zmiany w sekcji %@?",                    // pl
 };
 
 }  // namespace ui_text::messages

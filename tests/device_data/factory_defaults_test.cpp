@@ -203,6 +203,7 @@ TEST(FactoryDefaultsTest, BandBoundaries) {
       {0x5050, 4, 0, "IV=0 HV=1 EDR=0 PLC=1", "", "std"},
       {0x5040, 4, 1, "IV=0 HV=1 EDR=0 PLC=1 BR=1", "", "std"},
       {0x5050, 4, 2, "IV=0 HV=1 EDR=0 BR=1", "", "std"},
+      {0x5050, 4, 9, "IV=0 HV=1 EDR=0 BR=1", "", "std"},
       {0x5040, 5, 0, "IV=0 HV=1 EDR=0 BR=1 ST=0", "", "std"},
       {0x5524, 1, 9, "VP=0 BR=1 ANC=0 AB=0 FSG=1", "", "std"},
       {0x5524, 2, 0, "VP=0 ANC=0 AB=0 FSG=1 HDV=0 ASP=0 AO=0", "", "std"},

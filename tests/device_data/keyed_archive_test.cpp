@@ -123,6 +123,43 @@ std::string asText(const std::vector<std::uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+// Foreign property lists of about `size` bytes: arrays nested as deep as the size allows.
+std::string nestedXml(std::size_t size) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">";
+  const std::size_t depth = (size - head.size() - 8) / 15;
+  std::string text = head;
+  for (std::size_t i = 0; i < depth; ++i) text += "<array>";
+  for (std::size_t i = 0; i < depth; ++i) text += "</array>";
+  return text + "</plist>";
+}
+std::string nestedBinary(std::size_t size) {
+  // Object i is an array holding object i + 1; 4-byte references and offsets.
+  const std::size_t depth = (size - 40) / 9;
+  const auto bigEndian = [](std::string& out, std::uint64_t v, int bytes) {
+    for (int k = bytes - 1; k >= 0; --k) out.push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
+  };
+  std::string out = "bplist00";
+  std::vector<std::uint64_t> offsets;
+  for (std::size_t i = 0; i < depth; ++i) {
+    offsets.push_back(out.size());
+    if (i + 1 < depth) {
+      out.push_back(static_cast<char>(0xA1));
+      bigEndian(out, i + 1, 4);
+    } else {
+      out.push_back(static_cast<char>(0xA0));
+    }
+  }
+  const std::uint64_t table = out.size();
+  for (const std::uint64_t offset : offsets) bigEndian(out, offset, 4);
+  out.append(6, '\0');
+  out.push_back(4);  // offset size
+  out.push_back(4);  // reference size
+  bigEndian(out, depth, 8);
+  bigEndian(out, 0, 8);
+  bigEndian(out, table, 8);
+  return out;
+}
+
 TEST(KeyedArchive, DamagedOrForeignFilesCannotBeRead) {
   TempFolder folder;
   const std::string valid = asText(archiveToBytes(sampleArchive()));
@@ -152,6 +189,11 @@ TEST(KeyedArchive, DamagedOrForeignFilesCannotBeRead) {
                            "<key>formatVersion</key><integer>1</integer>"
                            "<key>class</key><string>X</string><key>values</key>"
                            "<dict><key>a</key><integer>4294967296</integer></dict></dict></plist>"},
+      // Deep nesting would exhaust the parser's stack; the size bound keeps it shallow enough.
+      {"deep XML nesting", nestedXml(4u << 20)},
+      {"deep binary nesting", nestedBinary(4u << 20)},
+      {"deepest XML nesting within the bound", nestedXml(kMaxArchiveFileSize)},
+      {"deepest binary nesting within the bound", nestedBinary(kMaxArchiveFileSize)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,6 +220,9 @@ TEST(KeyedArchive, ReportsMissingWrongClassDirectoryAndOversizedFiles) {
   TempFolder folder;
   EXPECT_EQ(readKeyedArchive(folder / "none").status, ArchiveReadStatus::kMissing);
   EXPECT_EQ(readKeyedArchive(folder.path()).status, ArchiveReadStatus::kCannotRead);
+  // A named pipe without a writer is refused at once rather than waited on.
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(readKeyedArchive(folder / "pipe").status, ArchiveReadStatus::kCannotRead);
 
   const auto file = folder / "a";
   ASSERT_TRUE(writeKeyedArchive(file, sampleArchive()).ok);
@@ -198,6 +243,12 @@ TEST(KeyedArchive, WritingReplacesTheOldFileWholeOrFailsCleanly) {
   KeyedArchive second("X");
   second.encodeInt("keyShort", 1);
   ASSERT_TRUE(writeKeyedArchive(file, second).ok);
+  EXPECT_EQ(readKeyedArchive(file).archive, second);
+
+  // An archive too large to be read back is not written.
+  KeyedArchive huge("X");
+  huge.encodeText("keyLong", std::string(kMaxArchiveFileSize, 'a'));
+  EXPECT_FALSE(writeKeyedArchive(file, huge).ok);
   EXPECT_EQ(readKeyedArchive(file).archive, second);
 
   const ArchiveWriteResult noFolder = writeKeyedArchive(folder / "missing" / "conf", second);

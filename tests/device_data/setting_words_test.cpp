@@ -354,7 +354,8 @@ TEST(SettingWords, UnitLanguagesShiftForLanguagePackTypeZero) {
   };
   const Case cases[] = {
       {"LUNVIK", 0x3340, 0, 6, 7, 6},      {"LUNVIK", 0x3340, 0, 5, 5, 5},
-      {"LUNVIK", 0x3340, 0, 12, 13, 12},   {"LUNVIK", 0x3340, 1, 6, 6, 6},
+      {"LUNVIK", 0x3340, 0, 11, 12, 11},   {"LUNVIK", 0x3340, 0, 12, -1, 0},
+      {"LUNVIK", 0x3340, 1, 12, 12, 12},   {"LUNVIK", 0x3340, 1, 6, 6, 6},
       {"LUNVIK", 0x3300, 0, 6, 6, 6},      {"LUNVIK", 0x3340, 0, 13, -1, 0},
       {"LUNVIK", 0x3340, 0, -1, -1, 0},    {"Belvorsk", 0x3310, 0, 6, 7, 6},
       {"Belvorsk", 0x3320, 0, 10, 11, 10}, {"Belvorsk", 0x3330, 0, 11, -1, 0},

@@ -221,10 +221,20 @@ TEST_F(DfuCycle, DetachResetDownloadManifestAndBackToNormalMode) {
 
   auto [app, appInterface] = open(kDfuNormalMode);
   EXPECT_EQ(appInterface, 2);
+  // The identity a flashing path keeps to find the unit again after it re-enumerates.
+  device.deviceRelease = 0x0915;
+  std::vector<Usb01Device*> devices;
+  usb.listDevices(devices);
+  UsbDeviceIds before = usb.deviceIds(devices.at(0));
+  EXPECT_EQ(before.deviceRelease, 0x0915);
+  EXPECT_EQ(before.deviceClass, 0);
   EXPECT_EQ(DeviceDfuDetach(app, appInterface), 0);
   EXPECT_EQ(usb.reset(app), 0);
   usb.close(app);
   EXPECT_EQ(device.productId, 0xCD10);
+  usb.listDevices(devices);
+  EXPECT_EQ(usb.deviceIds(devices.at(0)).deviceClass, 0xFE);
+  EXPECT_EQ(usb.deviceIds(devices.at(0)).vendorId, before.vendorId);
 
   auto [h, interface] = open(kDfuFirmwareMode);
   EXPECT_EQ(interface, 0);
@@ -249,9 +259,29 @@ TEST_F(DfuCycle, DetachResetDownloadManifestAndBackToNormalMode) {
   usb.close(h);
 
   EXPECT_EQ(device.productId, 0x4D10);
+  EXPECT_EQ(device.deviceClass, 0);
   EXPECT_EQ(unit.state(), kDfuAppIdle);
   EXPECT_EQ(unit.image, firmware);
   EXPECT_EQ(rig.bus.openHandles(), 0);
+}
+
+TEST_F(DfuCycle, AResetAfterTheEmptyBlockManifestsWithoutAFurtherStatusRequest) {
+  auto [app, appInterface] = open(kDfuNormalMode);
+  DeviceDfuDetach(app, appInterface);
+  rig.bus.usb01().reset(app);
+  rig.bus.usb01().close(app);
+  auto [h, interface] = open(kDfuFirmwareMode);
+  const std::vector<std::uint8_t> firmware(40, 0x5A);
+  ASSERT_EQ(DeviceDfuDownload(h, interface, 0, firmware), 40);
+  status(h, interface);
+  rig.timing.sleepMs(unit.busyPollMs);
+  ASSERT_EQ(status(h, interface).state(), kDfuDnloadIdle);
+  ASSERT_EQ(DeviceDfuDownload(h, interface, 1, {}), 0);
+  EXPECT_EQ(rig.bus.usb01().reset(h), 0);
+  rig.bus.usb01().close(h);
+  EXPECT_EQ(device.productId, 0x4D10);
+  EXPECT_EQ(unit.state(), kDfuAppIdle);
+  EXPECT_EQ(unit.image, firmware);
 }
 
 TEST_F(DfuCycle, BadRequestsLeaveAnErrorThatClearStatusAndAbortUndo) {

@@ -51,10 +51,14 @@ TEST_F(HidExchange, KeyWordsTravelBigEndianAndAreSwappedToHostOrder) {
   EXPECT_EQ(rig.log.stdoutText(), "com[4] lsatcom[4] status[0]\ncom[3] lsatcom[3] status[0]\n");
 }
 
-TEST_F(HidExchange, ValueQueriesAnswerInByteThree) {
-  unit.setVersion({1, 2, 3, 4}).setValue(0x12, 9).setValue(0x1A, 1).setValue(0x1B, 0);
+TEST_F(HidExchange, VersionAddressAndValueQueriesAnswerFromByteThree) {
+  unit.setVersion({1, 2, 3, 4}).setAddress({0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6});
+  unit.setValue(0x12, 9).setValue(0x1A, 1).setValue(0x1B, 0);
   ASSERT_EQ(DeviceHidCommand(0, command(0x01), reply), 1);
   EXPECT_EQ(Bytes(reply.begin() + 3, reply.begin() + 7), (Bytes{1, 2, 3, 4}));
+  ASSERT_EQ(DeviceHidCommand(0, command(0x02), reply), 1);
+  EXPECT_EQ(Bytes(reply.begin() + 3, reply.begin() + 9),
+            (Bytes{0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6}));
   for (auto [code, value] :
        std::initializer_list<std::pair<int, int>>{{0x12, 9}, {0x1A, 1}, {0x1B, 0}}) {
     ASSERT_EQ(DeviceHidCommand(0, command(static_cast<std::uint8_t>(code)), reply), 1);

@@ -334,6 +334,14 @@ TEST_F(HidLoader, FinalWaitSleepsThenReadsOnce) {
   EXPECT_EQ(dfu.events().size(), 1u);
   EXPECT_EQ(out(), "failed to get status");
 
+  // A unit that asks for hours is waited for at most the limit.
+  dfu.reset();
+  rig.link.hidLoader.pollTimeoutMs = 0xFFFFFF;
+  const std::uint64_t slept = rig.timing.sleptMs();
+  dfu.failStatusReads(sim::kAlways);
+  EXPECT_EQ(device_link::HidDfuWaitStatus(device, true), device_link::kHidDfuReportFailed);
+  EXPECT_EQ(rig.timing.sleptMs() - slept, device_link::kHidDfuPollWaitLimitMs);
+
   // Busy in the final wait is an error: there is no further pass.
   dfu.reset();
   dfu.scriptStatus({{.state = 4}});

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using namespace device_link;
@@ -79,8 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ChunkCase{"ShortReply", 1, {{6}}, 0},
                       ChunkCase{"ChunkClaimsMoreThanItCarries", 1, {{7, 0, 200}}, 0},
                       ChunkCase{"ChunksWouldPassTheReplyBuffer", 3, {{59}, {59}}, 0},
+                      ChunkCase{"WrongReportId", 1, {{7, 0, {}, 3}}, 0},
                       ChunkCase{"UnlistedCommand", 14, {}, 0}),
     [](const ::testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.name); });
+
+// Commands 0 to 13 and 0x50 to 0x5B are listed; five of them carry data. Every other command has
+// no expected length, so its query can never succeed.
+TEST(AirohaReplyLength, ListedCommandsExpectTheirDataPlusTwoOthersNothing) {
+  const std::map<int, std::size_t> data{{1, 5}, {2, 6}, {3, 58}, {6, 2}, {10, 1}};
+  for (int command = 0; command <= 0xFF; ++command) {
+    const bool listed = command <= 13 || (command >= 0x50 && command <= 0x5B);
+    const auto row = data.find(command);
+    const std::size_t expected = !listed ? 0 : (row != data.end() ? row->second : 0) + 2;
+    EXPECT_EQ(AirohaExpectedLength(static_cast<std::uint8_t>(command)), expected) << command;
+  }
+}
 
 TEST_F(HidQuery, FailsOnAWrongEchoOrStatus) {
   unit.onQuery(1, [](sim::HidUnit&, std::span<const std::uint8_t>) {

@@ -30,7 +30,11 @@ std::string line(const char* what, int a = -1, int b = -1) {
 
 DfuUnit::DfuUnit(UsbDevice& device, std::uint16_t normalId, std::uint16_t firmwareId,
                  device_link::Timing& timing)
-    : timing_(timing), normalId_(normalId), firmwareId_(firmwareId), state_(kDfuAppIdle) {
+    : timing_(timing),
+      normalId_(normalId),
+      firmwareId_(firmwareId),
+      normalDeviceClass_(device.deviceClass),
+      state_(kDfuAppIdle) {
   device.function = this;
   device.productId = normalId;
   device.configs = normalConfigs();
@@ -167,10 +171,13 @@ void DfuUnit::reset(UsbDevice& device) {
     status_ = kOk;
     received.clear();
     nextBlock_ = 0;
+    device.deviceClass = firmwareDeviceClass;
     device.reenumerate(firmwareId_, firmwareConfigs());
-  } else if (state_ == kDfuManifestWaitReset ||
+  } else if (state_ == kDfuManifestSync || state_ == kDfuManifestWaitReset ||
              (state_ == kDfuManifest && timing_.nowMs() >= busyUntil_)) {
+    if (state_ == kDfuManifestSync) image = received;
     state_ = kDfuAppIdle;
+    device.deviceClass = normalDeviceClass_;
     device.reenumerate(normalId_, normalConfigs());
   } else {
     device.reenumerate(device.productId, device.configs);

@@ -2,7 +2,9 @@
 // shows a DFU run-time interface; DETACH and a USB reset make it re-enumerate under its
 // firmware-management product id in dfuIDLE; DNLOAD blocks go through dfuDNBUSY (with
 // bwPollTimeout) to dfuDNLOAD-IDLE; the empty block starts manifestation, and the next USB reset
-// brings it back to normal mode with the new image. Bad requests stall and leave dfuERROR with a
+// brings it back to normal mode with the new image (also when no GETSTATUS followed the empty
+// block: the unit then manifests at the reset). In firmware-management mode its device class is
+// 0xFE. Bad requests stall and leave dfuERROR with a
 // bStatus; CLRSTATUS and ABORT go back to dfuIDLE. It keeps the image it received.
 #pragma once
 
@@ -30,9 +32,10 @@ class DfuUnit final : public UsbFunction {
 
   std::uint8_t state() const { return state_; }
   std::uint8_t status() const { return status_; }
-  std::uint32_t busyPollMs = 30;      // bwPollTimeout reported in dfuDNBUSY
-  std::uint32_t manifestPollMs = 80;  // bwPollTimeout reported in dfuMANIFEST
-  std::uint8_t dfuProtocol = 0;       // protocol of the DFU interface descriptors
+  std::uint32_t busyPollMs = 30;            // bwPollTimeout reported in dfuDNBUSY
+  std::uint32_t manifestPollMs = 80;        // bwPollTimeout reported in dfuMANIFEST
+  std::uint8_t dfuProtocol = 0;             // protocol of the DFU interface descriptors
+  std::uint8_t firmwareDeviceClass = 0xFE;  // bDeviceClass in firmware-management mode
 
   std::vector<std::uint8_t> image;     // the last image manifested
   std::vector<std::uint8_t> received;  // blocks of the download in progress
@@ -54,6 +57,7 @@ class DfuUnit final : public UsbFunction {
   device_link::Timing& timing_;
   std::uint16_t normalId_;
   std::uint16_t firmwareId_;
+  std::uint8_t normalDeviceClass_;
   std::uint8_t state_;
   std::uint8_t status_ = kOk;
   std::uint32_t poll_ = 0;

@@ -504,20 +504,20 @@ std::optional<CommandReply> HidUnit::answerQuery(std::span<const std::uint8_t> r
 
 void HidUnit::queueQueryAnswer(const Bytes& answer) {
   std::size_t used = 0;
-  auto push = [&](std::size_t size, int emptyPolls, std::optional<std::uint8_t> lengthByte) {
+  auto push = [&](const QueryChunk& chunk) {
     Bytes report(kQuerySize, 0);
-    report[0] = kAirohaReportId;
-    report[1] = lengthByte.value_or(static_cast<std::uint8_t>(size));
-    for (std::size_t i = 0; i < std::min(size, kChunkData); ++i, ++used) {
+    report[0] = chunk.reportId.value_or(kAirohaReportId);
+    report[1] = chunk.lengthByte.value_or(static_cast<std::uint8_t>(chunk.size));
+    for (std::size_t i = 0; i < std::min(chunk.size, kChunkData); ++i, ++used) {
       if (used < answer.size()) report[2 + i] = answer[used];
     }
-    inputReports_[kAirohaReportId].push_back(InputReport{std::move(report), emptyPolls});
+    // Handed out to polls of input report 2, whatever id the report itself carries.
+    inputReports_[kAirohaReportId].push_back(
+        InputReport{std::move(report), chunk.emptyPollsBefore});
   };
-  for (const QueryChunk& chunk : queryPlan_) {
-    push(chunk.size, chunk.emptyPollsBefore, chunk.lengthByte);
-  }
+  for (const QueryChunk& chunk : queryPlan_) push(chunk);
   while (queryPlan_.empty() && used < answer.size()) {
-    push(std::min(answer.size() - used, kChunkData), 0, std::nullopt);
+    push(QueryChunk{std::min(answer.size() - used, kChunkData)});
   }
 }
 

@@ -77,6 +77,7 @@ struct QueryChunk {
   std::size_t size = 0;      // data bytes taken from the answer (zeros once it is used up)
   int emptyPollsBefore = 0;  // polls answered with an empty report before this chunk
   std::optional<std::uint8_t> lengthByte{};  // what byte 1 claims; the real size when empty
+  std::optional<std::uint8_t> reportId{};    // what byte 0 carries; 2 when empty
 };
 
 class HidUnit {

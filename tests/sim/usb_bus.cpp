@@ -245,7 +245,7 @@ struct UsbBus::Impl {
     int getDeviceDescriptor(Usb1Device* device, UsbDeviceIds& ids) override {
       auto* d = reinterpret_cast<UsbDevice*>(device);
       if (d->descriptorError != UsbError::None) return libusbCode(d->descriptorError);
-      ids = UsbDeviceIds{d->deviceClass, d->vendorId, d->productId};
+      ids = UsbDeviceIds{d->deviceClass, d->vendorId, d->productId, d->deviceRelease};
       return 0;
     }
     int open(Usb1Device* device, Usb1Handle*& handle) override {
@@ -349,7 +349,7 @@ struct UsbBus::Impl {
     }
     UsbDeviceIds deviceIds(Usb01Device* device) override {
       auto* d = reinterpret_cast<UsbDevice*>(device);
-      return UsbDeviceIds{d->deviceClass, d->vendorId, d->productId};
+      return UsbDeviceIds{d->deviceClass, d->vendorId, d->productId, d->deviceRelease};
     }
     void altSettings(Usb01Device* device, std::vector<UsbAltSetting>& settings) override {
       settings.clear();

@@ -68,6 +68,7 @@ class UsbDevice {
   std::uint16_t vendorId;
   std::uint16_t productId;
   std::uint8_t deviceClass;
+  std::uint16_t deviceRelease = 0x0100;  // bcdDevice
   std::vector<UsbConfigTree> configs;
 
   // Results the device gives; claims of interfaces missing from the tree fail as NotFound.

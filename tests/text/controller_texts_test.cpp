@@ -1,4 +1,5 @@
 #include "text/controller_texts.h"
+#include "text/format.h"
 #include "text/menu_texts.h"
 
 #include <edition.h>
@@ -139,6 +140,41 @@ TEST(ControllerTexts, EachCatalogAnswersWithItsOwnMessage) {
   EXPECT_EQ(russian.size(), std::size(cases));
 }
 
+// The control names are filled into the instruction sentences of the flashing message boxes,
+// which hold the control as their object: Russian declines it, French and Spanish need the
+// article that the sentences leave out.
+TEST(ControllerTexts, ControlNamesFitTheInstructionSentences) {
+  const struct {
+    int language;
+    const char* form;
+    const char* filled;
+  } cases[] = {
+      {kRussian, "Нажмите и удерживайте %@ и %@, пока данное сообщение не исчезнет.",
+       "Нажмите и удерживайте поворотный регулятор и кнопку телефона, пока данное сообщение не "
+       "исчезнет."},
+      {kFrench, "Maintenez %@ et %@ enfoncés jusqu'à ce que ce message disparaisse.",
+       "Maintenez la molette et le bouton Téléphone enfoncés jusqu'à ce que ce message "
+       "disparaisse."},
+      {kSpanish, "Pulse %@ y %@ hasta que desaparezca este mensaje.",
+       "Pulse el dial giratorio y el botón de teléfono hasta que desaparezca este mensaje."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatText(c.form, {vexa_string_jog_dial_in(c.language),
+                                  vexa_string_phone_button_in(c.language)}),
+              c.filled);
+  }
+  for (auto catalog :
+       {vexa_string_center_button_in, vexa_string_plus_button_in, vexa_string_minus_button_in,
+        vexa_string_left_button_in, vexa_string_right_button_in, vexa_string_ptt_button_in,
+        vexa_string_pairing_button_in}) {
+    const std::string_view russian = catalog(kRussian);
+    EXPECT_EQ(russian.find("нопка"), std::string_view::npos) << russian;
+    EXPECT_EQ(russian.find("ная "), std::string_view::npos) << russian;
+    EXPECT_TRUE(catalog(kFrench).starts_with("le bouton ")) << catalog(kFrench);
+    EXPECT_TRUE(catalog(kSpanish).starts_with("el botón ")) << catalog(kSpanish);
+  }
+}
+
 TEST(ControllerTexts, OkIsOkExceptInKorean) {
   for (int ui = -1; ui <= kLanguageCount; ++ui) {
     EXPECT_EQ(vexa_string_ok_in(ui), ui == kKorean ? "확인" : "OK") << ui;
@@ -219,6 +255,29 @@ TEST(MenuTexts, FillerPlaceDiffersBetweenLanguages) {
   EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, true), "Tastenkürzel ausblend");
   EXPECT_EQ(stringMenuItemQuit(13), "Quit " + title);
   EXPECT_EQ(stringMenuItemQuit(-1), "Quit " + title);
+}
+
+TEST(MenuTexts, OneWordForHidingWithinALanguage) {
+  const struct {
+    int language;
+    const char* hide;
+  } cases[] = {{kFrench, "Masquer"},  {kGerman, "ausblend"}, {kItalian, "Nascondi"},
+               {kJapanese, "非表示"}, {kKorean, "가리기"},   {kSpanish, "Ocultar"},
+               {kRussian, "Скрыть"},  {kChinese, "隐藏"},    {kCzech, "Skrýt"},
+               {kPolish, "Ukryj"}};
+  for (const auto& c : cases) {
+    for (const std::string& text :
+         {stringMenuItemHideThis(c.language), stringMenuItemHideOthers(c.language),
+          stringMenuItemKeyboradShortcuts(c.language, true)}) {
+      EXPECT_NE(text.find(c.hide), std::string::npos) << text;
+    }
+  }
+}
+
+// The save prompt names the page title as it stands, so the sentence must not decline it.
+TEST(MenuTexts, SavePromptKeepsTheTitleGrammatical) {
+  EXPECT_EQ(stringPromptSave(kPolish), "Czy zapisać zmiany w sekcji USTAWIENIA URZĄDZENIA?");
+  EXPECT_EQ(stringPromptSave(kRussian), "Сохранить изменения в разделе «НАСТРОЙКИ УСТРОЙСТВА»?");
 }
 
 TEST(MenuTexts, FilledInTheSameLanguageForEveryLanguage) {

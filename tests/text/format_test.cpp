@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace ui_text {
@@ -31,6 +32,10 @@ TEST(FormatText, MismatchedAndMissingArgumentsStaySafe) {
   EXPECT_EQ(formatText("100%! 50%", {"x"}), "100%! 50%");
   EXPECT_EQ(formatText("%", {}), "%");
   EXPECT_EQ(formatText("%999999d", {1}).size(), 511u);
+  // A floating argument for an integer conversion is truncated and held to the integer's range.
+  EXPECT_EQ(
+      formatText("%d %d %d %d", {2.9, -1e300, 1e300, std::numeric_limits<double>::quiet_NaN()}),
+      "2 -9223372036854775808 9223372036854775807 0");
 }
 
 }  // namespace
