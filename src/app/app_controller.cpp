@@ -453,12 +453,19 @@ void ZADIDivezidizAzerideAppController::showMessageBox(const QString& message, b
   messageBox_->open();
 }
 
+// Any thread may close the box (a worker closes its own notices). The window work is queued behind
+// any opening still on its way, so a box closed before it was shown never appears.
 int ZADIDivezidizAzerideAppController::closeMessageBox() {
   const int code = messageBoxStatus();
-  if (messageBox_ != nullptr) {
-    messageBox_->hide();
-    messageBox_->deleteLater();
-  }
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (messageBox_ != nullptr) {
+          messageBox_->hide();
+          messageBox_->deleteLater();
+        }
+      },
+      Qt::QueuedConnection);
   setMessageBoxStatus(0);
   return code;
 }

@@ -174,6 +174,12 @@ class ZADIDivezidizAzerideAppController : public QObject {
   static QUrl onlineHelpUrl(const QString& page);
 
   // ---- Main window controls (the least the pages need until the full set of controls) --------
+  // The start of a user action: false while onProcessing is set (the action is refused); closes
+  // the settings tab list when it is open.
+  bool beginMainAction();
+  // Models without settings pages: some for good, others below the firmware that brought them
+  // (judged on the device data's version).
+  bool settingsExcluded();
   void setControls();
   void setMainButtonTitleColor();
   void initTabData();
@@ -190,8 +196,7 @@ class ZADIDivezidizAzerideAppController : public QObject {
   void messageBoxCancel();
   QString messageBoxText() const;
 
-  // ---- Fields
-  // ------------------------------------------------------------------------------------
+  // ---- Fields -----------------------------------------------------------------------------------
   APP_ATOMIC_PROPERTY(int, mode, setMode, 0);
   APP_ATOMIC_PROPERTY(bool, recognized, setRecognized, false);
   APP_ATOMIC_PROPERTY(int, tabCount, setTabCount, 0);
@@ -234,8 +239,6 @@ class ZADIDivezidizAzerideAppController : public QObject {
 
  private:
   bool guardLeavingSettingsPage(int target, bool onStartUp);
-  bool settingsExcluded();
-  bool beginMainAction();
   void showDeviceSelection(bool onStartUp);
   void showMessageBox(const QString& message, bool warning, const QString& cancelTitle,
                       const QString& okTitle);

@@ -159,6 +159,35 @@ TEST_F(PageSwitching, SettingsButtonFollowsTheModel) {
   }
 }
 
+// The update page's Next: selection in firmware-management mode and for models without settings
+// pages, else the model's settings page.
+TEST_F(PageSwitching, UpdatePageNextFollowsTheModelAndTheUsbStatus) {
+  const struct {
+    int model;
+    int usbStatus;
+    int major;
+    int minor;
+    int expectedMode;
+  } cases[] = {
+      {0x4D10, 0x4D10, 1, 0, 7}, {0x4D10, 0x8000, 1, 0, 3}, {0x5310, 0x5310, 9, 9, 3},
+      {0x3020, 0x3020, 9, 9, 3}, {0x4111, 0x4111, 1, 0, 9}, {0x6490, 0x6490, 1, 0, 9},
+      {0x3500, 0x3500, 2, 1, 3}, {0x3500, 0x3500, 2, 2, 7}, {0x3560, 0x3560, 1, 0, 3},
+      {0x3570, 0x3570, 1, 1, 7},
+  };
+  for (const auto& c : cases) {
+    auto& controller = onUpdatePageWith(c.model);
+    controller.setUsbStatus(c.usbStatus);
+    {
+      std::lock_guard lock(controller.dataMutex());
+      controller.data().setDeviceVersionMajor(c.major);
+      controller.data().setDeviceVersionMinor(c.minor);
+    }
+    controller.updateViewController()->btnNext()->click();
+    EXPECT_EQ(controller.mode(), c.expectedMode) << std::hex << c.model << " usb " << c.usbStatus
+                                                 << std::dec << " " << c.major << "." << c.minor;
+  }
+}
+
 TEST_F(PageSwitching, LeavingFmPageWithChangesOpensTheSavePromptAndNoDiscards) {
   auto& controller = onUpdatePageWith(0x4D15);
   controller.setDeviceSettingsSecondWithStatus(true);

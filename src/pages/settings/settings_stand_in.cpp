@@ -73,22 +73,10 @@ void SettingsStandInPage::moveToModeToGo() {
   appController()->setDetailViewController(target);
 }
 
-bool SettingsStandInPage::beginAction() {
-  auto& controller = *appController();
-  if (controller.onProcessing()) {
-    return false;
-  }
-  if (controller.listTabsOpened()) {
-    controller.setListTabsOpened(false);
-    controller.enableListTabsTo(false);
-  }
-  return true;
-}
-
 // Stands in for the save worker: the edits count as written to the unit, the device data takes
 // them and the page moves on to where its save prompt was going.
 void SettingsStandInPage::save() {
-  if (!beginAction()) {
+  if (!appController()->beginMainAction()) {
     return;
   }
   auto& controller = *appController();
@@ -106,13 +94,13 @@ void SettingsStandInPage::save() {
 }
 
 void SettingsStandInPage::moveToDeviceSelection() {
-  if (beginAction()) {
+  if (appController()->beginMainAction()) {
     appController()->setDeviceSelection();
   }
 }
 
 void SettingsStandInPage::moveToFirmwareUpdate() {
-  if (beginAction()) {
+  if (appController()->beginMainAction()) {
     appController()->setFirmwareUpdateWithStatus(true);
   }
 }

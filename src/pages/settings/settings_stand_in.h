@@ -38,8 +38,6 @@ class SettingsStandInPage : public SettingsPage {
   // `mode` 7, 8 or 9; `promptCode` the message-box code of the page's save prompt.
   SettingsStandInPage(int mode, int promptCode);
 
-  // Closes the tab list; false while the controller is busy (the action is refused).
-  bool beginAction();
   void discardEdits();
 
  private:

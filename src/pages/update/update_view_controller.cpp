@@ -13,12 +13,7 @@ namespace app {
 
 namespace {
 
-// Models that have no settings pages to move on to.
-bool hasNoSettingsPages(int model) {
-  constexpr int kModels[] = {0x5310, 0x5320, 0x5330, 0x5345, 0x3550, 0x3010, 0x3020};
-  return std::find(std::begin(kModels), std::end(kModels), model) != std::end(kModels);
-}
-
+// Models that have only the speed-dial page.
 bool hasOnlySpeedDial(int model) {
   constexpr int kModels[] = {0x4111, 0x4112, 0x6460, 0x6480, 0x6490};
   return std::find(std::begin(kModels), std::end(kModels), model) != std::end(kModels);
@@ -76,29 +71,15 @@ void UpdateViewController::moveToBack() {
   appController()->setDeviceRecognitionWithStatus(true, nullptr, 0);
 }
 
+// Firmware-management mode and models without settings pages (some only below a firmware
+// version) go back to selection; the others to their settings page.
 void UpdateViewController::moveToNext() {
   auto& controller = *appController();
-  const int model = controller.deviceTarget();
   if (controller.usbStatus() >= ZADIDivezidizAzerideAppController::kFirmwareManagementUsbStatus ||
-      hasNoSettingsPages(model)) {
+      controller.settingsExcluded()) {
     controller.setDeviceSelection();
-    return;
-  }
-  if (hasOnlySpeedDial(model)) {
+  } else if (hasOnlySpeedDial(controller.deviceTarget())) {
     controller.setDeviceSettingsSpeedDialWithStatus(true);
-    return;
-  }
-  bool belowSettingsFirmware = false;
-  {
-    std::lock_guard lock(controller.dataMutex());
-    if (model == 0x3560 || model == 0x3570) {
-      belowSettingsFirmware = controller.data().compareVersionUpToMinorWithMajor(1, 1) < 0;
-    } else if (model == 0x3500) {
-      belowSettingsFirmware = controller.data().compareVersionUpToMinorWithMajor(2, 2) < 0;
-    }
-  }
-  if (belowSettingsFirmware) {
-    controller.setDeviceSelection();
   } else {
     controller.setDeviceSettingsWithStatus(true);
   }
