@@ -5,6 +5,7 @@
 #include "app/resources.h"
 #include "pages/recognition/device_recognition_view_controller.h"
 
+#include "device_data/versions.h"
 #include "text/controller_texts.h"
 
 #include <edition.h>
@@ -12,8 +13,6 @@
 #include <QDebug>
 #include <QPixmap>
 #include <QStandardPaths>
-
-#include <limits>
 
 namespace app {
 
@@ -53,25 +52,7 @@ QString fromOptionalText(const std::optional<std::string>& text) {
 // The leading decimal integer of `text` (white space and a sign allowed, no digits gives 0,
 // saturating at the limits of int).
 int leadingInteger(const QString& text) {
-  qsizetype i = 0;
-  while (i < text.size() && text[i].isSpace()) {
-    ++i;
-  }
-  bool negative = false;
-  if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-    negative = text[i] == QLatin1Char('-');
-    ++i;
-  }
-  long long value = 0;
-  for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-    value = std::min(value * 10 + (text[i].unicode() - u'0'),
-                     static_cast<long long>(std::numeric_limits<int>::max()) + 1);
-  }
-  value = negative ? -value : value;
-  if (value > std::numeric_limits<int>::max()) {
-    return std::numeric_limits<int>::max();
-  }
-  return static_cast<int>(std::max<long long>(value, std::numeric_limits<int>::min()));
+  return device_data::leadingInteger(text.toStdString());
 }
 
 }  // namespace

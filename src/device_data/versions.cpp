@@ -6,10 +6,7 @@
 #include <limits>
 
 namespace device_data {
-namespace {
 
-// The leading decimal integer of a part: white space and a sign may lead, reading stops at the
-// first non-digit, no digits gives 0, and values beyond the int range saturate.
 int leadingInteger(std::string_view part) {
   std::size_t i = 0;
   auto is_space = [](char c) {
@@ -30,6 +27,8 @@ int leadingInteger(std::string_view part) {
   if (negative) return static_cast<int>(-value);
   return static_cast<int>(value > std::numeric_limits<int>::max() ? value - 1 : value);
 }
+
+namespace {
 
 // Splits at every "." and reads exactly N parts; false for any other count.
 template <std::size_t N>

@@ -10,6 +10,10 @@
 
 namespace device_data {
 
+// The leading decimal integer of a text: white space and a sign may lead, reading stops at the
+// first non-digit, no digits gives 0, and values beyond the int range saturate.
+int leadingInteger(std::string_view text);
+
 // "major.minor": true and both outputs set when the text has exactly 2 parts separated by ".";
 // otherwise false and the outputs untouched. Each part reads as its leading decimal integer
 // (leading white space and a sign allowed, no digits gives 0, out-of-range values saturate).
