@@ -1,6 +1,7 @@
 #include "text/catalog.h"
 
 #include "text/messages.h"
+#include "text/update_messages.h"
 
 namespace ui_text {
 namespace {
@@ -21,6 +22,9 @@ constexpr std::uint16_t kVersionAsEnglish = languageBit(kFrench) | languageBit(k
 constexpr std::uint16_t kFirmwareAsEnglish =
     languageBit(kItalian) | languageBit(kSpanish) | languageBit(kDutch) | languageBit(kCzech);
 constexpr std::uint16_t kHelpAsEnglish = languageBit(kDutch);
+constexpr std::uint16_t kUpdateButtonAsEnglish = languageBit(kGerman);
+constexpr std::uint16_t kDownloadAsEnglish = languageBit(kItalian);
+constexpr std::uint16_t kDateAsEnglishWord = languageBit(kFrench);
 
 constinit const CatalogMessage kAll[] = {
     // Language names.
@@ -130,6 +134,62 @@ constinit const CatalogMessage kAll[] = {
     {"word hide", &kWordHide},
     {"menu show precaution", &kMenuItemShowPrecaution},
     {"prompt save", &kPromptSave},
+    // Update and restore pages.
+    {"no backup firmware", &kNoBackupFirmware},
+    {"checking firmware", &kCheckingFirmware},
+    {"checking backup firmware", &kCheckingBackupFirmware},
+    {"cannot access firmware", &kCannotAccessFirmware},
+    {"cannot allocate file buffer", &kCannotAllocateFileBuffer},
+    {"cannot open firmware", &kCannotOpenFirmware},
+    {"cannot load firmware", &kCannotLoadFirmware},
+    {"firmware corrupted", &kFirmwareCorrupted},
+    {"finished checking firmware", &kFinishedCheckingFirmware},
+    {"without backup firmware", &kWithoutBackupFirmware},
+    {"about to make backup firmware", &kAboutToMakeBackupFirmware},
+    {"cannot get device", &kCannotGetDevice},
+    {"cannot open device", &kCannotOpenDevice},
+    {"cannot claim device", &kCannotClaimDevice},
+    {"cannot get status", &kCannotGetStatus},
+    {"cannot clear status", &kCannotClearStatus},
+    {"cannot abort previous action", &kCannotAbortPreviousAction},
+    {"cannot detach device", &kCannotDetachDevice},
+    {"cannot identify device", &kCannotIdentifyDevice},
+    {"cannot use device", &kCannotUseDevice},
+    {"aborting", &kAborting},
+    {"cannot update next block", &kCannotUpdateNextBlock},
+    {"cannot send final block", &kCannotSendFinalBlock},
+    {"cannot connect to the server", &kCannotConnectToTheServer},
+    {"update button", &kUpdateButton, kUpdateButtonAsEnglish},
+    {"restore button", &kRestoreButton},
+    {"press x button", &kPressXButton},
+    {"failed to download latest firmware", &kFailedToDownloadLatestFirmware},
+    {"cannot create file", &kCannotCreateFile},
+    {"cannot get backup firmware", &kCannotGetBackupFirmware},
+    {"cannot open file", &kCannotOpenFile},
+    {"about to download latest firmware", &kAboutToDownloadLatestFirmware},
+    {"about to download backup firmware", &kAboutToDownloadBackupFirmware},
+    {"about to restore", &kAboutToRestore},
+    {"cannot download firmware", &kCannotDownloadFirmware},
+    {"cannot download backup firmware", &kCannotDownloadBackupFirmware},
+    {"browse", &kBrowse},
+    {"download", &kDownload, kDownloadAsEnglish},
+    {"message reconfigure", &kMessageReconfigure},
+    {"message power on power off", &kMessagePowerOnPowerOff},
+    {"message switch on switch off", &kMessageSwitchOnSwitchOff},
+    {"message manager restart", &kMessageManagerRestart},
+    {"latest version", &kLatestVersion},
+    {"firmware to update", &kFirmwareToUpdate},
+    {"backup firmware information", &kBackupFirmwareInformation},
+    {"new update found information", &kNewUpdateFoundInformation},
+    {"new update found current version", &kNewUpdateFoundCurrentVersion},
+    {"new update found new version", &kNewUpdateFoundNewVersion},
+    {"message tazum", &kMessageTazumToWyvaskTazum},
+    {"voice prompt information", &kVoicePromptInformation},
+    {"voice prompt information, oem", &kVoicePromptInformationForBrevisk},
+    {"date", &kDate, kDateAsEnglishWord},
+    {"firmware not for", &kFirmwareNotFor},
+    {"cannot detach device not idle", &kCannotDetachDeviceNotIdle},
+    {"press restore after selecting", &kPressRestoreAfterSelecting},
 };
 
 }  // namespace

@@ -142,10 +142,10 @@ TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
        {{"à jour", "À JOUR"},
         {"Update", "UPDATE", "ktualisier"},
         {"ggiorn", "GGIORN"},
-        {"アップデート"},
+        {"アップデート", "更新"},  // the update button reads 更新
         {"업데이트"},
-        {"ctuali", "CTUALI"},
-        {"ijwerk", "ijgewerkt", "UPDATE", "Werk "},
+        {"ctuali", "CTUALI", "ACTUAL."},  // the update button is abbreviated
+        {"ijwerk", "IJWERK", "ijgewerkt", "UPDATE", "Werk "},
         {"бнов", "БНОВ"},
         {"更新"},
         {"äivit", "ÄIVIT"},
