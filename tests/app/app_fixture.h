@@ -6,6 +6,7 @@
 #include "app/app_controller.h"
 #include "app/app_delegate.h"
 #include "app/main_window.h"
+#include "pages/update/update_view_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +79,44 @@ inline app::AppServices fakeServices(ServiceLog& log,
   return services;
 }
 
+// Update and restore pages that reach no server and no unit: no list comes back, a run ends at
+// once without touching a device, no file is chosen, and the page timer runs every millisecond.
+inline app::UpdatePageServices fakeUpdatePageServices() {
+  app::UpdatePageServices services;
+  services.fetchList = [](const QString&) { return std::optional<QByteArray>(); };
+  services.updateWorker = [](app::UpdateViewController& page) { page.setUpdateFinished(true); };
+  services.chooseFirmwareFile = [](QWidget*) { return std::optional<QString>(); };
+  services.chooseSaveFile = [](QWidget*, const QString&) { return std::optional<QString>(); };
+  services.timerInterval = std::chrono::milliseconds(1);
+  return services;
+}
+
+// A server list read held back until the test opens the gate (at most 10 s; a gate that ends
+// unopened lets the read go on).
+class ListGate {
+ public:
+  app::UpdatePageServices services(std::optional<QByteArray> body = std::nullopt) {
+    app::UpdatePageServices services = fakeUpdatePageServices();
+    services.fetchList = [opened = opened_, body](const QString&) {
+      opened.wait_for(std::chrono::seconds(10));
+      return body;
+    };
+    return services;
+  }
+  void open() { promise_.set_value(); }
+
+ private:
+  std::promise<void> promise_;
+  std::shared_future<void> opened_ = promise_.get_future().share();
+};
+
+// Ends the list read that entering an update or restore page started: waits for the list worker
+// and gives the page timer its tick.
+inline void finishListRead(app::UpdateViewController& page) {
+  page.joinListWorker();
+  page.timerMethodUpdate();
+}
+
 // A fresh data directory for every test: no configuration file unless the test writes one.
 class ShellTest : public testing::Test {
  protected:
@@ -91,6 +132,8 @@ class ShellTest : public testing::Test {
       adjust(services);
     }
     controller_ = std::make_unique<app::ZADIDivezidizAzerideAppController>(std::move(services));
+    controller_->updateViewController()->setServices(fakeUpdatePageServices());
+    controller_->restoreViewController()->setServices(fakeUpdatePageServices());
     return *controller_;
   }
   // Creates and starts the controller as the application does.

@@ -6,6 +6,7 @@
 #include "pages/settings/settings_stand_in.h"
 #include "pages/update/update_view_controller.h"
 
+#include "device_data/device_archive.h"
 #include "text/menu_texts.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,13 @@ class PageSwitching : public ShellTest {
     auto& controller = startController();
     controller.setDeviceTarget(model);
     controller.setRecognized(true);
+    {
+      std::lock_guard lock(controller.dataMutex());
+      controller.data().setDeviceRecognized(model);
+    }
     controller.setFirmwareUpdateWithStatus(true);
     EXPECT_EQ(controller.mode(), 5);
+    finishListRead(*controller.updateViewController());
     {
       std::lock_guard lock(controller.dataMutex());
       controller.data().setDeviceRecognized(model);
@@ -299,12 +305,25 @@ TEST_F(PageSwitching, RestorePageShowsTheDefaultStatusOnlyWithABackup) {
   controller.setStatus(QStringLiteral("earlier"), false);
   controller.firmwareRestore();
   EXPECT_EQ(controller.mode(), 6);
-  EXPECT_EQ(controller.window().tfStatus->text(), QStringLiteral("earlier"));
-  EXPECT_TRUE(controller.restoreViewController()->defaultStatus());
+  EXPECT_EQ(controller.window().tfStatus->text(),
+            QStringLiteral("Failed to restore firmware. NO backup firmware"));
+  EXPECT_TRUE(controller.restoreViewController()->writeDefaultStatus());
 
-  controller.restoreViewController()->setRestorePossible(true);
+  device_data::ORVABluetoothDeviceData backup;
+  backup.setDeviceRecognized(0x4D10);
+  backup.setManagerVersionMajor(1);
+  backup.setManagerVersionMinor(1);
+  QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());
+  ASSERT_TRUE(device_data::writeDeviceDataArchive(
+                  app::UpdateViewController::settingsBackupPath(0x4D10).toStdString(), backup)
+                  .ok);
+  // The list read is held until the status has been checked.
+  ListGate gate;
+  controller.restoreViewController()->setServices(gate.services());
   controller.firmwareRestore();
   EXPECT_EQ(controller.window().tfStatus->text(), QStringLiteral("Ready for FIRMWARE RESTORE"));
+  gate.open();
+  finishListRead(*controller.restoreViewController());
 }
 
 TEST_F(PageSwitching, ClickOnTheContentViewClosesTheTabList) {

@@ -1,0 +1,36 @@
+// What the update and restore pages need from outside: the server lists, the update worker, the
+// file choosers and the pace of the page timer. Tests replace them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace app {
+
+class UpdateViewController;
+
+struct UpdatePageServices {
+  // Reads a server list ("Firmware" or "Revisions") on the list worker's thread: the body, or
+  // nothing when no data came back.
+  std::function<std::optional<QByteArray>(const QString& listName)> fetchList;
+  // The update worker's body; the page runs it on a thread of its own and joins it.
+  std::function<void(UpdateViewController& page)> updateWorker;
+  // Browse: the chosen firmware file, nothing when cancelled.
+  std::function<std::optional<QString>(QWidget* parent)> chooseFirmwareFile;
+  // The download's save panel, offering `proposedName`: the chosen path, nothing when cancelled.
+  std::function<std::optional<QString>(QWidget* parent, const QString& proposedName)>
+      chooseSaveFile;
+  // Interval of the page timer that watches the workers.
+  std::chrono::milliseconds timerInterval{1000};
+
+  // The real system.
+  static UpdatePageServices system();
+};
+
+}  // namespace app

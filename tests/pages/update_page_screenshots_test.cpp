@@ -1,0 +1,123 @@
+// Screenshots of the update and restore pages in several UI languages, for checking by eye that no
+// text is cut or overlapping and that every glyph is there. Written only when ODM_SCREENSHOT_DIR
+// names a folder: ODM_SCREENSHOT_DIR=/tmp/shots ./build/tests/pages_tests
+// --gtest_filter='*Screens*'
+#include "../app/app_fixture.h"
+
+#include "pages/update/update_view_controller.h"
+
+#include "device_data/device_archive.h"
+#include "text/update_texts.h"
+
+#include <QDir>
+#include <QPixmap>
+
+namespace app_test {
+namespace {
+
+using app::UpdateViewController;
+
+class UpdatePageScreenshots : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    folder_ = qEnvironmentVariable("ODM_SCREENSHOT_DIR");
+    if (folder_.isEmpty()) {
+      GTEST_SKIP() << "ODM_SCREENSHOT_DIR not set";
+    }
+    QDir().mkpath(folder_);
+  }
+
+  app::ZADIDivezidizAzerideAppController& recognized(int model, int major, int minor) {
+    auto& controller = startController();
+    controller.setDeviceTarget(model);
+    controller.setUsbStatus(model);
+    controller.setRecognized(true);
+    std::lock_guard lock(controller.dataMutex());
+    controller.data().setDeviceRecognized(model);
+    controller.data().setDeviceVersionMajor(major);
+    controller.data().setDeviceVersionMinor(minor);
+    return controller;
+  }
+
+  void save(const QString& name) {
+    controller_->window().show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(controller_->window().grab().save(folder_ + QLatin1Char('/') + name));
+  }
+
+  QString folder_;
+};
+
+const char* kLanguageTags[] = {"en", "fr", "de", "it", "ja", "ko", "es",
+                               "nl", "ru", "zh", "fi", "cs", "pl"};
+
+TEST_F(UpdatePageScreenshots, UpdatePageWithLanguageChoice) {
+  for (int language : {0, 2, 4, 10, 12}) {
+    auto& controller = recognized(0x3310, 1, 0);
+    controller.setLanguageManager(language);
+    controller.firmwareUpdate();
+    auto& page = *controller.updateViewController();
+    finishListRead(page);
+    page.setLatestVersionMajor(2);
+    page.setLatestVersionMinor(1);
+    page.addLanguageItem(QStringLiteral("English"), QStringLiteral("BELVORSK4-v2.1-en.img"));
+    page.addLanguageItem(QStringLiteral("German"), QStringLiteral("BELVORSK4-v2.1-de.img"));
+    page.setFirmwareFile(QStringLiteral("/home/user/Downloads/BELVORSK4-v2.1-en.img"));
+    page.setControls();
+    controller.setStatus(
+        QString::fromStdString(ui_text::vexa_string_press_update_button_in(language)), false);
+    save(QStringLiteral("update-%1.png").arg(QLatin1String(kLanguageTags[language])));
+
+    page.setUpdateProcessed(57);
+    page.setControls();
+    save(QStringLiteral("update-progress-%1.png").arg(QLatin1String(kLanguageTags[language])));
+
+    page.setNewUpdateFound(true);
+    page.setState(app::kStateIdle);
+    page.timerMethodUpdate();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.sheetNewUpdateFound->grab().save(
+        folder_ +
+        QStringLiteral("/new-update-sheet-%1.png").arg(QLatin1String(kLanguageTags[language]))));
+    page.noButtonSelectedAt();
+  }
+}
+
+TEST_F(UpdatePageScreenshots, RestorePageWithBackup) {
+  for (int language : {0, 2, 4, 10, 12}) {
+    for (int tab : {0, 1, 2}) {
+      auto& controller = recognized(0x4D10, 4, 3);
+      device_data::ORVABluetoothDeviceData backup;
+      backup.setDeviceRecognized(0x4D10);
+      backup.setManagerVersionMajor(1);
+      backup.setManagerVersionMinor(1);
+      backup.setDeviceVersionMajor(4);
+      backup.setDeviceVersionMinor(3);
+      backup.setDateArchived(std::chrono::system_clock::now());
+      backup.setHandsfreeVOX(1);
+      backup.setFmRadioRegion(4);
+      backup.setFmRadioPresetsAt(0, 8750);
+      backup.setFmRadioPresetsAt(1, 10790);
+      backup.setSpeedDialAt(0, std::string("+358401234567"));
+      QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());
+      ASSERT_TRUE(device_data::writeDeviceDataArchive(
+                      UpdateViewController::settingsBackupPath(0x4D10).toStdString(), backup)
+                      .ok);
+      controller.setLanguageManager(language);
+      controller.firmwareRestore();
+      auto& page = *controller.restoreViewController();
+      page.joinListWorker();
+      page.setRestorePossible(true);
+      page.timerMethodUpdate();
+      page.setTabSet({3, {1, 2, 3}, tab});
+      page.setControls();
+      save(QStringLiteral("restore-tab%1-%2.png")
+               .arg(tab + 1)
+               .arg(QLatin1String(kLanguageTags[language])));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace app_test
