@@ -190,6 +190,9 @@ constinit const CatalogMessage kAll[] = {
     {"firmware not for", &kFirmwareNotFor},
     {"cannot detach device not idle", &kCannotDetachDeviceNotIdle},
     {"press restore after selecting", &kPressRestoreAfterSelecting},
+    // Message boxes of the application-update download and the diagnostic log.
+    {"browser not started", &kMessageBrowserNotStarted},
+    {"diagnostic log not saved", &kMessageDiagnosticLogNotSaved},
 };
 
 }  // namespace

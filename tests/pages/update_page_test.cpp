@@ -322,13 +322,7 @@ TEST_F(UpdatePage, NewUpdateSheetShowsBothVersionsAndYesDownloads) {
       controller.data().setDeviceSecondaryVersionType(c.unitType);
       controller.data().setDeviceSecondaryVersion(c.unitSecondary);
     }
-    app::UpdatePageServices services = countingServices();
-    QString proposed;
-    services.chooseSaveFile = [&proposed](QWidget*, const QString& name) {
-      proposed = name;
-      return std::optional<QString>();
-    };
-    updatePage().setServices(services);
+    updatePage().setServices(countingServices());
     controller.firmwareUpdate();
     auto& page = updatePage();
     page.joinListWorker();
@@ -346,7 +340,8 @@ TEST_F(UpdatePage, NewUpdateSheetShowsBothVersionsAndYesDownloads) {
     EXPECT_FALSE(controller.onProcessing());
     page.btnYes->click();
     EXPECT_FALSE(page.sheetNewUpdateFound->isVisible());
-    EXPECT_EQ(proposed, QStringLiteral("new.img"));
+    ASSERT_FALSE(log_.proposedSaveNames.empty());
+    EXPECT_EQ(log_.proposedSaveNames.back(), QStringLiteral("new.img"));
     EXPECT_TRUE(page.newUpdateFound());  // the download it starts goes on to the update
   }
 }

@@ -24,11 +24,12 @@ void UpdateViewController::downloadFirmware() {
   if (languageItemCount() > 0 && selected >= 0) {
     setFileNameLatestVersion(fileNameLatestVersionAt(selected));
   }
-  if (!services_.chooseSaveFile) {
+  const auto& chooseSaveFile = controller.services().chooseSaveFile;
+  if (!chooseSaveFile) {
     return;
   }
   const std::optional<QString> path =
-      services_.chooseSaveFile(controller.window().tfStatus->window(), fileNameLatestVersion());
+      chooseSaveFile(controller.window().tfStatus->window(), fileNameLatestVersion());
   if (!path) {
     return;
   }

@@ -37,14 +37,6 @@ UpdatePageServices UpdatePageServices::system() {
     }
     return path;
   };
-  services.chooseSaveFile = [](QWidget* parent,
-                               const QString& proposedName) -> std::optional<QString> {
-    const QString path = QFileDialog::getSaveFileName(parent, QString(), proposedName);
-    if (path.isEmpty()) {
-      return std::nullopt;
-    }
-    return path;
-  };
   return services;
 }
 

@@ -1,5 +1,6 @@
-// What the update and restore pages need from outside: the server lists, the update worker, the
-// file choosers and the pace of the page timer. Tests replace them.
+// What the update and restore pages need from outside besides the shell's services: the server
+// lists, the update worker, the firmware file chooser and the pace of the page timer. Tests
+// replace them.
 #pragma once
 
 #include <QByteArray>
@@ -23,9 +24,6 @@ struct UpdatePageServices {
   std::function<void(UpdateViewController& page)> updateWorker;
   // Browse: the chosen firmware file, nothing when cancelled.
   std::function<std::optional<QString>(QWidget* parent)> chooseFirmwareFile;
-  // The download's save panel, offering `proposedName`: the chosen path, nothing when cancelled.
-  std::function<std::optional<QString>(QWidget* parent, const QString& proposedName)>
-      chooseSaveFile;
   // Interval of the page timer that watches the workers.
   std::chrono::milliseconds timerInterval{1000};
 
