@@ -1,6 +1,6 @@
 // The update and restore pages on an offscreen window: entry and list reads, the actions, the
 // timer's ends of the list reads, the new-update sheet, titles and the latest-version field.
-#include "../app/app_fixture.h"
+#include "update_page_fixture.h"
 
 #include "app/progress_indicator.h"
 #include "pages/recognition/device_recognition_view_controller.h"
@@ -19,69 +19,6 @@
 
 namespace app_test {
 namespace {
-
-using app::UpdateViewController;
-
-class UpdatePage : public ShellTest {
- protected:
-  // A started controller with a unit of `model` recognized as recognition leaves it.
-  app::ZADIDivezidizAzerideAppController& recognized(int model, int usbStatus = -1, int major = 1,
-                                                     int minor = 0) {
-    auto& controller = startController();
-    controller.setDeviceTarget(model);
-    controller.setUsbStatus(usbStatus < 0 ? model : usbStatus);
-    controller.setRecognized(true);
-    std::lock_guard lock(controller.dataMutex());
-    controller.data().setDeviceRecognized(model);
-    controller.data().setDeviceVersionMajor(major);
-    controller.data().setDeviceVersionMinor(minor);
-    return controller;
-  }
-
-  // Services that count list reads and update-worker starts.
-  app::UpdatePageServices countingServices() {
-    app::UpdatePageServices services = fakeUpdatePageServices();
-    services.fetchList = [this](const QString& name) {
-      ++listReads_;
-      lastList_ = name;
-      return std::optional<QByteArray>();
-    };
-    services.updateWorker = [this](UpdateViewController& page) {
-      ++workerStarts_;
-      workerFile_ = page.firmwareFile();
-      workerMode_ = page.appController()->mode();
-    };
-    services.chooseFirmwareFile = [this](QWidget*) { return chosenFile_; };
-    return services;
-  }
-
-  UpdateViewController& updatePage() { return *controller_->updateViewController(); }
-  UpdateViewController& restorePage() { return *controller_->restoreViewController(); }
-
-  std::atomic<int> listReads_{0};
-  std::atomic<int> workerStarts_{0};
-  QString lastList_;
-  QString workerFile_;
-  int workerMode_ = 0;
-  std::optional<QString> chosenFile_;
-};
-
-device_data::ORVABluetoothDeviceData backupOf(int model, int major, int minor) {
-  device_data::ORVABluetoothDeviceData backup;
-  backup.setDeviceRecognized(model);
-  backup.setManagerVersionMajor(1);
-  backup.setManagerVersionMinor(1);
-  backup.setDeviceVersionMajor(major);
-  backup.setDeviceVersionMinor(minor);
-  return backup;
-}
-
-void writeBackup(int target, const device_data::ORVABluetoothDeviceData& backup) {
-  QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());
-  ASSERT_TRUE(device_data::writeDeviceDataArchive(
-                  UpdateViewController::settingsBackupPath(target).toStdString(), backup)
-                  .ok);
-}
 
 TEST_F(UpdatePage, EntryReadsTheListAndEndsWithoutServerData) {
   auto& controller = recognized(0x3310);

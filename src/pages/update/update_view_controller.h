@@ -175,6 +175,8 @@ class UpdateViewController : public DetailViewController {
   void speedDialDataShow();
   // Shows the restore settings table when a restore is possible.
   void restoreTableViewHiddenWithRestorePossible();
+  // Fills the restore settings table from the backup.
+  void reloadRestoreTable();
 
   // The restore page's own tab set, built from the backed-up model and firmware.
   const TabSet& tabSet() const { return tabSet_; }

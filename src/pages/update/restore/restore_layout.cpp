@@ -2,6 +2,7 @@
 // table are shown for the backed-up model and the selected tab, the progress area and the frames.
 #include "app/progress_indicator.h"
 #include "app/qt_text.h"
+#include "pages/update/restore/restore_table.h"
 #include "pages/update/update_view_controller.h"
 
 #include "text/controller_texts.h"
@@ -206,6 +207,25 @@ void UpdateViewController::setControlsFirmwareRestore() {
   }
 
   showRestoreProgress();
+  reloadRestoreTable();
+}
+
+void UpdateViewController::reloadRestoreTable() {
+  auto& controller = *appController();
+  const RecognitionInfo backup = dataToUnarchive();
+  const std::vector<restore::TableRow> rows =
+      restore::restoreTableRows(controller.deviceTarget(), backup.get(),
+                                controller.fmRadioShowAndHide(), controller.languageManager());
+  tableViewRestore->clearContents();
+  tableViewRestore->setRowCount(static_cast<int>(rows.size()));
+  for (int row = 0; row < tableViewRestore->rowCount(); ++row) {
+    const restore::TableRow& cells = rows[static_cast<std::size_t>(row)];
+    if (cells.name.empty()) {
+      continue;  // a row without a cell stays empty
+    }
+    tableViewRestore->setItem(row, 0, new QTableWidgetItem(toQString(cells.name)));
+    tableViewRestore->setItem(row, 1, new QTableWidgetItem(toQString(cells.value)));
+  }
 }
 
 void UpdateViewController::showRestoreProgress() {

@@ -1,0 +1,78 @@
+// Shared setup of the update and restore page tests: a started controller with a recognized unit,
+// counting page services and settings backups written by the project's own archive writer.
+#pragma once
+
+#include "../app/app_fixture.h"
+
+#include "pages/update/update_view_controller.h"
+
+#include "device_data/device_archive.h"
+
+#include <atomic>
+
+namespace app_test {
+
+using app::UpdateViewController;
+
+class UpdatePage : public ShellTest {
+ protected:
+  // A started controller with a unit of `model` recognized as recognition leaves it.
+  app::ZADIDivezidizAzerideAppController& recognized(int model, int usbStatus = -1, int major = 1,
+                                                     int minor = 0) {
+    auto& controller = startController();
+    controller.setDeviceTarget(model);
+    controller.setUsbStatus(usbStatus < 0 ? model : usbStatus);
+    controller.setRecognized(true);
+    std::lock_guard lock(controller.dataMutex());
+    controller.data().setDeviceRecognized(model);
+    controller.data().setDeviceVersionMajor(major);
+    controller.data().setDeviceVersionMinor(minor);
+    return controller;
+  }
+
+  // Services that count list reads and update-worker starts.
+  app::UpdatePageServices countingServices() {
+    app::UpdatePageServices services = fakeUpdatePageServices();
+    services.fetchList = [this](const QString& name) {
+      ++listReads_;
+      lastList_ = name;
+      return std::optional<QByteArray>();
+    };
+    services.updateWorker = [this](UpdateViewController& page) {
+      ++workerStarts_;
+      workerFile_ = page.firmwareFile();
+      workerMode_ = page.appController()->mode();
+    };
+    services.chooseFirmwareFile = [this](QWidget*) { return chosenFile_; };
+    return services;
+  }
+
+  UpdateViewController& updatePage() { return *controller_->updateViewController(); }
+  UpdateViewController& restorePage() { return *controller_->restoreViewController(); }
+
+  std::atomic<int> listReads_{0};
+  std::atomic<int> workerStarts_{0};
+  QString lastList_;
+  QString workerFile_;
+  int workerMode_ = 0;
+  std::optional<QString> chosenFile_;
+};
+
+inline device_data::ORVABluetoothDeviceData backupOf(int model, int major, int minor) {
+  device_data::ORVABluetoothDeviceData backup;
+  backup.setDeviceRecognized(model);
+  backup.setManagerVersionMajor(1);
+  backup.setManagerVersionMinor(1);
+  backup.setDeviceVersionMajor(major);
+  backup.setDeviceVersionMinor(minor);
+  return backup;
+}
+
+inline void writeBackup(int target, const device_data::ORVABluetoothDeviceData& backup) {
+  QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());
+  ASSERT_TRUE(device_data::writeDeviceDataArchive(
+                  UpdateViewController::settingsBackupPath(target).toStdString(), backup)
+                  .ok);
+}
+
+}  // namespace app_test
