@@ -186,6 +186,10 @@ TEST_F(UpdatePage, LatestVersionFieldByLanguageItems) {
   EXPECT_FALSE(page.lblUpdateVoicePromptInformation->isHidden());
   EXPECT_EQ(page.popUpLanguageFirmware->itemText(1), QStringLiteral("French"));
   EXPECT_EQ(page.btnDownload->geometry().y() - hiddenFrame.y(), 23);  // moved down below the pop-up
+  controller.setListTabsOpened(true);
+  page.popUpLanguageFirmware->showPopup();  // opening the pop-up closes the settings tab list
+  EXPECT_FALSE(controller.listTabsOpened());
+  page.popUpLanguageFirmware->hidePopup();
 
   controller.setDeviceTarget(0x3020);  // the camera's four-part version
   page.setLatestVersionSecondaryType(1);

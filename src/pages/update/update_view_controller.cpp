@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -126,6 +127,23 @@ void place(QWidget* widget, const Frame& frame) {
   widget->setGeometry(frameFromBottomLeft(widget->parentWidget()->height(), frame));
 }
 
+// A pop-up that tells when its menu is about to open.
+class PopUpButton : public QComboBox {
+ public:
+  PopUpButton(QWidget* parent, std::function<void()> willOpen)
+      : QComboBox(parent), willOpen_(std::move(willOpen)) {}
+
+  void showPopup() override {
+    if (willOpen_) {
+      willOpen_();
+    }
+    QComboBox::showPopup();
+  }
+
+ private:
+  std::function<void()> willOpen_;
+};
+
 QString voicePromptLabel(int language) {
   return toQString(ui_text::localizedTitle(ui_text::LocalizedTitle::kVoicePrompt, language));
 }
@@ -156,7 +174,7 @@ UpdateViewController::~UpdateViewController() {
 
 void UpdateViewController::buildCommonControls() {
   QWidget* page = view();
-  popUpLanguageFirmware = new QComboBox(page);  // owned by the page view
+  popUpLanguageFirmware = new PopUpButton(page, [this] { menuWillOpen(); });  // owned by the view
   lblUpdateVoicePromptInformation = addLabel(page, {}, Qt::AlignLeft);
   lblUpdateVoicePromptInformation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   piProcessingCircular = new CircularProgressIndicator(page);  // owned by the page view
@@ -288,7 +306,6 @@ void UpdateViewController::connectActions() {
   languageKey->setContext(Qt::WidgetWithChildrenShortcut);
   connect(languageKey, &QShortcut::activated, this, [this] {
     if (popUpLanguageFirmware->isVisible() && popUpLanguageFirmware->isEnabled()) {
-      menuWillOpen();
       popUpLanguageFirmware->showPopup();
     }
   });
@@ -618,6 +635,7 @@ void UpdateViewController::restoreFirmware() {
     controller.setStrLanguageFirmware(languageFirmwareAt(selected));
     setFileNameLatestVersion(fileNameLatestVersionAt(selected));
   }
+  QDir().mkpath(ZADIDivezidizAzerideAppController::archiveFolderPath());
   setLocalPathLatestVersion(restoreImagePath(controller.deviceTarget()));
   downloadFirmwareFromServer();
 }
