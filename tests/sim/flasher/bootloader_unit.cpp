@@ -58,6 +58,14 @@ void BootloaderUnit::emit(std::vector<std::uint8_t> bytes) {
   out_.push_back(std::move(bytes));
 }
 
+void BootloaderUnit::ack() {
+  emit({kAck});
+}
+
+void BootloaderUnit::nack() {
+  emit({kNack});
+}
+
 void BootloaderUnit::consume(std::size_t count) {
   transcript.emplace_back(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));

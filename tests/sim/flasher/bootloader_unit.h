@@ -97,8 +97,8 @@ class BootloaderUnit {
   void step();
   void dispatch(std::uint8_t code);
   void emit(std::vector<std::uint8_t> bytes);
-  void ack() { emit({0x79}); }
-  void nack() { emit({0x1F}); }
+  void ack();
+  void nack();
   void finalAck(std::uint8_t code);
   void consume(std::size_t count);
   void toState(State next) { state_ = next; }
