@@ -99,8 +99,11 @@ int GetBasicSettinglunvikUnitLanguage(const ORVABluetoothDeviceData& record, int
 
 void SetBasicSettingLUNVIKUnitLanguage(ORVABluetoothDeviceData& record, int value, int model) {
   debugLog("ui[%d]Setbelvorsklanguagepack=[%d]", value, record.devicelanguagePackType());
-  if (shiftsUnitLanguage(record, model, {0x3340}) && value >= 6) ++value;
-  if (value < 0 || value > 12) return;
+  // Stored values are 0 to 12; a shifted model has one value fewer. The range is tested before
+  // the shift, so that no value overflows.
+  const bool shift = shiftsUnitLanguage(record, model, {0x3340});
+  if (value < 0 || value > (shift ? 11 : 12)) return;
+  if (shift && value >= 6) ++value;
   storePattern(record, kLunvikUnitLanguage, value);
 }
 
@@ -116,11 +119,11 @@ int GetBasicSettingBelvorskUnitLanguage(const ORVABluetoothDeviceData& record, i
 }
 
 void SetBasicSettingBelvorskUnitLanguage(ORVABluetoothDeviceData& record, int value, int model) {
-  if (shiftsUnitLanguage(record, model, {0x3310, 0x3320, 0x3330})) {
-    debugLog("ui[%d]Setbelvorsklanguagepack=[%d]", value, record.devicelanguagePackType());
-    if (value >= 6) ++value;
-  }
-  if (value < 0 || value > 11) return;
+  // Stored values are 0 to 11, tested before the shift as above.
+  const bool shift = shiftsUnitLanguage(record, model, {0x3310, 0x3320, 0x3330});
+  if (shift) debugLog("ui[%d]Setbelvorsklanguagepack=[%d]", value, record.devicelanguagePackType());
+  if (value < 0 || value > (shift ? 10 : 11)) return;
+  if (shift && value >= 6) ++value;
   storePattern(record, kBelvorskUnitLanguage, value);
 }
 

@@ -77,6 +77,10 @@ constexpr BitField raw(int word, int shift, int width, const char* getLog = null
   f.getLog = getLog;
   return f;
 }
+// The whole word, as the record holds it (all 32 bits, negative values included).
+constexpr BitField wholeWord(int word) {
+  return raw(word, 0, 32);
+}
 // A number in [low, high]; stored patterns above `readHigh` read as `readOther`.
 constexpr BitField number(int word, int shift, int width, int low, int high, int readHigh,
                           int readOther, WordGroup group = WordGroup::kSetting) {
@@ -122,7 +126,7 @@ constexpr BitField withLogs(BitField f, const char* getLog, const char* setLog) 
 #define DEVICE_DATA_ORDINARY_FIELDS(X)                                                            \
   /* w0 */                                                                                        \
   X(getBasicSettingTOVASKAudioMultitaskingSensitivity,                                            \
-    setBasicSettingTOVASKAudioMultitaskingSensitivity, fields::raw(0, 0, 16))                     \
+    setBasicSettingTOVASKAudioMultitaskingSensitivity, fields::wholeWord(0))                     \
   X(GetBasicSettingWEMBLORVOXPhone, SetBasicSettingWEMBLORVOXPhone, fields::bit(0, 0))            \
   X(GetBasicSettingAirohaVOXPhone, SetBasicSettingAirohaVOXPhone, fields::bit(0, 0))              \
   X(GetBasicSettingWEMBLORVOXIntercom, SetBasicSettingWEMBLORVOXIntercom, fields::bit(0, 1))      \
@@ -209,7 +213,7 @@ constexpr BitField withLogs(BitField f, const char* getLog, const char* setLog) 
     fields::raw(2, 0, 16, "GetBasicSettingAirohaUnitLanguage[%d]"))                               \
   /* w3 */                                                                                        \
   X(getBasicSettingTOVASKMotionSensorSensitivity, setBasicSettingTOVASKMotionSensorSensitivity,   \
-    fields::raw(3, 0, 16))                                                                        \
+    fields::wholeWord(3))                                                                         \
   X(GetBasicSettingWEMBLORUnitLanguage, SetBasicSettingWEMBLORUnitLanguage,                       \
     fields::number(3, 0, 4, 0, 12, 15, 0))                                                        \
   X(GetBasicSettingWEMBLORMeshPublicChannel, SetBasicSettingWEMBLORMeshPublicChannel,             \

@@ -4,6 +4,7 @@
 #include "flasher/image_parser.h"
 #include "flasher/stm32.h"
 #include "sim/flasher/fake_clock.h"
+#include "sim/flasher/image_builders.h"
 #include "sim/flasher/replay_port.h"
 
 #include <unistd.h>
@@ -61,6 +62,23 @@ void fuzzBootloaderReplies(const std::uint8_t* data, std::size_t size) {
   flasher::stm32_readout_unprotect(*h);
   flasher::gpio_exit_bootloader(h.get(), port, "rts", fx.env);
   flasher::stm32_go(*h, flash);
+}
+
+std::vector<std::uint8_t> hexSeed() {
+  std::string file = hexFile(0x08000000, pattern(200));
+  file.resize(file.size() - hexEndOfFile().size());
+  file += hexRecord(4, 0, {0x08, 0x01}) + hexRecord(0, 0x10, {1, 2}) + hexEndOfFile();
+  return {file.begin(), file.end()};
+}
+
+std::vector<std::uint8_t> repliesSeed() {
+  // Flags byte (all link flags, send the sync byte); sync ACK; GET VERSION; GET with twelve codes;
+  // GET ID 0x410.
+  std::vector<std::uint8_t> replies = {0x9F, 0x79, 0x79, 0x22, 0x00, 0x00, 0x79, 0x79, 0x0C, 0x22,
+                                       0x00, 0x01, 0x02, 0x11, 0x21, 0x31, 0x43, 0x63, 0x73, 0x82,
+                                       0x92, 0xA1, 0x79, 0x79, 0x01, 0x04, 0x10, 0x79};
+  for (int i = 0; i < 40; ++i) replies.push_back(i % 3 == 0 ? 0x76 : 0x79);
+  return replies;
 }
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace sim {
 
@@ -14,5 +15,10 @@ void fuzzHexText(const std::uint8_t* data, std::size_t size);
 // The first byte chooses the link's flags; the rest is everything the bootloader "says". Opens a
 // connection and, when that works, runs every operation of the client.
 void fuzzBootloaderReplies(const std::uint8_t* data, std::size_t size);
+
+// Inputs that get far: a HEX file with two regions and a gap, and the replies of a working opening
+// followed by ACKs and BUSY bytes for the operations after it.
+std::vector<std::uint8_t> hexSeed();
+std::vector<std::uint8_t> repliesSeed();
 
 }  // namespace sim
