@@ -205,7 +205,7 @@ TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
         {"actualización", "actualizado", "actualizar", "actualice"},
         // "werk ... bij" is the separable verb.
         {"Update", "bijwerken", "bijgewerkt", "werk"},
-        {"обновление", "обновить", "обновите", "обновлена", "обновлён"},
+        {"обновление", "обновления", "обновить", "обновите", "обновлена", "обновлён"},
         {"更新"},
         {"päivitys", "päivitystä", "päivitetty", "päivitä"},
         {"aktualizace", "aktualizaci", "aktualizován", "aktualizujte"},
