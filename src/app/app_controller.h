@@ -179,6 +179,10 @@ class ZADIDivezidizAzerideAppController : public QObject {
   void aboutOK();
   void showOnlineHelp();
   static QUrl onlineHelpUrl(const QString& page);
+  // The diagnostic-log menu item (not while onProcessing): asks where to save the log, proposing a
+  // name from the local time, and writes it there; a file that cannot be written gets a message
+  // box, and an earlier file of that name stays as it was.
+  void logStatus();
 
   // ---- Main window controls (the least the pages need until the full set of controls) --------
   // The start of a user action: false while onProcessing is set (the action is refused); closes
