@@ -18,6 +18,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -203,49 +204,61 @@ QByteArray hardware(const SystemReader& system) {
   return out;
 }
 
-QByteArray bluetooth(const SystemReader& system) {
-  QByteArray out = "Bluetooth:\n";
-  const QString folder = QLatin1String(kBluetoothFolder);
+// A section that describes each entry of a system folder (entries that `describe` passes over
+// are left out).
+QByteArray folderSection(const SystemReader& system, const char* title, const char* folderPath,
+                         const char* none,
+                         const std::function<bool(QByteArray& out, const QString& entry,
+                                                  const QString& name)>& describe) {
+  QByteArray out = QByteArray(title) + ":\n";
+  const QString folder = QLatin1String(folderPath);
   if (!system.isFolder(folder)) {
     return out + "  " + notAvailable(folder);
   }
-  const QStringList controllers = system.entries(folder);
-  if (controllers.isEmpty()) {
-    return out + "  No controllers\n";
+  bool any = false;
+  for (const QString& name : system.entries(folder)) {
+    QByteArray block = "  " + name.toUtf8() + ":\n";
+    if (describe(block, folder + QLatin1Char('/') + name, name)) {
+      out += block;
+      any = true;
+    }
   }
-  for (const QString& name : controllers) {
-    const QString controller = folder + QLatin1Char('/') + name;
-    out += "  " + name.toUtf8() + ":\n";
-    appendAttributes(out, system, controller, kBluetoothAttributes, "    ");
-    const QFileInfo device(system.path(controller + QStringLiteral("/device")));
-    if (device.isSymLink()) {
-      out += "    Device: " + QFileInfo(device.symLinkTarget()).fileName().toUtf8() + "\n";
-    }
-    for (const QString& entry : system.entries(controller)) {
-      if (entry.startsWith(QLatin1String("rfkill"))) {
-        out += "    " + entry.toUtf8() + ":\n";
-        appendAttributes(out, system, controller + QLatin1Char('/') + entry, kRfkillAttributes,
-                         "      ");
-      }
-    }
+  if (!any) {
+    out += QByteArray("  ") + none + "\n";
   }
   return out;
 }
 
+QByteArray bluetooth(const SystemReader& system) {
+  return folderSection(
+      system, "Bluetooth", kBluetoothFolder, "No controllers",
+      [&](QByteArray& out, const QString& controller, const QString&) {
+        appendAttributes(out, system, controller, kBluetoothAttributes, "    ");
+        const QFileInfo device(system.path(controller + QStringLiteral("/device")));
+        if (device.isSymLink()) {
+          out += "    Device: " + QFileInfo(device.symLinkTarget()).fileName().toUtf8() + "\n";
+        }
+        for (const QString& entry : system.entries(controller)) {
+          if (entry.startsWith(QLatin1String("rfkill"))) {
+            out += "    " + entry.toUtf8() + ":\n";
+            appendAttributes(out, system, controller + QLatin1Char('/') + entry, kRfkillAttributes,
+                             "      ");
+          }
+        }
+        return true;
+      });
+}
+
 QByteArray usb(const SystemReader& system) {
-  QByteArray out = "USB:\n";
-  const QString folder = QLatin1String(kUsbFolder);
-  if (!system.isFolder(folder)) {
-    return out + "  " + notAvailable(folder);
-  }
-  for (const QString& name : system.entries(folder)) {
-    if (name.contains(QLatin1Char(':'))) {
-      continue;  // an interface of a device, not a device
-    }
-    out += "  " + name.toUtf8() + ":\n";
-    appendAttributes(out, system, folder + QLatin1Char('/') + name, kUsbAttributes, "    ");
-  }
-  return out;
+  return folderSection(system, "USB", kUsbFolder, "No devices",
+                       [&](QByteArray& out, const QString& device, const QString& name) {
+                         // Names with a colon are the interfaces of a device.
+                         if (name.contains(QLatin1Char(':'))) {
+                           return false;
+                         }
+                         appendAttributes(out, system, device, kUsbAttributes, "    ");
+                         return true;
+                       });
 }
 
 }  // namespace
