@@ -12,6 +12,7 @@
 #pragma once
 
 #include <climits>
+#include <optional>
 
 #include "device_data/device_data.h"
 
@@ -321,8 +322,49 @@ bool emptyCheckSpeakerSoundRecording(const ORVABluetoothDeviceData& record);
 // Model sets of the settings word's upper bits (1 to 8).
 bool isInSettingsModelSet(int set, int model);
 
-// The on/off settings packed into one 16-bit word (bit 7 always 0).
+// The on/off settings that the settings word carries.
+enum class SettingsWordField : int {
+  kHandsfreeVOX,
+  kIntercomVOX,
+  kEdr,
+  kVoicePrompt,
+  kPlc,
+  kBitpoolRate,
+  kMicrophoneBoost,
+  kSidetone,
+  kAdvancedNoiseControl,
+  kAutoGainControl,
+  kAudioBoost,
+  kHdIntercom,
+  kFmStationGuide,
+  kHdVoice,
+  kSmartNaviSystem,
+  kAudioSourcePriority,
+  kAutoOnOff,
+  kAudioOverlay,
+};
+inline constexpr int kSettingsWordFieldCount = 18;
+// A set of fields, bit i for field i.
+using SettingsWordFields = unsigned;
+constexpr SettingsWordFields fieldBit(SettingsWordField field) {
+  return 1u << static_cast<unsigned>(field);
+}
+
+int settingsWordField(const ORVABluetoothDeviceData& record, SettingsWordField field);
+void setSettingsWordField(ORVABluetoothDeviceData& record, SettingsWordField field, int value);
+
+// The field that bit `bit` (0 to 15) of the settings word carries for the record's model (bits 10
+// to 15 depend on the model sets, bit 11 also on the firmware version), or none (bit 7 and bits
+// whose model set the model is not in).
+std::optional<SettingsWordField> settingsWordFieldAt(const ORVABluetoothDeviceData& record,
+                                                     int bit);
+
+// The on/off settings packed into one 16-bit word (bit 7 always 0): each bit whose field is 1.
 unsigned getSettings40(const ORVABluetoothDeviceData& record);
+
+// Reading a unit's word into the record: every field that one of the bits in `bits` carries for
+// model `model` takes that bit (0 or 1); every other field of the word becomes 0.
+void setSettings40(ORVABluetoothDeviceData& record, int model, unsigned word, unsigned bits);
 // 1 for model 0x5576 with autoStartRecording 1, else 0.
 unsigned getSettings40Second(const ORVABluetoothDeviceData& record);
 

@@ -585,6 +585,24 @@ TEST(SettingsWord, EachBitFollowsItsSettingAndOnlyOneCounts) {
   }
 }
 
+// A unit's word read back into a record gives the same word, and only the bits asked for.
+TEST(SettingsWord, ReadingAWordBackTakesTheBitsOfItsModel) {
+  for (int model : {0x3340, 0x5410, 0x6028, 0x6024, 0x5610, 0x1234}) {
+    ORVABluetoothDeviceData r;
+    r.setDeviceRecognized(model);
+    r.setDeviceVersionMajorMinor(1, 1);
+    setSettings40(r, model, 0xFFFF, 0xFFFF);
+    const unsigned all = getSettings40(r);
+    EXPECT_EQ(all & 0x80u, 0u) << std::hex << model;
+    for (unsigned word : {0xA5A5u, 0x5A5Au, all}) {
+      setSettings40(r, model, word, 0xFFFF);
+      EXPECT_EQ(getSettings40(r), word & all) << std::hex << model << " " << word;
+      setSettings40(r, model, word, 0x00FF);
+      EXPECT_EQ(getSettings40(r), word & all & 0x00FF) << std::hex << model << " " << word;
+    }
+  }
+}
+
 TEST(SettingsWord, SecondWordIsAutoStartRecordingOf5576) {
   ORVABluetoothDeviceData r;
   r.setDeviceRecognized(0x5576);
