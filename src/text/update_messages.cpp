@@ -8,67 +8,67 @@ namespace ui_text::messages {
 
 // Restore page without a usable settings backup.
 const Texts kNoBackupFirmware = {
-    "NO backup firmware",                               // en
-    "AUCUNE sauvegarde du micrologiciel",               // fr
-    "KEINE Firmware-Sicherung",                         // de
-    "NESSUN backup del firmware",                       // it
-    "ファームウェアのバックアップがありません",         // ja
-    "펌웨어 백업 없음",                                 // ko
-    "NO hay copia de seguridad del firmware",           // es
-    "GEEN back-up van de firmware",                     // nl
-    "НЕТ резервной копии прошивки",                     // ru
-    "没有固件备份",                                     // zh
-    "EI laiteohjelmiston varmuuskopiota",               // fi
-    "ŽÁDNÁ záloha firmwaru",                            // cs
-    "BRAK kopii zapasowej oprogramowania sprzętowego",  // pl
+    "NO backup firmware",                              // en
+    "AUCUNE sauvegarde du micrologiciel",              // fr
+    "KEINE Firmware-Sicherung",                        // de
+    "NESSUN backup del firmware",                      // it
+    "ファームウェアのバックアップがありません",        // ja
+    "펌웨어 백업 없음",                                // ko
+    "NO hay copia de seguridad del firmware",          // es
+    "GEEN back-up van de firmware",                    // nl
+    "НЕТ резервной копии прошивки",                    // ru
+    "没有固件备份",                                    // zh
+    "EI laiteohjelmiston varmuuskopiota",              // fi
+    "ŽÁDNÁ záloha firmwaru",                           // cs
+    "BRAK kopii zapasowej oprogramowania układowego",  // pl
 };
 
 const Texts kCheckingFirmware = {
-    "Checking firmware",                       // en
-    "Vérification du micrologiciel",           // fr
-    "Firmware wird geprüft",                   // de
-    "Verifica del firmware",                   // it
-    "ファームウェアを確認中",                  // ja
-    "펌웨어 확인 중",                          // ko
-    "Comprobando el firmware",                 // es
-    "Firmware controleren",                    // nl
-    "Проверка прошивки",                       // ru
-    "正在检查固件",                            // zh
-    "Tarkistetaan laiteohjelmistoa",           // fi
-    "Kontrola firmwaru",                       // cs
-    "Sprawdzanie oprogramowania sprzętowego",  // pl
+    "Checking firmware",                      // en
+    "Vérification du micrologiciel",          // fr
+    "Firmware wird geprüft",                  // de
+    "Verifica del firmware",                  // it
+    "ファームウェアを確認中",                 // ja
+    "펌웨어 확인 중",                         // ko
+    "Comprobando el firmware",                // es
+    "Firmware controleren",                   // nl
+    "Проверка прошивки",                      // ru
+    "正在检查固件",                           // zh
+    "Tarkistetaan laiteohjelmistoa",          // fi
+    "Kontrola firmwaru",                      // cs
+    "Sprawdzanie oprogramowania układowego",  // pl
 };
 
 const Texts kCheckingBackupFirmware = {
-    "Checking backup firmware",                                // en
-    "Vérification du micrologiciel de sauvegarde",             // fr
-    "Sicherungs-Firmware wird geprüft",                        // de
-    "Verifica del firmware di backup",                         // it
-    "バックアップファームウェアを確認中",                      // ja
-    "백업 펌웨어 확인 중",                                     // ko
-    "Comprobando el firmware de la copia de seguridad",        // es
-    "Back-upfirmware controleren",                             // nl
-    "Проверка резервной прошивки",                             // ru
-    "正在检查备份固件",                                        // zh
-    "Tarkistetaan varmuuskopion laiteohjelmistoa",             // fi
-    "Kontrola záložního firmwaru",                             // cs
-    "Sprawdzanie kopii zapasowej oprogramowania sprzętowego",  // pl
+    "Checking backup firmware",                               // en
+    "Vérification du micrologiciel de sauvegarde",            // fr
+    "Sicherungs-Firmware wird geprüft",                       // de
+    "Verifica del firmware di backup",                        // it
+    "バックアップファームウェアを確認中",                     // ja
+    "백업 펌웨어 확인 중",                                    // ko
+    "Comprobando el firmware de la copia de seguridad",       // es
+    "Firmware van de back-up controleren",                    // nl
+    "Проверка резервной прошивки",                            // ru
+    "正在检查备份固件",                                       // zh
+    "Tarkistetaan varmuuskopion laiteohjelmistoa",            // fi
+    "Kontrola záložního firmwaru",                            // cs
+    "Sprawdzanie kopii zapasowej oprogramowania układowego",  // pl
 };
 
 const Texts kCannotAccessFirmware = {
-    "Cannot access firmware",                      // en
-    "Impossible d'accéder au micrologiciel",       // fr
-    "Kein Zugriff auf die Firmware",               // de
-    "Impossibile accedere al firmware",            // it
-    "ファームウェアにアクセスできません",          // ja
-    "펌웨어에 액세스할 수 없습니다",               // ko
-    "No se puede acceder al firmware",             // es
-    "Geen toegang tot de firmware",                // nl
-    "Нет доступа к прошивке",                      // ru
-    "无法访问固件",                                // zh
-    "Laiteohjelmistoon ei päästä käsiksi",         // fi
-    "Nelze získat přístup k firmwaru",             // cs
-    "Brak dostępu do oprogramowania sprzętowego",  // pl
+    "Cannot access firmware",                     // en
+    "Impossible d'accéder au micrologiciel",      // fr
+    "Kein Zugriff auf die Firmware",              // de
+    "Impossibile accedere al firmware",           // it
+    "ファームウェアにアクセスできません",         // ja
+    "펌웨어에 액세스할 수 없습니다",              // ko
+    "No se puede acceder al firmware",            // es
+    "Geen toegang tot de firmware",               // nl
+    "Нет доступа к прошивке",                     // ru
+    "无法访问固件",                               // zh
+    "Laiteohjelmistoon ei päästä käsiksi",        // fi
+    "Nelze získat přístup k firmwaru",            // cs
+    "Brak dostępu do oprogramowania układowego",  // pl
 };
 
 const Texts kCannotAllocateFileBuffer = {
@@ -88,101 +88,101 @@ const Texts kCannotAllocateFileBuffer = {
 };
 
 const Texts kCannotOpenFirmware = {
-    "Cannot open firmware",                           // en
-    "Impossible d'ouvrir le micrologiciel",           // fr
-    "Firmware kann nicht geöffnet werden",            // de
-    "Impossibile aprire il firmware",                 // it
-    "ファームウェアを開けません",                     // ja
-    "펌웨어를 열 수 없습니다",                        // ko
-    "No se puede abrir el firmware",                  // es
-    "Kan de firmware niet openen",                    // nl
-    "Не удаётся открыть прошивку",                    // ru
-    "无法打开固件",                                   // zh
-    "Laiteohjelmistoa ei voi avata",                  // fi
-    "Nelze otevřít firmware",                         // cs
-    "Nie można otworzyć oprogramowania sprzętowego",  // pl
+    "Cannot open firmware",                          // en
+    "Impossible d'ouvrir le micrologiciel",          // fr
+    "Firmware kann nicht geöffnet werden",           // de
+    "Impossibile aprire il firmware",                // it
+    "ファームウェアを開けません",                    // ja
+    "펌웨어를 열 수 없습니다",                       // ko
+    "No se puede abrir el firmware",                 // es
+    "Kan de firmware niet openen",                   // nl
+    "Не удаётся открыть прошивку",                   // ru
+    "无法打开固件",                                  // zh
+    "Laiteohjelmistoa ei voi avata",                 // fi
+    "Nelze otevřít firmware",                        // cs
+    "Nie można otworzyć oprogramowania układowego",  // pl
 };
 
 const Texts kCannotLoadFirmware = {
-    "Cannot load firmware",                          // en
-    "Impossible de charger le micrologiciel",        // fr
-    "Firmware kann nicht geladen werden",            // de
-    "Impossibile caricare il firmware",              // it
-    "ファームウェアを読み込めません",                // ja
-    "펌웨어를 불러올 수 없습니다",                   // ko
-    "No se puede cargar el firmware",                // es
-    "Kan de firmware niet laden",                    // nl
-    "Не удаётся загрузить прошивку",                 // ru
-    "无法加载固件",                                  // zh
-    "Laiteohjelmistoa ei voi lukea",                 // fi
-    "Nelze načíst firmware",                         // cs
-    "Nie można wczytać oprogramowania sprzętowego",  // pl
+    "Cannot load firmware",                         // en
+    "Impossible de charger le micrologiciel",       // fr
+    "Firmware kann nicht geladen werden",           // de
+    "Impossibile caricare il firmware",             // it
+    "ファームウェアを読み込めません",               // ja
+    "펌웨어를 불러올 수 없습니다",                  // ko
+    "No se puede cargar el firmware",               // es
+    "Kan de firmware niet laden",                   // nl
+    "Не удаётся загрузить прошивку",                // ru
+    "无法加载固件",                                 // zh
+    "Laiteohjelmistoa ei voi lukea",                // fi
+    "Nelze načíst firmware",                        // cs
+    "Nie można wczytać oprogramowania układowego",  // pl
 };
 
 const Texts kFirmwareCorrupted = {
-    "Firmware corrupted",                        // en
-    "Micrologiciel endommagé",                   // fr
-    "Firmware beschädigt",                       // de
-    "Firmware danneggiato",                      // it
-    "ファームウェアが破損しています",            // ja
-    "펌웨어가 손상되었습니다",                   // ko
-    "Firmware dañado",                           // es
-    "Firmware beschadigd",                       // nl
-    "Прошивка повреждена",                       // ru
-    "固件已损坏",                                // zh
-    "Laiteohjelmisto on vioittunut",             // fi
-    "Firmware je poškozený",                     // cs
-    "Oprogramowanie sprzętowe jest uszkodzone",  // pl
+    "Firmware corrupted",                       // en
+    "Micrologiciel endommagé",                  // fr
+    "Firmware beschädigt",                      // de
+    "Firmware danneggiato",                     // it
+    "ファームウェアが破損しています",           // ja
+    "펌웨어가 손상되었습니다",                  // ko
+    "Firmware dañado",                          // es
+    "Firmware beschadigd",                      // nl
+    "Прошивка повреждена",                      // ru
+    "固件已损坏",                               // zh
+    "Laiteohjelmisto on vioittunut",            // fi
+    "Firmware je poškozený",                    // cs
+    "Oprogramowanie układowe jest uszkodzone",  // pl
 };
 
 const Texts kFinishedCheckingFirmware = {
-    "Finished checking firmware",                         // en
-    "Vérification du micrologiciel terminée",             // fr
-    "Firmware-Prüfung abgeschlossen",                     // de
-    "Verifica del firmware completata",                   // it
-    "ファームウェアの確認が完了しました",                 // ja
-    "펌웨어 확인 완료",                                   // ko
-    "Comprobación del firmware finalizada",               // es
-    "Controle van de firmware voltooid",                  // nl
-    "Проверка прошивки завершена",                        // ru
-    "固件检查完成",                                       // zh
-    "Laiteohjelmiston tarkistus valmis",                  // fi
-    "Kontrola firmwaru dokončena",                        // cs
-    "Sprawdzanie oprogramowania sprzętowego zakończone",  // pl
+    "Finished checking firmware",                        // en
+    "Vérification du micrologiciel terminée",            // fr
+    "Firmware-Prüfung abgeschlossen",                    // de
+    "Verifica del firmware completata",                  // it
+    "ファームウェアの確認が完了しました",                // ja
+    "펌웨어 확인 완료",                                  // ko
+    "Comprobación del firmware finalizada",              // es
+    "Controle van de firmware voltooid",                 // nl
+    "Проверка прошивки завершена",                       // ru
+    "固件检查完成",                                      // zh
+    "Laiteohjelmiston tarkistus valmis",                 // fi
+    "Kontrola firmwaru dokončena",                       // cs
+    "Sprawdzanie oprogramowania układowego zakończone",  // pl
 };
 
 // Follows the processing text when no settings backup is taken.
 const Texts kWithoutBackupFirmware = {
-    "without backup firmware",                         // en
-    "sans sauvegarde du micrologiciel",                // fr
-    "ohne Firmware-Sicherung",                         // de
-    "senza backup del firmware",                       // it
-    "ファームウェアのバックアップなし",                // ja
-    "펌웨어 백업 없이",                                // ko
-    "sin copia de seguridad del firmware",             // es
-    "zonder back-up van de firmware",                  // nl
-    "без резервной копии прошивки",                    // ru
-    "不备份固件",                                      // zh
-    "ilman laiteohjelmiston varmuuskopiota",           // fi
-    "bez zálohy firmwaru",                             // cs
-    "bez kopii zapasowej oprogramowania sprzętowego",  // pl
+    "without backup firmware",                        // en
+    "sans sauvegarde du micrologiciel",               // fr
+    "ohne Firmware-Sicherung",                        // de
+    "senza backup del firmware",                      // it
+    "ファームウェアのバックアップなし",               // ja
+    "펌웨어 백업 없이",                               // ko
+    "sin copia de seguridad del firmware",            // es
+    "zonder back-up van de firmware",                 // nl
+    "без резервной копии прошивки",                   // ru
+    "不备份固件",                                     // zh
+    "ilman laiteohjelmiston varmuuskopiota",          // fi
+    "bez zálohy firmwaru",                            // cs
+    "bez kopii zapasowej oprogramowania układowego",  // pl
 };
 
 // Follows the processing text before the settings backup is written.
 const Texts kAboutToMakeBackupFirmware = {
-    "about to make backup firmware",                               // en
-    "préparation de la sauvegarde du micrologiciel",               // fr
-    "Firmware-Sicherung wird vorbereitet",                         // de
-    "preparazione del backup del firmware",                        // it
-    "ファームウェアのバックアップを作成します",                    // ja
-    "펌웨어 백업을 준비하는 중",                                   // ko
-    "preparando la copia de seguridad del firmware",               // es
-    "back-up van de firmware wordt voorbereid",                    // nl
-    "подготовка резервной копии прошивки",                         // ru
-    "即将备份固件",                                                // zh
-    "laiteohjelmiston varmuuskopiointi alkaa",                     // fi
-    "příprava zálohy firmwaru",                                    // cs
-    "przygotowywanie kopii zapasowej oprogramowania sprzętowego",  // pl
+    "about to make backup firmware",                              // en
+    "préparation de la sauvegarde du micrologiciel",              // fr
+    "Firmware-Sicherung wird vorbereitet",                        // de
+    "preparazione del backup del firmware",                       // it
+    "ファームウェアのバックアップを作成します",                   // ja
+    "펌웨어 백업을 준비하는 중",                                  // ko
+    "preparando la copia de seguridad del firmware",              // es
+    "back-up van de firmware wordt voorbereid",                   // nl
+    "подготовка резервной копии прошивки",                        // ru
+    "即将备份固件",                                               // zh
+    "laiteohjelmiston varmuuskopiointi alkaa",                    // fi
+    "příprava zálohy firmwaru",                                   // cs
+    "przygotowywanie kopii zapasowej oprogramowania układowego",  // pl
 };
 
 // ---- Device and transfer failures ------------------------------------------------------------
@@ -448,19 +448,19 @@ const Texts kPressXButton = {
 };
 
 const Texts kFailedToDownloadLatestFirmware = {
-    "Failed to download latest firmware",                           // en
-    "Échec du téléchargement du dernier micrologiciel",             // fr
-    "Download der neuesten Firmware fehlgeschlagen",                // de
-    "Download dell'ultimo firmware non riuscito",                   // it
-    "最新ファームウェアのダウンロードに失敗しました",               // ja
-    "최신 펌웨어 다운로드 실패",                                    // ko
-    "Error al descargar el firmware más reciente",                  // es
-    "Downloaden van de nieuwste firmware mislukt",                  // nl
-    "Не удалось скачать последнюю прошивку",                        // ru
-    "最新固件下载失败",                                             // zh
-    "Uusimman laiteohjelmiston lataus epäonnistui",                 // fi
-    "Stažení nejnovějšího firmwaru se nezdařilo",                   // cs
-    "Nie udało się pobrać najnowszego oprogramowania sprzętowego",  // pl
+    "Failed to download latest firmware",                          // en
+    "Échec du téléchargement du dernier micrologiciel",            // fr
+    "Download der neuesten Firmware fehlgeschlagen",               // de
+    "Download dell'ultimo firmware non riuscito",                  // it
+    "最新ファームウェアのダウンロードに失敗しました",              // ja
+    "최신 펌웨어 다운로드 실패",                                   // ko
+    "Error al descargar el firmware más reciente",                 // es
+    "Downloaden van de nieuwste firmware mislukt",                 // nl
+    "Не удалось скачать последнюю прошивку",                       // ru
+    "最新固件下载失败",                                            // zh
+    "Uusimman laiteohjelmiston lataus epäonnistui",                // fi
+    "Stažení nejnovějšího firmwaru se nezdařilo",                  // cs
+    "Nie udało się pobrać najnowszego oprogramowania układowego",  // pl
 };
 
 const Texts kCannotCreateFile = {
@@ -480,19 +480,19 @@ const Texts kCannotCreateFile = {
 };
 
 const Texts kCannotGetBackupFirmware = {
-    "Cannot get backup firmware",                                    // en
-    "Impossible d'obtenir le micrologiciel de sauvegarde",           // fr
-    "Sicherungs-Firmware nicht verfügbar",                           // de
-    "Impossibile ottenere il firmware di backup",                    // it
-    "バックアップファームウェアを取得できません",                    // ja
-    "백업 펌웨어를 가져올 수 없습니다",                              // ko
-    "No se puede obtener el firmware de la copia de seguridad",      // es
-    "Kan de back-upfirmware niet ophalen",                           // nl
-    "Не удаётся получить резервную прошивку",                        // ru
-    "无法获取备份固件",                                              // zh
-    "Varmuuskopion laiteohjelmistoa ei saada",                       // fi
-    "Nelze získat záložní firmware",                                 // cs
-    "Nie można uzyskać kopii zapasowej oprogramowania sprzętowego",  // pl
+    "Cannot get backup firmware",                                   // en
+    "Impossible d'obtenir le micrologiciel de sauvegarde",          // fr
+    "Sicherungs-Firmware nicht verfügbar",                          // de
+    "Impossibile ottenere il firmware di backup",                   // it
+    "バックアップファームウェアを取得できません",                   // ja
+    "백업 펌웨어를 가져올 수 없습니다",                             // ko
+    "No se puede obtener el firmware de la copia de seguridad",     // es
+    "Kan de firmware van de back-up niet ophalen",                  // nl
+    "Не удаётся получить резервную прошивку",                       // ru
+    "无法获取备份固件",                                             // zh
+    "Varmuuskopion laiteohjelmistoa ei saada",                      // fi
+    "Nelze získat záložní firmware",                                // cs
+    "Nie można uzyskać kopii zapasowej oprogramowania układowego",  // pl
 };
 
 const Texts kCannotOpenFile = {
@@ -525,7 +525,7 @@ const Texts kAboutToDownloadLatestFirmware = {
     "即将下载最新固件",                                        // zh
     "uusin laiteohjelmisto ladataan",                          // fi
     "stahování nejnovějšího firmwaru",                         // cs
-    "pobieranie najnowszego oprogramowania sprzętowego",       // pl
+    "pobieranie najnowszego oprogramowania układowego",        // pl
 };
 
 const Texts kAboutToDownloadBackupFirmware = {
@@ -536,12 +536,12 @@ const Texts kAboutToDownloadBackupFirmware = {
     "バックアップファームウェアをダウンロードします",                // ja
     "백업 펌웨어를 다운로드하는 중",                                 // ko
     "preparando la descarga del firmware de la copia de seguridad",  // es
-    "back-upfirmware wordt gedownload",                              // nl
+    "firmware van de back-up wordt gedownload",                      // nl
     "скачивание резервной прошивки",                                 // ru
     "即将下载备份固件",                                              // zh
     "varmuuskopion laiteohjelmisto ladataan",                        // fi
     "stahování záložního firmwaru",                                  // cs
-    "pobieranie kopii zapasowej oprogramowania sprzętowego",         // pl
+    "pobieranie kopii zapasowej oprogramowania układowego",          // pl
 };
 
 const Texts kAboutToRestore = {
@@ -561,35 +561,35 @@ const Texts kAboutToRestore = {
 };
 
 const Texts kCannotDownloadFirmware = {
-    "Cannot download firmware",                     // en
-    "Impossible de télécharger le micrologiciel",   // fr
-    "Firmware kann nicht heruntergeladen werden",   // de
-    "Impossibile scaricare il firmware",            // it
-    "ファームウェアをダウンロードできません",       // ja
-    "펌웨어를 다운로드할 수 없습니다",              // ko
-    "No se puede descargar el firmware",            // es
-    "Kan de firmware niet downloaden",              // nl
-    "Не удаётся скачать прошивку",                  // ru
-    "无法下载固件",                                 // zh
-    "Laiteohjelmistoa ei voi ladata",               // fi
-    "Nelze stáhnout firmware",                      // cs
-    "Nie można pobrać oprogramowania sprzętowego",  // pl
+    "Cannot download firmware",                    // en
+    "Impossible de télécharger le micrologiciel",  // fr
+    "Firmware kann nicht heruntergeladen werden",  // de
+    "Impossibile scaricare il firmware",           // it
+    "ファームウェアをダウンロードできません",      // ja
+    "펌웨어를 다운로드할 수 없습니다",             // ko
+    "No se puede descargar el firmware",           // es
+    "Kan de firmware niet downloaden",             // nl
+    "Не удаётся скачать прошивку",                 // ru
+    "无法下载固件",                                // zh
+    "Laiteohjelmistoa ei voi ladata",              // fi
+    "Nelze stáhnout firmware",                     // cs
+    "Nie można pobrać oprogramowania układowego",  // pl
 };
 
 const Texts kCannotDownloadBackupFirmware = {
-    "Cannot download backup firmware",                              // en
-    "Impossible de télécharger le micrologiciel de sauvegarde",     // fr
-    "Sicherungs-Firmware kann nicht heruntergeladen werden",        // de
-    "Impossibile scaricare il firmware di backup",                  // it
-    "バックアップファームウェアをダウンロードできません",           // ja
-    "백업 펌웨어를 다운로드할 수 없습니다",                         // ko
-    "No se puede descargar el firmware de la copia de seguridad",   // es
-    "Kan de back-upfirmware niet downloaden",                       // nl
-    "Не удаётся скачать резервную прошивку",                        // ru
-    "无法下载备份固件",                                             // zh
-    "Varmuuskopion laiteohjelmistoa ei voi ladata",                 // fi
-    "Nelze stáhnout záložní firmware",                              // cs
-    "Nie można pobrać kopii zapasowej oprogramowania sprzętowego",  // pl
+    "Cannot download backup firmware",                             // en
+    "Impossible de télécharger le micrologiciel de sauvegarde",    // fr
+    "Sicherungs-Firmware kann nicht heruntergeladen werden",       // de
+    "Impossibile scaricare il firmware di backup",                 // it
+    "バックアップファームウェアをダウンロードできません",          // ja
+    "백업 펌웨어를 다운로드할 수 없습니다",                        // ko
+    "No se puede descargar el firmware de la copia de seguridad",  // es
+    "Kan de firmware van de back-up niet downloaden",              // nl
+    "Не удаётся скачать резервную прошивку",                       // ru
+    "无法下载备份固件",                                            // zh
+    "Varmuuskopion laiteohjelmistoa ei voi ladata",                // fi
+    "Nelze stáhnout záložní firmware",                             // cs
+    "Nie można pobrać kopii zapasowej oprogramowania układowego",  // pl
 };
 
 const Texts kBrowse = {
@@ -680,9 +680,9 @@ const Texts kMessagePowerOnPowerOff = {
     "[%@]\nВыключите и снова включите %@, чтобы применить новую прошивку.\n",                // ru
     "[%@]\n请关闭 %@ 的电源后再重新打开，以应用新固件。\n",                                  // zh
     "[%@]\nSammuta %@ ja käynnistä se uudelleen, jotta uusi laiteohjelmisto otetaan "
-    "käyttöön.\n",                                                                        // fi
-    "[%@]\nVypněte a znovu zapněte %@, aby se použil nový firmware.\n",                   // cs
-    "[%@]\nWyłącz i ponownie włącz %@, aby zastosować nowe oprogramowanie sprzętowe.\n",  // pl
+    "käyttöön.\n",                                                                       // fi
+    "[%@]\nVypněte a znovu zapněte %@, aby se použil nový firmware.\n",                  // cs
+    "[%@]\nWyłącz i ponownie włącz %@, aby zastosować nowe oprogramowanie układowe.\n",  // pl
 };
 
 // Failure box of the two-interface unit, filled with the internal product name.
@@ -703,21 +703,23 @@ const Texts kMessageSwitchOnSwitchOff = {
 };
 
 // Failure box when the image failed its check: the status text, then the application title.
-const Texts kMessageManagerRestart = {
-    "[%@]\n%@ will restart.\nChoose appropriate firmware.\n",                // en
-    "[%@]\n%@ va redémarrer.\nChoisissez le micrologiciel approprié.\n",     // fr
-    "[%@]\n%@ wird neu gestartet.\nWählen Sie die passende Firmware.\n",     // de
-    "[%@]\n%@ verrà riavviato.\nScegliere il firmware appropriato.\n",       // it
-    "[%@]\n%@を再起動します。\n適切なファームウェアを選択してください。\n",  // ja
-    "[%@]\n%@이(가) 다시 시작됩니다.\n알맞은 펌웨어를 선택하십시오.\n",      // ko
-    "[%@]\n%@ se reiniciará.\nElija el firmware adecuado.\n",                // es
-    "[%@]\n%@ wordt opnieuw gestart.\nKies de juiste firmware.\n",           // nl
-    "[%@]\n%@ будет перезапущен.\nВыберите подходящую прошивку.\n",          // ru
-    "[%@]\n%@ 将重新启动。\n请选择合适的固件。\n",                           // zh
-    "[%@]\n%@ käynnistyy uudelleen.\nValitse oikea laiteohjelmisto.\n",      // fi
-    "[%@]\n%@ se restartuje.\nVyberte vhodný firmware.\n",                   // cs
-    "[%@]\n%@ zostanie uruchomiony ponownie.\nWybierz odpowiednie oprogramowanie "
-    "sprzętowe.\n",  // pl
+const Texts
+    kMessageManagerRestart =
+        {
+            "[%@]\n%@ will restart.\nChoose appropriate firmware.\n",                // en
+            "[%@]\n%@ va redémarrer.\nChoisissez le micrologiciel approprié.\n",     // fr
+            "[%@]\n%@ wird neu gestartet.\nWählen Sie die passende Firmware.\n",     // de
+            "[%@]\n%@ verrà riavviato.\nScegliere il firmware appropriato.\n",       // it
+            "[%@]\n%@を再起動します。\n適切なファームウェアを選択してください。\n",  // ja
+            "[%@]\n%@이(가) 다시 시작됩니다.\n알맞은 펌웨어를 선택하십시오.\n",      // ko
+            "[%@]\n%@ se reiniciará.\nElija el firmware adecuado.\n",                // es
+            "[%@]\n%@ wordt opnieuw gestart.\nKies de juiste firmware.\n",           // nl
+            "[%@]\n%@ будет перезапущен.\nВыберите подходящую прошивку.\n",          // ru
+            "[%@]\n%@ 将重新启动。\n请选择合适的固件。\n",                           // zh
+            "[%@]\n%@ käynnistyy uudelleen.\nValitse oikea laiteohjelmisto.\n",      // fi
+            "[%@]\n%@ se restartuje.\nVyberte vhodný firmware.\n",                   // cs
+            "[%@]\n%@ zostanie uruchomiony ponownie.\nWybierz odpowiednie oprogramowanie "
+            "układowe.\n",  // pl
 };
 
 const Texts kLatestVersion = {
@@ -738,36 +740,36 @@ const Texts kLatestVersion = {
 
 // Label of the update page's file field.
 const Texts kFirmwareToUpdate = {
-    "Firmware To Update",                        // en
-    "Micrologiciel pour la mise à jour",         // fr
-    "Firmware für das Update",                   // de
-    "Firmware per l'aggiornamento",              // it
-    "アップデートするファームウェア",            // ja
-    "업데이트할 펌웨어",                         // ko
-    "Firmware para actualizar",                  // es
-    "Firmware voor het bijwerken",               // nl
-    "Прошивка для обновления",                   // ru
-    "要更新的固件",                              // zh
-    "Päivitettävä laiteohjelmisto",              // fi
-    "Firmware k aktualizaci",                    // cs
-    "Oprogramowanie sprzętowe do aktualizacji",  // pl
+    "Firmware To Update",                       // en
+    "Micrologiciel pour la mise à jour",        // fr
+    "Firmware für das Update",                  // de
+    "Firmware per l'aggiornamento",             // it
+    "アップデートするファームウェア",           // ja
+    "업데이트할 펌웨어",                        // ko
+    "Firmware para actualizar",                 // es
+    "Firmware voor het bijwerken",              // nl
+    "Прошивка для обновления",                  // ru
+    "要更新的固件",                             // zh
+    "Päivitettävä laiteohjelmisto",             // fi
+    "Firmware k aktualizaci",                   // cs
+    "Oprogramowanie układowe do aktualizacji",  // pl
 };
 
 // Heading of the restore page.
 const Texts kBackupFirmwareInformation = {
-    "Backup Firmware Information",                              // en
-    "Informations sur la sauvegarde du micrologiciel",          // fr
-    "Informationen zur Firmware-Sicherung",                     // de
-    "Informazioni sul backup del firmware",                     // it
-    "バックアップファームウェアの情報",                         // ja
-    "백업 펌웨어 정보",                                         // ko
-    "Información de la copia de seguridad del firmware",        // es
-    "Gegevens van de firmwareback-up",                          // nl
-    "Сведения о резервной копии прошивки",                      // ru
-    "备份固件信息",                                             // zh
-    "Varmuuskopioidun laiteohjelmiston tiedot",                 // fi
-    "Informace o záloze firmwaru",                              // cs
-    "Informacje o kopii zapasowej oprogramowania sprzętowego",  // pl
+    "Backup Firmware Information",                             // en
+    "Informations sur la sauvegarde du micrologiciel",         // fr
+    "Informationen zur Firmware-Sicherung",                    // de
+    "Informazioni sul backup del firmware",                    // it
+    "バックアップファームウェアの情報",                        // ja
+    "백업 펌웨어 정보",                                        // ko
+    "Información de la copia de seguridad del firmware",       // es
+    "Gegevens over de back-up van de firmware",                // nl
+    "Сведения о резервной копии прошивки",                     // ru
+    "备份固件信息",                                            // zh
+    "Varmuuskopioidun laiteohjelmiston tiedot",                // fi
+    "Informace o záloze firmwaru",                             // cs
+    "Informacje o kopii zapasowej oprogramowania układowego",  // pl
 };
 
 const Texts kNewUpdateFoundInformation = {
@@ -791,7 +793,7 @@ const Texts kNewUpdateFoundInformation = {
     "Uusi laiteohjelmisto on saatavilla.\nHaluatko ladata sen palvelimelta ja päivittää "
     "siihen?",                                                                               // fi
     "Je k dispozici nový firmware.\nChcete jej stáhnout ze serveru a provést aktualizaci?",  // cs
-    "Dostępne jest nowe oprogramowanie sprzętowe.\nCzy chcesz je pobrać z serwera i "
+    "Dostępne jest nowe oprogramowanie układowe.\nCzy chcesz je pobrać z serwera i "
     "przeprowadzić "
     "aktualizację?",  // pl
 };
@@ -850,7 +852,7 @@ const Texts kMessageTazumToWyvaskTazum = {
     "Windows.",  // es
     "Deze versie van de TAZUM-firmware wordt niet ondersteund door dit apparaatbeheer. Werk deze "
     "firmware alleen bij met Pravik Audio Bluetooth Device Manager voor Windows.",  // nl
-    "Эта версия прошивки TAZUM не поддерживается данным менеджером устройств. Обновляйте эту "
+    "Эта версия прошивки TAZUM не поддерживается данным менеджером устройств. Обновите эту "
     "прошивку только с помощью Pravik Audio Bluetooth Device Manager для Windows.",  // ru
     "此设备管理器不支持此版本的 TAZUM 固件。请仅使用 Windows 版 Pravik Audio Bluetooth Device "
     "Manager 更新此固件。",  // zh
@@ -858,8 +860,8 @@ const Texts kMessageTazumToWyvaskTazum = {
     "laiteohjelmisto vain Windows-version Pravik Audio Bluetooth Device Managerilla.",  // fi
     "Tato verze firmwaru TAZUM není tímto správcem zařízení podporována. Aktualizujte tento "
     "firmware pouze pomocí aplikace Pravik Audio Bluetooth Device Manager pro Windows.",  // cs
-    "Ta wersja oprogramowania sprzętowego TAZUM nie jest obsługiwana przez ten menedżer urządzeń. "
-    "Aktualizuj to oprogramowanie sprzętowe wyłącznie za pomocą programu Pravik Audio Bluetooth "
+    "Ta wersja oprogramowania układowego TAZUM nie jest obsługiwana przez ten menedżer urządzeń. "
+    "Zaktualizuj to oprogramowanie układowe wyłącznie za pomocą programu Pravik Audio Bluetooth "
     "Device Manager dla systemu Windows.",  // pl
 };
 
@@ -929,9 +931,9 @@ const Texts kVoicePromptInformation = {
     "3. Stisknutím [AKTUALIZACE] spustíte aktualizaci firmwaru.",  // cs
     "1. Aby zmienić język komunikatów głosowych, kliknij menu rozwijane\n"
     "    i wybierz żądany język.\n"
-    "2. Naciśnij [POBIERZ], aby pobrać na komputer oprogramowanie sprzętowe\n"
+    "2. Naciśnij [POBIERZ], aby pobrać na komputer oprogramowanie układowe\n"
     "    w wybranym języku komunikatów głosowych.\n"
-    "3. Naciśnij [AKTUALIZUJ], aby przeprowadzić aktualizację oprogramowania sprzętowego.",  // pl
+    "3. Naciśnij [AKTUALIZUJ], aby przeprowadzić aktualizację oprogramowania układowego.",  // pl
 };
 
 // The same instructions in the wording of the OEM edition (shown by no page).
@@ -986,8 +988,8 @@ const Texts kVoicePromptInformationForBrevisk = {
     "3. Kliknutím na [AKTUALIZACE] spustíte aktualizaci firmwaru.",  // cs
     "1. Aby zmienić język komunikatów dźwiękowych, kliknij menu \n"
     "    rozwijane i wybierz żądany język.\n"
-    "2. Kliknij [POBIERZ], aby pobrać oprogramowanie sprzętowe w wybranym języku.\n"
-    "3. Kliknij [AKTUALIZUJ], aby przeprowadzić aktualizację oprogramowania sprzętowego.",  // pl
+    "2. Kliknij [POBIERZ], aby pobrać oprogramowanie układowe w wybranym języku.\n"
+    "3. Kliknij [AKTUALIZUJ], aby przeprowadzić aktualizację oprogramowania układowego.",  // pl
 };
 
 // Title of the restore page's date row; French writes the English word.

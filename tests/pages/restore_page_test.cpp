@@ -56,7 +56,7 @@ TEST_F(RestorePage, BasicSettingsRowsOfTheBackedUpModel) {
   EXPECT_EQ(shownRows(other), (std::vector<int>{1, 2, 3, 4, 5}));
 
   auto& french = showing(0x4D10, backup, 1, 1);
-  EXPECT_EQ(french.lblRestoredData[0]->text(), QStringLiteral("VOX Téléphone:"));
+  EXPECT_EQ(french.lblRestoredData[0]->text(), QStringLiteral("VOX téléphone:"));
   EXPECT_EQ(french.tfRestoredData[0]->text(), QStringLiteral("Activé"));
 }
 

@@ -96,7 +96,7 @@ TEST(BackupSummary, RowsOfTheWexulGroupByBackupFirmware) {
   backup.setDeviceVersionMinor(1);
   const Summary french = backupSummary(0x4D10, 1, backup, 1);
   ASSERT_EQ(french.rows.size(), 6u);
-  EXPECT_EQ(french.rows[0].name, "VOX Téléphone");
+  EXPECT_EQ(french.rows[0].name, "VOX téléphone");
   EXPECT_EQ(french.rows[0].value, "Activé");
   EXPECT_EQ(french.rows[1].value, "Désactivé");
 }
@@ -241,16 +241,15 @@ TEST(RestoreTable, FmRadioRowsAndValueReadings) {
   backup.setVoicePrompt(1);
   EXPECT_EQ(restoreTableRows(0x3030, &backup, 3, 1)[0].value, "Désactivé");
 
-  // Public channels 1..9 by their item; anything else as the number.
+  // Public channels 1..9 by their item; a pattern the getter does not list reads 0, shown as 0.
   backup = backupAt(0x3128, 1, 0);
-  for (const auto& [channel, text] :
-       std::vector<std::pair<int, std::string>>{{1, "CH 1 (Common)"}, {9, "CH 9"}, {0, "0"}}) {
-    device_data::SetBasicSettingOBREVANPirrowMeshPublicChannel(backup, channel);
-    const int stored = device_data::GetBasicSettingOBREVANPirrowMeshPublicChannel(backup);
-    EXPECT_EQ(restoreTableRows(0x3128, &backup, 3, 0)[0].value,
-              stored == channel ? text : std::to_string(stored))
-        << channel;
-  }
+  device_data::SetBasicSettingOBREVANPirrowMeshPublicChannel(backup, 1);
+  EXPECT_EQ(restoreTableRows(0x3128, &backup, 3, 0)[0].value, "CH 1 (Common)");
+  device_data::SetBasicSettingOBREVANPirrowMeshPublicChannel(backup, 9);
+  EXPECT_EQ(restoreTableRows(0x3128, &backup, 3, 0)[0].value, "CH 9");
+  backup.setBasicSetting20At(3, 0xF << 6);
+  ASSERT_EQ(device_data::GetBasicSettingOBREVANPirrowMeshPublicChannel(backup), 0);
+  EXPECT_EQ(restoreTableRows(0x3128, &backup, 3, 0)[0].value, "0");
 
   // Smart volume: "Disable" for 0, high from 3 up.
   backup = backupAt(0x5410, 2, 0);
