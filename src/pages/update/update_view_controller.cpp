@@ -14,8 +14,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,7 +99,8 @@ constexpr Frame kYes{355, 12, 100, 28};
 }  // namespace sheet_frames
 
 // Keyboard-shortcut labels and the keys they stand for ([C] Ctrl, [O] Alt). Next, Back and the
-// keys the main buttons share (update, restore) are the window's.
+// keys the page's buttons share with the main buttons ([C]-U, [C]-E: the same page switch) are the
+// window's, as a key with two owners would do nothing.
 constexpr const char* kLabelNext = "[C]-▶";
 constexpr const char* kLabelBack = "[C]-◀";
 constexpr const char* kLabelOwnUpdate = "[O][C]-U";
@@ -121,6 +122,14 @@ QPushButton* addButton(QWidget* parent, const Frame& frame) {
   auto* button = new QPushButton(parent);  // owned by the parent
   button->setGeometry(frameFromBottomLeft(parent->height(), frame));
   return button;
+}
+
+// Binds `key` to `button` for as long as the button is shown and enabled (a button's own shortcut
+// would be reset by every change of its title).
+void bindKey(QPushButton* button, const QKeySequence& key) {
+  auto* shortcut = new QShortcut(key, button);  // owned by the button
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, button, [button] { button->click(); });
 }
 
 void place(QWidget* widget, const Frame& frame) {
@@ -218,9 +227,9 @@ void UpdateViewController::buildUpdateView() {
   place(btnBack_, kBack);
   place(btnNext_, kNext);
 
-  btnUpdate->setShortcut(QKeySequence(Qt::ALT | Qt::CTRL | Qt::Key_U));
-  btnBrowse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-  btnDownload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  bindKey(btnUpdate, QKeySequence(Qt::ALT | Qt::CTRL | Qt::Key_U));
+  bindKey(btnBrowse, QKeySequence(Qt::CTRL | Qt::Key_B));
+  bindKey(btnDownload, QKeySequence(Qt::CTRL | Qt::Key_D));
 }
 
 void UpdateViewController::buildRestoreView() {
@@ -265,7 +274,7 @@ void UpdateViewController::buildRestoreView() {
   place(btnBack_, kBack);
   place(btnNext_, kNext);
 
-  btnRestore->setShortcut(QKeySequence(Qt::ALT | Qt::CTRL | Qt::Key_E));
+  bindKey(btnRestore, QKeySequence(Qt::ALT | Qt::CTRL | Qt::Key_E));
 }
 
 void UpdateViewController::buildNewUpdateSheet() {
@@ -302,8 +311,9 @@ void UpdateViewController::connectActions() {
     std::lock_guard lock(fieldsMutex_);
     selectedLanguage_ = index;
   });
-  auto* languageKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), view());  // owned
-  languageKey->setContext(Qt::WidgetWithChildrenShortcut);
+  auto* languageKey =
+      new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), popUpLanguageFirmware);  // owned by it
+  languageKey->setContext(Qt::WindowShortcut);
   connect(languageKey, &QShortcut::activated, this, [this] {
     if (popUpLanguageFirmware->isVisible() && popUpLanguageFirmware->isEnabled()) {
       popUpLanguageFirmware->showPopup();
