@@ -368,7 +368,7 @@ ToolEnv systemToolEnv() {
   static StdoutSink out;
   ToolEnv t{[](const port_options& options) {
               std::unique_ptr<port_record> port;
-              if (port_open(options, port, systemEnv()) != PORT_ERR_OK) return port;
+              port_open(options, port, systemEnv());  // stays null when no record took the device
               return port;
             },
             systemEnv(), &out, &systemLog()};
