@@ -1,5 +1,6 @@
 // The command line: options, their checks, conflicts and the usage text.
 #include "flasher/options.h"
+#include "sim/flasher/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,7 @@ namespace {
 
 using namespace flasher;
 
-struct CaptureLog final : MessageLog {
-  void log(std::string_view message) override { entries.emplace_back(message); }
-  std::string all() const {
-    std::string text;
-    for (const std::string& e : entries) text += e;
-    return text;
-  }
-  std::vector<std::string> entries;
-};
+using CaptureLog = sim::MessageCapture;
 
 int parse(std::vector<std::string> args, flasher_options& o, CaptureLog& log) {
   args.insert(args.begin(), "prog");
