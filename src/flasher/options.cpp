@@ -10,11 +10,13 @@
 namespace flasher {
 namespace {
 
+// Each message is one entry of the system log and ends its own line on standard error.
 class SystemLog final : public MessageLog {
  public:
   void log(std::string_view message) override {
-    const std::string text(message);
+    std::string text(message);
     ::syslog(LOG_NOTICE, "%s", text.c_str());
+    if (text.empty() || text.back() != '\n') text += '\n';
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
   }
