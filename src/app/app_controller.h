@@ -171,6 +171,9 @@ class ZADIDivezidizAzerideAppController : public QObject {
   // ---- Services --------------------------------------------------------------------------------
   bool isRestartDFU() const;
   bool isDeviceTargetSameAs(int modelId) const;
+  // Whether a unit of model `modelId` counts as the selected model `target` (the same model, or a
+  // later model that stands for it).
+  static bool isModelSameAs(int target, int modelId);
   bool haveNewManagerUpdate() const;
   // The mounted camera card of the target model, ending in "/", or nothing.
   std::optional<QString> getCameraDiskPath() const;
@@ -264,6 +267,12 @@ class ZADIDivezidizAzerideAppController : public QObject {
   APP_GUARDED_PROPERTY(QString, strLanguageFirmware, setStrLanguageFirmware);
   APP_GUARDED_PROPERTY(QString, strRestartDFUFirmwareFile, setStrRestartDFUFirmwareFile);
   APP_GUARDED_PROPERTY(QUrl, urlManagerUpdate, setUrlManagerUpdate);
+  // The precaution page's answers, kept in memory only (never archived): whether the user has an
+  // input device besides a Bluetooth keyboard and mouse, the user's password in enciphered form
+  // (base64, empty when none was given) and whether the page is hidden at start.
+  APP_ATOMIC_PROPERTY(bool, haveAlternativeInputDevices, setHaveAlternativeInputDevices, false);
+  APP_ATOMIC_PROPERTY(bool, hidePrecaution, setHidePrecaution, false);
+  APP_GUARDED_PROPERTY(QString, strUserPasswordEncrypted, setStrUserPasswordEncrypted);
 
  private:
   bool guardLeavingSettingsPage(int target, bool onStartUp);
@@ -282,6 +291,9 @@ class ZADIDivezidizAzerideAppController : public QObject {
   QString messageBoxText_;
 
   AppServices services_;
+  // The record outlives the pages: a page's worker may still commit into it while it is joined.
+  std::mutex dataMutex_;
+  std::unique_ptr<device_data::ORVABluetoothDeviceData> data_;
   std::unique_ptr<QNetworkAccessManager> networkAccess_;
   std::unique_ptr<ManagerUpdateCheck> managerUpdateCheck_;
   std::unique_ptr<MainWindow> window_;
@@ -293,9 +305,8 @@ class ZADIDivezidizAzerideAppController : public QObject {
   std::unique_ptr<DeviceSettingsViewController> deviceSettingsViewController_;
   std::unique_ptr<DeviceSettingsSecondViewController> deviceSettingsSecondViewController_;
   std::unique_ptr<DeviceSettingsSpeedDialViewController> deviceSettingsSpeedDialViewController_;
-  std::mutex dataMutex_;
-  std::unique_ptr<device_data::ORVABluetoothDeviceData> data_;
-  QWidget* shownPageView_ = nullptr;
+  // Cleared by itself when a page that the controller does not own goes while it is shown.
+  QPointer<QWidget> shownPageView_;
   QPointer<QMessageBox> messageBox_;
   QPointer<QDialog> sheetAbout_;
   QPointer<LanguageSheet> sheetLanguageManager_;
