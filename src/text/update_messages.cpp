@@ -703,23 +703,21 @@ const Texts kMessageSwitchOnSwitchOff = {
 };
 
 // Failure box when the image failed its check: the status text, then the application title.
-const Texts
-    kMessageManagerRestart =
-        {
-            "[%@]\n%@ will restart.\nChoose appropriate firmware.\n",                // en
-            "[%@]\n%@ va redémarrer.\nChoisissez le micrologiciel approprié.\n",     // fr
-            "[%@]\n%@ wird neu gestartet.\nWählen Sie die passende Firmware.\n",     // de
-            "[%@]\n%@ verrà riavviato.\nScegliere il firmware appropriato.\n",       // it
-            "[%@]\n%@を再起動します。\n適切なファームウェアを選択してください。\n",  // ja
-            "[%@]\n%@이(가) 다시 시작됩니다.\n알맞은 펌웨어를 선택하십시오.\n",      // ko
-            "[%@]\n%@ se reiniciará.\nElija el firmware adecuado.\n",                // es
-            "[%@]\n%@ wordt opnieuw gestart.\nKies de juiste firmware.\n",           // nl
-            "[%@]\n%@ будет перезапущен.\nВыберите подходящую прошивку.\n",          // ru
-            "[%@]\n%@ 将重新启动。\n请选择合适的固件。\n",                           // zh
-            "[%@]\n%@ käynnistyy uudelleen.\nValitse oikea laiteohjelmisto.\n",      // fi
-            "[%@]\n%@ se restartuje.\nVyberte vhodný firmware.\n",                   // cs
-            "[%@]\n%@ zostanie uruchomiony ponownie.\nWybierz odpowiednie oprogramowanie "
-            "układowe.\n",  // pl
+const Texts kMessageManagerRestart = {
+    "[%@]\n%@ will restart.\nChoose appropriate firmware.\n",                // en
+    "[%@]\n%@ va redémarrer.\nChoisissez le micrologiciel approprié.\n",     // fr
+    "[%@]\n%@ wird neu gestartet.\nWählen Sie die passende Firmware.\n",     // de
+    "[%@]\n%@ verrà riavviato.\nScegliere il firmware appropriato.\n",       // it
+    "[%@]\n%@を再起動します。\n適切なファームウェアを選択してください。\n",  // ja
+    "[%@]\n%@이(가) 다시 시작됩니다.\n알맞은 펌웨어를 선택하십시오.\n",      // ko
+    "[%@]\n%@ se reiniciará.\nElija el firmware adecuado.\n",                // es
+    "[%@]\n%@ wordt opnieuw gestart.\nKies de juiste firmware.\n",           // nl
+    "[%@]\n%@ будет перезапущен.\nВыберите подходящую прошивку.\n",          // ru
+    "[%@]\n%@ 将重新启动。\n请选择合适的固件。\n",                           // zh
+    "[%@]\n%@ käynnistyy uudelleen.\nValitse oikea laiteohjelmisto.\n",      // fi
+    "[%@]\n%@ se restartuje.\nVyberte vhodný firmware.\n",                   // cs
+    "[%@]\n%@ zostanie uruchomiony ponownie.\nWybierz odpowiednie oprogramowanie "
+    "układowe.\n",  // pl
 };
 
 const Texts kLatestVersion = {
@@ -757,19 +755,19 @@ const Texts kFirmwareToUpdate = {
 
 // Heading of the restore page.
 const Texts kBackupFirmwareInformation = {
-    "Backup Firmware Information",                             // en
-    "Informations sur la sauvegarde du micrologiciel",         // fr
-    "Informationen zur Firmware-Sicherung",                    // de
-    "Informazioni sul backup del firmware",                    // it
-    "バックアップファームウェアの情報",                        // ja
-    "백업 펌웨어 정보",                                        // ko
-    "Información de la copia de seguridad del firmware",       // es
-    "Gegevens over de back-up van de firmware",                // nl
-    "Сведения о резервной копии прошивки",                     // ru
-    "备份固件信息",                                            // zh
-    "Varmuuskopioidun laiteohjelmiston tiedot",                // fi
-    "Informace o záloze firmwaru",                             // cs
-    "Informacje o kopii zapasowej oprogramowania układowego",  // pl
+    "Backup Firmware Information",               // en
+    "Sauvegarde du micrologiciel",               // fr
+    "Firmware-Sicherung",                        // de
+    "Backup del firmware",                       // it
+    "ファームウェアのバックアップ",              // ja
+    "펌웨어 백업",                               // ko
+    "Copia de seguridad del firmware",           // es
+    "Back-up van de firmware",                   // nl
+    "Резервная копия прошивки",                  // ru
+    "固件备份",                                  // zh
+    "Laiteohjelmiston varmuuskopio",             // fi
+    "Záloha firmwaru",                           // cs
+    "Kopia zapasowa oprogramowania układowego",  // pl
 };
 
 const Texts kNewUpdateFoundInformation = {

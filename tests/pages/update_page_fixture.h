@@ -8,7 +8,13 @@
 
 #include "device_data/device_archive.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
 #include <atomic>
+#include <string>
+#include <vector>
 
 namespace app_test {
 
@@ -73,6 +79,46 @@ inline void writeBackup(int target, const device_data::ORVABluetoothDeviceData& 
   ASSERT_TRUE(device_data::writeDeviceDataArchive(
                   UpdateViewController::settingsBackupPath(target).toStdString(), backup)
                   .ok);
+}
+
+// The texts of `page` that do not fit their control, in the control's font: labels line by line,
+// buttons with room for their frame. A wrapping label is measured against its height too.
+inline std::vector<std::string> clippedTexts(const QWidget* page) {
+  std::vector<std::string> clipped;
+  auto describe = [](const QWidget* widget, const QString& text) {
+    return (widget->objectName().isEmpty() ? std::string(widget->metaObject()->className())
+                                           : widget->objectName().toStdString()) +
+           ": " + text.toStdString();
+  };
+  for (const QLabel* label : page->findChildren<QLabel*>()) {
+    if (label->isHidden() || label->text().isEmpty()) continue;
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect();
+    if (label->wordWrap()) {
+      const QRect needed =
+          metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text());
+      if (needed.height() > room.height()) clipped.push_back(describe(label, label->text()));
+      continue;
+    }
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+      if (metrics.horizontalAdvance(line) > room.width()) {
+        clipped.push_back(describe(label, line));
+      }
+    }
+    if (metrics.lineSpacing() * lines.size() > room.height() + metrics.leading() + 2) {
+      clipped.push_back(describe(label, label->text()));
+    }
+  }
+  for (const QPushButton* button : page->findChildren<QPushButton*>()) {
+    if (button->isHidden() || button->text().isEmpty()) continue;
+    constexpr int kButtonPadding = 8;
+    if (QFontMetrics(button->font()).horizontalAdvance(button->text()) >
+        button->width() - kButtonPadding) {
+      clipped.push_back(describe(button, button->text()));
+    }
+  }
+  return clipped;
 }
 
 }  // namespace app_test

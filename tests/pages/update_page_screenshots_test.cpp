@@ -115,6 +115,13 @@ TEST_F(UpdatePageScreenshots, RestorePageWithBackup) {
       save(QStringLiteral("restore-tab%1-%2.png")
                .arg(tab + 1)
                .arg(QLatin1String(kLanguageTags[language])));
+      if (tab == 0) {
+        // With a choice of voice-prompt languages.
+        page.addLanguageItem(QStringLiteral("English"), QStringLiteral("en.img"));
+        page.addLanguageItem(QStringLiteral("Finnish"), QStringLiteral("fi.img"));
+        page.setControls();
+        save(QStringLiteral("restore-languages-%1.png").arg(QLatin1String(kLanguageTags[language])));
+      }
     }
   }
 }

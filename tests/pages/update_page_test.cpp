@@ -460,5 +460,53 @@ TEST_F(UpdatePage, RestorePageWithAStoredHandOverFlashesTheStoredFileAtOnce) {
   EXPECT_EQ(listReads_, 0);
 }
 
+// Every text of both pages and of the new-update sheet fits its control in every language, and the
+// restore page's heading stays clear of the language pop-up beside it.
+TEST_F(UpdatePage, EveryTextFitsInEveryLanguage) {
+  for (int language = 0; language < 13; ++language) {
+    SCOPED_TRACE(language);
+    auto& controller = recognized(0x4D10, -1, 4, 3);
+    controller.setLanguageManager(language);
+    controller.firmwareUpdate();
+    auto& update = updatePage();
+    finishListRead(update);
+    EXPECT_EQ(clippedTexts(update.view()), std::vector<std::string>{});
+    update.setLatestVersionMajor(4);
+    update.setLatestVersionMinor(3);
+    update.addLanguageItem(QStringLiteral("Portuguese"), QStringLiteral("a.img"));
+    update.addLanguageItem(QStringLiteral("German"), QStringLiteral("b.img"));
+    update.setControls();
+    EXPECT_EQ(clippedTexts(update.view()), std::vector<std::string>{});
+    update.setNewUpdateFound(true);
+    update.timerMethodUpdate();
+    EXPECT_EQ(clippedTexts(update.sheetNewUpdateFound), std::vector<std::string>{});
+    update.noButtonSelectedAt();
+    update.setUpdateProcessed(100);
+    update.setControls();
+    EXPECT_EQ(clippedTexts(update.view()), std::vector<std::string>{});
+
+    auto backup = backupOf(0x4D10, 4, 3);
+    backup.setSpeedDialAt(0, std::string("+358401234567890"));
+    writeBackup(0x4D10, backup);
+    controller.firmwareRestore();
+    auto& restore = restorePage();
+    restore.joinListWorker();
+    restore.setRestorePossible(true);
+    restore.timerMethodUpdate();
+    restore.addLanguageItem(QStringLiteral("Portuguese"), QStringLiteral("a.img"));
+    restore.addLanguageItem(QStringLiteral("German"), QStringLiteral("b.img"));
+    for (int tab = 0; tab < 3; ++tab) {
+      restore.setTabSet({3, {1, 2, 3}, tab});
+      restore.setControls();
+      EXPECT_EQ(clippedTexts(restore.view()), std::vector<std::string>{}) << "tab " << tab;
+    }
+    const QLabel* heading = restore.lblBackupFirmwareInformation;
+    const int width = QFontMetrics(heading->font()).horizontalAdvance(heading->text());
+    EXPECT_LE(heading->x() + (heading->width() + width) / 2,
+              restore.popUpLanguageFirmware->x())
+        << heading->text().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace app_test

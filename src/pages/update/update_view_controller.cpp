@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,7 +79,7 @@ constexpr Frame kUpdate{7, 28, 180, 19};
 constexpr Frame kBack{7, 7, 140, 19};
 constexpr Frame kRestore{185, 7, 155, 19};
 constexpr Frame kNext{375, 7, 140, 19};
-constexpr Frame kVoicePromptInformation{4, 86, 514, 17};
+constexpr Frame kVoicePromptInformation{4, 74, 514, 32};
 constexpr Frame kCircular{500, 251, 16, 16};
 constexpr Frame kTable{4, 96, 514, 117};
 }  // namespace restore_frames
@@ -132,6 +133,30 @@ void bindKey(QPushButton* button, const QKeySequence& key) {
   QObject::connect(shortcut, &QShortcut::activated, button, [button] { button->click(); });
 }
 
+// Shows `title` on `button`: in the usual font when it fits, else in a smaller one (down to three
+// quarters of the size), else elided with the whole title as the tooltip, so that no title is cut
+// without a trace.
+void setButtonTitle(QPushButton* button, const QString& title) {
+  constexpr int kPadding = 10;
+  constexpr double kSmallestShare = 0.75;
+  constexpr double kStep = 0.05;
+  const QFont usual = QApplication::font(button);
+  const int room = button->width() - kPadding;
+  QFont font = usual;
+  for (double share = 1.0; share >= kSmallestShare - 1e-9; share -= kStep) {
+    font.setPointSizeF(usual.pointSizeF() * share);
+    if (QFontMetrics(font).horizontalAdvance(title) <= room) {
+      button->setFont(font);
+      button->setText(title);
+      button->setToolTip(QString());
+      return;
+    }
+  }
+  button->setFont(font);
+  button->setText(QFontMetrics(font).elidedText(title, Qt::ElideRight, room));
+  button->setToolTip(title);
+}
+
 void place(QWidget* widget, const Frame& frame) {
   widget->setGeometry(frameFromBottomLeft(widget->parentWidget()->height(), frame));
 }
@@ -158,6 +183,24 @@ QString voicePromptLabel(int language) {
 }
 
 }  // namespace
+
+void setLabelFitting(QLabel* label, const QString& text, int room) {
+  constexpr double kSmallestShare = 0.75;
+  constexpr double kStep = 0.05;
+  QFont font = label->font();
+  const double usual = label->property("usualPointSize").isValid()
+                           ? label->property("usualPointSize").toDouble()
+                           : font.pointSizeF();
+  label->setProperty("usualPointSize", usual);
+  for (double share = 1.0; share >= kSmallestShare - 1e-9; share -= kStep) {
+    font.setPointSizeF(usual * share);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) {
+      break;
+    }
+  }
+  label->setFont(font);
+  label->setText(text);
+}
 
 UpdateViewController::UpdateViewController(int mode)
     : pageMode_(mode == kUpdateMode ? kUpdateMode : kRestoreMode),
@@ -240,6 +283,7 @@ void UpdateViewController::buildRestoreView() {
   bold.setBold(true);
   lblBackupFirmwareInformation->setFont(bold);
   lblRestoreLanguageVoicePrompt = addLabel(page, kLanguageLabel, Qt::AlignRight);
+  lblRestoreLanguageVoicePrompt->setContentsMargins(0, 0, 4, 0);  // clear of the pop-up beside it
   lblRestoredVersion = addLabel(page, kVersionLabel, Qt::AlignRight);
   tfRestoredVersion = addLabel(page, kVersion);
   lblRestoredDate = addLabel(page, kDateLabel, Qt::AlignRight);
@@ -265,6 +309,7 @@ void UpdateViewController::buildRestoreView() {
   buildCommonControls();
   place(popUpLanguageFirmware, kLanguagePopUp);
   place(lblUpdateVoicePromptInformation, kVoicePromptInformation);
+  lblUpdateVoicePromptInformation->setWordWrap(true);
   place(piProcessingCircular, kCircular);
   place(piProcessing, kBar);
   place(tfProcessing, kPercentNumber);
@@ -825,12 +870,13 @@ void UpdateViewController::setShortcuts() {
   auto& controller = *appController();
   const int language = controller.languageManager();
   if (controller.showShortcuts()) {
-    btnNext_->setText(QString::fromUtf8(kLabelNext));
-    btnBack_->setText(QString::fromUtf8(kLabelBack));
+    setButtonTitle(btnNext_, QString::fromUtf8(kLabelNext));
+    setButtonTitle(btnBack_, QString::fromUtf8(kLabelBack));
   } else {
-    btnBack_->setText(toQString(ui_text::vexa_string_back_in(language)));
-    btnNext_->setText(toQString(nextGoesToSelection() ? ui_text::vexa_string_new_device_in(language)
-                                                      : ui_text::vexa_string_next_in(language)));
+    setButtonTitle(btnBack_, toQString(ui_text::vexa_string_back_in(language)));
+    setButtonTitle(btnNext_,
+                   toQString(nextGoesToSelection() ? ui_text::vexa_string_new_device_in(language)
+                                                   : ui_text::vexa_string_next_in(language)));
   }
   if (isUpdatePage()) {
     setShortcutsFirmwareUpdate();
@@ -843,17 +889,17 @@ void UpdateViewController::setShortcutsFirmwareUpdate() {
   auto& controller = *appController();
   const int language = controller.languageManager();
   if (controller.showShortcuts()) {
-    btnUpdate->setText(QString::fromUtf8(kLabelOwnUpdate));
-    btnRestore->setText(QString::fromUtf8(kLabelOtherRestore));
-    btnBrowse->setText(QString::fromUtf8(kLabelBrowse));
-    btnDownload->setText(QString::fromUtf8(kLabelDownload));
+    setButtonTitle(btnUpdate, QString::fromUtf8(kLabelOwnUpdate));
+    setButtonTitle(btnRestore, QString::fromUtf8(kLabelOtherRestore));
+    setButtonTitle(btnBrowse, QString::fromUtf8(kLabelBrowse));
+    setButtonTitle(btnDownload, QString::fromUtf8(kLabelDownload));
     lblUpdateLanguageVoicePrompt->setText(QString::fromUtf8(kLabelLanguage));
     return;
   }
-  btnUpdate->setText(toQString(ui_text::vexa_string_update_in(language)));
-  btnRestore->setText(toQString(ui_text::vexa_string_mode_in(kRestoreMode, language)));
-  btnBrowse->setText(toQString(ui_text::stringBrowse(language)));
-  btnDownload->setText(toQString(ui_text::stringDownload(language)));
+  setButtonTitle(btnUpdate, toQString(ui_text::vexa_string_update_in(language)));
+  setButtonTitle(btnRestore, toQString(ui_text::vexa_string_mode_in(kRestoreMode, language)));
+  setButtonTitle(btnBrowse, toQString(ui_text::stringBrowse(language)));
+  setButtonTitle(btnDownload, toQString(ui_text::stringDownload(language)));
   lblUpdateLanguageVoicePrompt->setText(voicePromptLabel(language));
 }
 
@@ -861,13 +907,13 @@ void UpdateViewController::setShortcutsFirmwareRestore() {
   auto& controller = *appController();
   const int language = controller.languageManager();
   if (controller.showShortcuts()) {
-    btnUpdate->setText(QString::fromUtf8(kLabelOtherUpdate));
-    btnRestore->setText(QString::fromUtf8(kLabelOwnRestore));
+    setButtonTitle(btnUpdate, QString::fromUtf8(kLabelOtherUpdate));
+    setButtonTitle(btnRestore, QString::fromUtf8(kLabelOwnRestore));
     lblRestoreLanguageVoicePrompt->setText(QString::fromUtf8(kLabelLanguage));
     return;
   }
-  btnUpdate->setText(toQString(ui_text::vexa_string_mode_in(kUpdateMode, language)));
-  btnRestore->setText(toQString(ui_text::vexa_string_restore_in(language)));
+  setButtonTitle(btnUpdate, toQString(ui_text::vexa_string_mode_in(kUpdateMode, language)));
+  setButtonTitle(btnRestore, toQString(ui_text::vexa_string_restore_in(language)));
   lblRestoreLanguageVoicePrompt->setText(voicePromptLabel(language));
 }
 
@@ -883,8 +929,8 @@ void UpdateViewController::setControlsNewUpdateFound() {
                              QLatin1Char(':'));
   lblNewVersion->setText(toQString(ui_text::stringNewUpdateFoundNewVersion(language)) +
                          QLatin1Char(':'));
-  btnYes->setText(toQString(ui_text::vexa_string_yes_in(language)));
-  btnNo->setText(toQString(ui_text::vexa_string_no_in(language)));
+  setButtonTitle(btnYes, toQString(ui_text::vexa_string_yes_in(language)));
+  setButtonTitle(btnNo, toQString(ui_text::vexa_string_no_in(language)));
 }
 
 // ---- Paths -----------------------------------------------------------------------------------

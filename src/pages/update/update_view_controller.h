@@ -44,6 +44,10 @@ namespace app {
 
 class CircularProgressIndicator;
 
+// Sets `text` on `label` in its usual font, or in a smaller one (down to three quarters of the
+// size) when the text needs more than `room` points.
+void setLabelFitting(QLabel* label, const QString& text, int room);
+
 // The page's operation (`state`).
 enum UpdatePageState : int {
   kStateIdle = 0,

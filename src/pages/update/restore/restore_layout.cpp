@@ -116,14 +116,19 @@ void UpdateViewController::setControlsFirmwareRestore() {
 
   setBackupInfo();
   syncLanguagePopUp();
-  lblBackupFirmwareInformation->setText(
-      toQString(ui_text::stringBackupFirmwareInformation(language)));
+  // The centred heading keeps clear of the language pop-up when that is shown.
+  const int items = popUpLanguageFirmware->count();
+  const int headingCentre =
+      lblBackupFirmwareInformation->x() + lblBackupFirmwareInformation->width() / 2;
+  setLabelFitting(lblBackupFirmwareInformation,
+                  toQString(ui_text::stringBackupFirmwareInformation(language)),
+                  items >= 2 ? 2 * (popUpLanguageFirmware->x() - headingCentre)
+                             : lblBackupFirmwareInformation->width());
   lblUpdateVoicePromptInformation->setText(
       toQString(ui_text::vexa_string_press_restore_button_after_selecting_in(language)));
 
   // The version word alone beside the version, or with the version in one centred label.
   const QString versionWord = toQString(ui_text::vexa_string_version_in(language));
-  const int items = popUpLanguageFirmware->count();
   if (items == 0) {
     lblRestoredVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblRestoredVersion->setText(versionWord + QLatin1Char(':'));
