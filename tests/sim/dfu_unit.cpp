@@ -67,7 +67,10 @@ UsbFunction::Result DfuUnit::stall(std::uint8_t status) {
 UsbFunction::Result DfuUnit::getStatus(std::span<std::uint8_t> data) {
   if (data.size() < 6) return stall(kErrStalledPacket);
   poll_ = 0;
-  if (state_ == kDfuDnloadSync) {
+  if (state_ == kDfuDnBusy && stuckBusy) {
+    poll_ = busyPollMs;
+    busyUntil_ = timing_.nowMs() + poll_;
+  } else if (state_ == kDfuDnloadSync) {
     state_ = kDfuDnBusy;
     poll_ = busyPollMs;
     busyUntil_ = timing_.nowMs() + poll_;
@@ -92,7 +95,12 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
                                      std::span<std::uint8_t> data) {
   // While busy the unit answers nothing until its poll time-out has passed.
   if (state_ == kDfuDnBusy || state_ == kDfuManifest) {
-    if (timing_.nowMs() < busyUntil_) return stall(kErrStalledPacket);
+    if (state_ == kDfuDnBusy && stuckBusy && requestType == kIn && request == 3) {
+      return getStatus(data);
+    }
+    if (timing_.nowMs() < busyUntil_ || (state_ == kDfuDnBusy && stuckBusy)) {
+      return stall(kErrStalledPacket);
+    }
     state_ = state_ == kDfuDnBusy ? kDfuDnloadIdle : kDfuManifestWaitReset;
   }
   if (state_ == kDfuManifestWaitReset) return stall(kErrStalledPacket);
@@ -112,6 +120,11 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
           return {UsbError::None, 0};
         }
         if (value != nextBlock_) return stall(kErrAddress);
+        if (shortDownloads != 0) {
+          if (shortDownloads > 0) --shortDownloads;
+          requests.push_back(line("DNLOAD short", value, static_cast<int>(data.size()) - 1));
+          return {UsbError::None, static_cast<int>(data.size()) - 1};
+        }
         received.insert(received.end(), data.begin(), data.end());
         ++nextBlock_;
         state_ = kDfuDnloadSync;
@@ -166,7 +179,10 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
 }
 
 void DfuUnit::reset(UsbDevice& device) {
-  if (state_ == kDfuAppDetach) {
+  if (state_ == kDfuAppDetach && detachReturnsToNormal) {
+    state_ = kDfuAppIdle;
+    device.reenumerate(normalId_, normalConfigs());
+  } else if (state_ == kDfuAppDetach) {
     state_ = kDfuIdle;
     status_ = kOk;
     received.clear();
@@ -176,9 +192,18 @@ void DfuUnit::reset(UsbDevice& device) {
   } else if (state_ == kDfuManifestSync || state_ == kDfuManifestWaitReset ||
              (state_ == kDfuManifest && timing_.nowMs() >= busyUntil_)) {
     if (state_ == kDfuManifestSync) image = received;
-    state_ = kDfuAppIdle;
-    device.deviceClass = normalDeviceClass_;
-    device.reenumerate(normalId_, normalConfigs());
+    ++manifestations;
+    if (afterManifest == AfterManifest::kStaysInFirmwareMode) {
+      state_ = kDfuIdle;
+      received.clear();
+      nextBlock_ = 0;
+      device.reenumerate(firmwareId_, firmwareConfigs());
+    } else {
+      state_ = kDfuAppIdle;
+      device.deviceClass = normalDeviceClass_;
+      device.reenumerate(normalId_, normalConfigs());
+      if (afterManifest == AfterManifest::kVanishes) device.vanish();
+    }
   } else {
     device.reenumerate(device.productId, device.configs);
   }

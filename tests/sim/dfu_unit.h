@@ -37,6 +37,18 @@ class DfuUnit final : public UsbFunction {
   std::uint8_t dfuProtocol = 0;             // protocol of the DFU interface descriptors
   std::uint8_t firmwareDeviceClass = 0xFE;  // bDeviceClass in firmware-management mode
 
+  // Faults.
+  bool stuckBusy = false;  // once a block is taken, GETSTATUS reports dfuDNBUSY for ever
+  // DNLOAD blocks that take one byte less than sent and leave the state as it was (kAlways: all).
+  int shortDownloads = 0;
+  // A reset after DETACH brings the unit back in normal mode instead of firmware-management mode.
+  bool detachReturnsToNormal = false;
+  // What the reset after manifestation does.
+  enum class AfterManifest { kNormalMode, kStaysInFirmwareMode, kVanishes };
+  AfterManifest afterManifest = AfterManifest::kNormalMode;
+  // Manifestations completed (the unit left firmware-management mode with a new image).
+  int manifestations = 0;
+
   std::vector<std::uint8_t> image;     // the last image manifested
   std::vector<std::uint8_t> received;  // blocks of the download in progress
   std::vector<std::string> requests;   // transcript of the class requests
@@ -48,11 +60,12 @@ class DfuUnit final : public UsbFunction {
   Result control(UsbDevice& device, std::uint8_t requestType, std::uint8_t request,
                  std::uint16_t value, std::uint16_t index, std::span<std::uint8_t> data) override;
   void reset(UsbDevice& device) override;
+  // True from the reset after DETACH until the reset that ends manifestation.
+  bool inFirmwareMode() const;
 
  private:
   Result stall(std::uint8_t status);
   Result getStatus(std::span<std::uint8_t> data);
-  bool inFirmwareMode() const;
 
   device_link::Timing& timing_;
   std::uint16_t normalId_;
