@@ -35,7 +35,10 @@ class FakeWorkerContext final : public WorkerContext {
     phaseHistory.push_back(value);
   }
   void setUpdateRestoreError(int value) override { result = value; }
-  void setUpdateFinished(bool value) override { finished = value; }
+  void setUpdateFinished(bool value) override {
+    finished = value;
+    if (value) boxOpenAtFinish = opened;
+  }
   void setUpdateTimerProcessTime(int value) override { timerProcessTime = value; }
   void setUpdateTimerPercentToProcess(int value) override { timerPercentToProcess = value; }
   void setUpdateTimerProcessed(int value) override { timerProcessed = value; }
@@ -78,6 +81,7 @@ class FakeWorkerContext final : public WorkerContext {
   int phase = 0;
   int result = -1;
   bool finished = false;
+  std::optional<bool> boxOpenAtFinish;  // whether a box was marked open when the end was reported
   int timerProcessTime = 0;
   int timerPercentToProcess = 0;
   int timerProcessed = 0;

@@ -79,6 +79,7 @@ UsbFunction::Result DfuUnit::getStatus(std::span<std::uint8_t> data) {
     poll_ = manifestPollMs;
     busyUntil_ = timing_.nowMs() + poll_;
     image = received;
+    imageBytes = receivedBytes;
   }
   data[0] = status_;
   data[1] = static_cast<std::uint8_t>(poll_ & 0xFF);
@@ -125,7 +126,8 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
           requests.push_back(line("DNLOAD short", value, static_cast<int>(data.size()) - 1));
           return {UsbError::None, static_cast<int>(data.size()) - 1};
         }
-        received.insert(received.end(), data.begin(), data.end());
+        if (keepsBytes) received.insert(received.end(), data.begin(), data.end());
+        receivedBytes += data.size();
         ++nextBlock_;
         state_ = kDfuDnloadSync;
         requests.push_back(line("DNLOAD", value, static_cast<int>(data.size())));
@@ -142,6 +144,7 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
         }
         state_ = kDfuIdle;
         received.clear();
+        receivedBytes = 0;
         nextBlock_ = 0;
         requests.push_back("ABORT");
         return {UsbError::None, 0};
@@ -178,6 +181,14 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
   return stall(kErrStalledPacket);
 }
 
+void DfuUnit::startInFirmwareMode(UsbDevice& device) {
+  state_ = kDfuAppDetach;
+  const bool returns = detachReturnsToNormal;
+  detachReturnsToNormal = false;
+  reset(device);
+  detachReturnsToNormal = returns;
+}
+
 void DfuUnit::reset(UsbDevice& device) {
   if (state_ == kDfuAppDetach && detachReturnsToNormal) {
     state_ = kDfuAppIdle;
@@ -186,16 +197,21 @@ void DfuUnit::reset(UsbDevice& device) {
     state_ = kDfuIdle;
     status_ = kOk;
     received.clear();
+    receivedBytes = 0;
     nextBlock_ = 0;
     device.deviceClass = firmwareDeviceClass;
     device.reenumerate(firmwareId_, firmwareConfigs());
   } else if (state_ == kDfuManifestSync || state_ == kDfuManifestWaitReset ||
              (state_ == kDfuManifest && timing_.nowMs() >= busyUntil_)) {
-    if (state_ == kDfuManifestSync) image = received;
+    if (state_ == kDfuManifestSync) {
+      image = received;
+      imageBytes = receivedBytes;
+    }
     ++manifestations;
     if (afterManifest == AfterManifest::kStaysInFirmwareMode) {
       state_ = kDfuIdle;
       received.clear();
+      receivedBytes = 0;
       nextBlock_ = 0;
       device.reenumerate(firmwareId_, firmwareConfigs());
     } else {

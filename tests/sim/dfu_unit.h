@@ -51,6 +51,10 @@ class DfuUnit final : public UsbFunction {
 
   std::vector<std::uint8_t> image;     // the last image manifested
   std::vector<std::uint8_t> received;  // blocks of the download in progress
+  // Without it the unit only counts what it receives (benchmarks measure the host, not the unit).
+  bool keepsBytes = true;
+  std::size_t receivedBytes = 0;  // of the download in progress
+  std::size_t imageBytes = 0;     // of the last image manifested
   std::vector<std::string> requests;   // transcript of the class requests
 
   // The configuration trees it shows in each mode.
@@ -62,6 +66,8 @@ class DfuUnit final : public UsbFunction {
   void reset(UsbDevice& device) override;
   // True from the reset after DETACH until the reset that ends manifestation.
   bool inFirmwareMode() const;
+  // Puts the unit in firmware-management mode at once, as if it had been detached and reset.
+  void startInFirmwareMode(UsbDevice& device);
 
  private:
   Result stall(std::uint8_t status);
