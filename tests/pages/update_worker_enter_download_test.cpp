@@ -6,8 +6,12 @@
 #include "fake_worker_context.h"
 #include "worker_test_support.h"
 
+#include "sim/csr_dfu_unit.h"
+#include "sim/device_rig.h"
 #include "sim/firmware_builders.h"
 #include "sim/hid_rig.h"
+
+#include <edition.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -173,6 +177,46 @@ TEST_F(EnterDownload, AUnitSilentAfterTheSwitchIsNotTheRecognizedOne) {
   FakeWorkerContext& ctx = run({{.bytes = sim::patternBytes(10)}});
   EXPECT_EQ(ctx.result, kResultNotRecognized);
   EXPECT_THAT(codesOf(receivedCommands(unit)), ElementsAre(0x0E));
+}
+
+}  // namespace
+}  // namespace update_worker::testing
+
+namespace update_worker::testing {
+namespace {
+
+// ---- Start sequence: download mode over HID, then the CSR DFU path on USB ---------------------
+
+TEST(StartSequence, SwitchesTheUnitOverHidAndFlashesItOverDfu) {
+  sim::DeviceRig rig;
+  sim::TempDir dir;
+  // The unit shows itself on HID as 0x6021; in download mode it is a CSR unit on USB that takes
+  // its firmware over DFU (0xE020 in DFU mode).
+  sim::UsbDevice& device = rig.bus.add(edition::kVendorId, 0x6021);
+  sim::CsrDfuUnit csr(device, 0x6021, 0xE020, rig.timing);
+  csr.csr.store[0x02A3] = {0x6020};
+  csr.csr.store[0x02A4] = {12, 0};
+  device.vanish();
+  sim::HidUnit& hid = rig.addHidUnit(0x6021);
+  hid.onCommand(0x0E, [&](sim::HidUnit& u, auto) {
+    u.restartAs(0x6021, std::uint64_t{1} << 40, 1);  // gone from HID for good
+    device.reenumerate(0x6021, csr.dfu.normalConfigs());
+    return sim::CommandReply{};
+  });
+
+  const sim::Bytes file =
+      sim::buildDfuFile({.productName = "FERROW_R#6020", .body = sim::patternBytes(2'000, 4)});
+  RunSetup setup = setupFor(0x6020, 0x6021, dir.write("unit.dfu", file), dir);
+  FakeWorkerContext ctx(rig.timing, setup);
+  runUpdateWorker(ctx);
+
+  EXPECT_THAT(hid.commandsReceived(), ElementsAre(0x0E));
+  EXPECT_EQ(ctx.processed, 100);
+  EXPECT_EQ(csr.dfu.image, sim::Bytes(file.begin(), file.end() - 16));
+  EXPECT_EQ(ctx.usbStatus_, 0x6021);
+  EXPECT_THAT(ctx.animation, ElementsAre(true, false));
+  EXPECT_THAT(std::vector<int>(ctx.processedHistory.begin() + 1, ctx.processedHistory.begin() + 4),
+              ElementsAre(1, 2, 3));
 }
 
 }  // namespace
