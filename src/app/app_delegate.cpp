@@ -37,10 +37,26 @@ void ZADIDivezidizAzerideAppDelegate::applicationWillTerminate() {
     qWarning().noquote() << "Cannot create the archive folder" << folder;
   }
   const QString path = ZADIDivezidizAzerideAppController::configurationFilePath();
-  const device_data::ArchiveWriteResult written =
-      device_data::writeKeyedArchive(path.toStdString(), controller_.encodeWithCoder());
-  if (!written.ok) {
-    qWarning().noquote() << "Cannot write" << path << ":" << QString::fromStdString(written.error);
+  // A file that could not be read (from a newer version, or damaged) still holds the user's
+  // settings: it is kept under another name rather than written over.
+  const device_data::ArchiveKeepResult kept = device_data::keepUnreadableArchive(
+      path.toStdString(), ZADIDivezidizAzerideAppController::kArchiveClassName);
+  if (!kept.keptAs.empty()) {
+    qWarning().noquote() << "The configuration archive" << path << "could not be read ("
+                         << QString::fromStdString(kept.readError) << "); it is kept as"
+                         << QString::fromStdString(kept.keptAs.string());
+  }
+  if (!kept.mayWrite) {
+    qWarning().noquote() << "The configuration archive" << path
+                         << "could not be read and is left as it is, not written:"
+                         << QString::fromStdString(kept.error);
+  } else {
+    const device_data::ArchiveWriteResult written =
+        device_data::writeKeyedArchive(path.toStdString(), controller_.encodeWithCoder());
+    if (!written.ok) {
+      qWarning().noquote() << "Cannot write" << path << ":"
+                           << QString::fromStdString(written.error);
+    }
   }
 
   const AppServices& services = controller_.services();

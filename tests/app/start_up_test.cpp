@@ -113,9 +113,15 @@ TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {
       {"another class", QByteArray(reinterpret_cast<const char*>(foreignBytes.data()),
                                    static_cast<qsizetype>(foreignBytes.size()))},
   };
+  const QString path = ZADIDivezidizAzerideAppController::configurationFilePath();
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+  int quits = 0;
   for (const auto& c : cases) {
     QDir().mkpath(ZADIDivezidizAzerideAppController::archiveFolderPath());
-    QFile file(ZADIDivezidizAzerideAppController::configurationFilePath());
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(c.bytes);
     file.close();
@@ -126,7 +132,25 @@ TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {
     EXPECT_EQ(controller.strManagerVersion(), QStringLiteral("v1.0")) << c.what;
     EXPECT_EQ(controller.mode(), 3) << c.what;
     EXPECT_EQ(controller.deviceRecognitionViewController()->recognitionsStarted(), 0) << c.what;
+
+    // The quit keeps the unreadable file beside the new archive, under a name not yet taken.
+    app::ZADIDivezidizAzerideAppDelegate(controller).applicationWillTerminate();
+    ++quits;
+    const QString keptPath = path + (quits == 1 ? QStringLiteral(".unreadable")
+                                                : QStringLiteral(".unreadable-%1").arg(quits));
+    QFile kept(keptPath);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.what;
+    EXPECT_EQ(kept.readAll(), c.bytes) << c.what;
+    EXPECT_EQ(readArchive().decodeInt("keyDeviceTarget"), 0) << c.what;
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const QString& line) {
+      return line.contains(keptPath);
+    })) << c.what;
   }
+  qInstallMessageHandler(previous);
+  // A readable archive is written over as usual: nothing more is kept.
+  startController();
+  app::ZADIDivezidizAzerideAppDelegate(*controller_).applicationWillTerminate();
+  EXPECT_FALSE(QFile::exists(path + QStringLiteral(".unreadable-%1").arg(quits + 1)));
 }
 
 TEST_F(StartUp, RestartToRecoverOpensRecognitionAndStartsExactlyOneRecognition) {
