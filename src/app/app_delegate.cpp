@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QTimer>
 
 namespace app {
 
@@ -32,6 +33,52 @@ MainWindow& ZADIDivezidizAzerideAppDelegate::window() const {
 }
 
 void ZADIDivezidizAzerideAppDelegate::applicationWillTerminate() {
+  writeConfigurationArchive();
+  const AppServices& services = controller_.services();
+  if (services.endUsbLibrary) {
+    services.endUsbLibrary();
+  }
+  if (controller_.restartToRecover() && services.startDetached) {
+    services.startDetached(QString::fromLatin1(kRelaunchShell),
+                           relaunchArguments(QCoreApplication::applicationPid(),
+                                             QCoreApplication::applicationFilePath()));
+  }
+}
+
+void ZADIDivezidizAzerideAppDelegate::quitOnSignal(int signal) {
+  if (quitSignal_ != 0) {
+    return;
+  }
+  quitSignal_ = signal;
+  signalQuitWaited_ = std::chrono::milliseconds(0);
+  if (controller_.onProcessing()) {
+    qWarning().noquote()
+        << "Signal" << signal << "received: quitting once the running operation"
+        << "has ended (at most"
+        << std::chrono::duration_cast<std::chrono::seconds>(signalQuitWait_).count() << "s)";
+  }
+  pollSignalQuit();
+}
+
+void ZADIDivezidizAzerideAppDelegate::pollSignalQuit() {
+  if (!controller_.onProcessing()) {
+    quitSignal_ = 0;
+    controller_.stopManager();
+    return;
+  }
+  if (signalQuitWaited_ >= signalQuitWait_) {
+    qWarning().noquote() << "The running operation has not ended; quitting without it";
+    writeConfigurationArchive();
+    if (controller_.services().exitNow) {
+      controller_.services().exitNow(128 + quitSignal_);
+    }
+    return;
+  }
+  signalQuitWaited_ += signalQuitPoll_;
+  QTimer::singleShot(signalQuitPoll_, this, [this] { pollSignalQuit(); });
+}
+
+void ZADIDivezidizAzerideAppDelegate::writeConfigurationArchive() {
   const QString folder = ZADIDivezidizAzerideAppController::archiveFolderPath();
   if (!QDir().mkpath(folder)) {
     qWarning().noquote() << "Cannot create the archive folder" << folder;
@@ -57,16 +104,6 @@ void ZADIDivezidizAzerideAppDelegate::applicationWillTerminate() {
       qWarning().noquote() << "Cannot write" << path << ":"
                            << QString::fromStdString(written.error);
     }
-  }
-
-  const AppServices& services = controller_.services();
-  if (services.endUsbLibrary) {
-    services.endUsbLibrary();
-  }
-  if (controller_.restartToRecover() && services.startDetached) {
-    services.startDetached(QString::fromLatin1(kRelaunchShell),
-                           relaunchArguments(QCoreApplication::applicationPid(),
-                                             QCoreApplication::applicationFilePath()));
   }
 }
 
