@@ -268,6 +268,12 @@ class ZADIDivezidizAzerideAppController : public QObject {
   APP_GUARDED_PROPERTY(QString, strLanguageFirmware, setStrLanguageFirmware);
   APP_GUARDED_PROPERTY(QString, strRestartDFUFirmwareFile, setStrRestartDFUFirmwareFile);
   APP_GUARDED_PROPERTY(QUrl, urlManagerUpdate, setUrlManagerUpdate);
+  // The precaution page's answers, kept in memory only (never archived): whether the user has an
+  // input device besides a Bluetooth keyboard and mouse, the user's password in enciphered form
+  // (base64, empty when none was given) and whether the page is hidden at start.
+  APP_ATOMIC_PROPERTY(bool, haveAlternativeInputDevices, setHaveAlternativeInputDevices, false);
+  APP_ATOMIC_PROPERTY(bool, hidePrecaution, setHidePrecaution, false);
+  APP_GUARDED_PROPERTY(QString, strUserPasswordEncrypted, setStrUserPasswordEncrypted);
 
  private:
   bool guardLeavingSettingsPage(int target, bool onStartUp);
@@ -300,7 +306,8 @@ class ZADIDivezidizAzerideAppController : public QObject {
   std::unique_ptr<DeviceSettingsViewController> deviceSettingsViewController_;
   std::unique_ptr<DeviceSettingsSecondViewController> deviceSettingsSecondViewController_;
   std::unique_ptr<DeviceSettingsSpeedDialViewController> deviceSettingsSpeedDialViewController_;
-  QWidget* shownPageView_ = nullptr;
+  // Cleared by itself when a page that the controller does not own goes while it is shown.
+  QPointer<QWidget> shownPageView_;
   QPointer<QMessageBox> messageBox_;
   QPointer<QDialog> sheetAbout_;
   QPointer<LanguageSheet> sheetLanguageManager_;
