@@ -201,6 +201,7 @@ void ZADIDivezidizAzerideAppController::initializeObject() {
     applyConfigurationArchive(nullptr);
   }
 
+  setControlsFont();
   setOnProcessing(false);
   chooseFirstPage();
 }

@@ -137,7 +137,7 @@ TEST_F(Services, RestartDfuRecordAndOnlineHelp) {
 TEST_F(Services, AboutSheetNamesTheApplicationAndItsVersion) {
   auto& controller = startController();
   controller.about();
-  auto* sheet = controller.window().findChild<QDialog*>();
+  auto* sheet = controller.window().findChild<QDialog*>(QStringLiteral("sheetAbout"));
   ASSERT_NE(sheet, nullptr);
   EXPECT_TRUE(sheet->isVisible());
   EXPECT_EQ(sheet->size(), QSize(540, 150));
