@@ -2,6 +2,7 @@
 
 #include "app/geometry.h"
 #include "app/main_window.h"
+#include "app/manager_update_check.h"
 #include "app/manager_update_view_controller.h"
 #include "app/qt_text.h"
 #include "pages/recognition/device_recognition_view_controller.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QStyle>
 
@@ -53,6 +55,8 @@ ZADIDivezidizAzerideAppController::ZADIDivezidizAzerideAppController(AppServices
   if (services_.startUsbLibrary) {
     services_.startUsbLibrary();
   }
+  networkAccess_ = std::make_unique<QNetworkAccessManager>();
+  managerUpdateCheck_ = std::make_unique<ManagerUpdateCheck>(*this);
   auto adopt = [this](auto page) {
     page->setAppController(this);
     return page;

@@ -31,6 +31,8 @@
 #include <optional>
 #include <string>
 
+class QNetworkAccessManager;
+
 namespace app {
 
 class DetailViewController;
@@ -40,6 +42,7 @@ class DeviceSettingsSecondViewController;
 class DeviceSettingsSpeedDialViewController;
 class DeviceSettingsViewController;
 class MainWindow;
+class ManagerUpdateCheck;
 class ManagerUpdateViewController;
 class SettingsPage;
 class UpdateViewController;
@@ -119,6 +122,10 @@ class ZADIDivezidizAzerideAppController : public QObject {
   std::mutex& dataMutex() { return dataMutex_; }
 
   const AppServices& services() const { return services_; }
+  // The one network access of the application (main thread).
+  QNetworkAccessManager& networkAccess() const { return *networkAccess_; }
+  // The application-update check, run at most once per run.
+  ManagerUpdateCheck& managerUpdateCheck() const { return *managerUpdateCheck_; }
 
   // ---- Configuration archive -------------------------------------------------------------------
   // The folder in the user's data directory that holds the configuration and the backups.
@@ -317,6 +324,8 @@ class ZADIDivezidizAzerideAppController : public QObject {
   std::array<MessageBoxAnswers, kMessageBoxCodeCount> answers_;
 
   AppServices services_;
+  std::unique_ptr<QNetworkAccessManager> networkAccess_;
+  std::unique_ptr<ManagerUpdateCheck> managerUpdateCheck_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<ManagerUpdateViewController> managerUpdateViewController_;
   std::unique_ptr<DeviceSelectionViewController> deviceSelectionViewController_;

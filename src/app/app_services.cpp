@@ -5,8 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QProcess>
 #include <QSysInfo>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
@@ -21,6 +26,25 @@ AppServices AppServices::system() {
   services.systemVersionString = [] { return QSysInfo::prettyProductName(); };
   services.cameraCardPath = [](int model) { return device_data::getMalvoranDiskPath(model); };
   services.quit = [] { QCoreApplication::quit(); };
+  services.exitNow = [](int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  };
+  services.chooseSaveFile = [](QWidget* parent,
+                               const QString& proposedName) -> std::optional<QString> {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setDirectory(QDir::homePath());
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+  };
+  services.now = [] { return QDateTime::currentDateTime(); };
+  services.server = ServerSettings::edition();
   return services;
 }
 

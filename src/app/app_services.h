@@ -1,8 +1,12 @@
 // What the shell needs of the system: the USB library at start and end, starting a detached
 // process, opening a URL, the operating system's version string, the camera card search over the
-// mounted volumes and quitting. Tests replace them.
+// mounted volumes, quitting, the maker's server, the save chooser, the clock and the folder the
+// system's information is read from. Tests replace them.
 #pragma once
 
+#include "app/server_settings.h"
+
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -10,6 +14,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+class QWidget;
 
 namespace app {
 
@@ -25,6 +31,18 @@ struct AppServices {
   std::function<std::optional<std::string>(int model)> cameraCardPath;
   // Asks the application to terminate (its end then archives the state).
   std::function<void()> quit;
+  // Ends the process at once with `status`: the application's end does not run.
+  std::function<void(int status)> exitNow;
+  // Asks the user where to save a file, as a sheet on `parent`, the name preset to `proposedName`;
+  // nothing when the user cancels.
+  std::function<std::optional<QString>(QWidget* parent, const QString& proposedName)>
+      chooseSaveFile;
+  // The local date and time.
+  std::function<QDateTime()> now;
+  // The folder below which the system's information files (/proc, /sys, /etc) are read.
+  QString systemRoot = QStringLiteral("/");
+  // The maker's server; an empty base asks nothing.
+  ServerSettings server;
 
   // The real system.
   static AppServices system();

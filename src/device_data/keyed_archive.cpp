@@ -114,12 +114,68 @@ plist_t toNode(const ArchiveValue& value) {
   return std::visit(Visitor{}, value);
 }
 
+// The library keeps a text's length beside its bytes and aborts the process when a getter that
+// copies the text finds a NUL inside it. Texts are read through the pointer and the length, and a
+// text holding NUL is not an archived text.
 std::optional<std::string> stringOf(plist_t node) {
   if (node == nullptr || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
-  char* raw = nullptr;
-  plist_get_string_val(node, &raw);
-  std::unique_ptr<char, MallocDeleter> owned(raw);
-  return std::string(raw != nullptr ? raw : "");
+  std::uint64_t length = 0;
+  const char* text = plist_get_string_ptr(node, &length);
+  if (text == nullptr) return std::string();
+  if (std::memchr(text, '\0', length) != nullptr) return std::nullopt;
+  return std::string(text, length);
+}
+
+// The library has no way to read a dictionary key that does not abort on a NUL inside the key,
+// so a binary property list is checked before it is parsed: every text object (ASCII, UTF-16 or
+// UTF-8) the offset table points to is free of NUL characters, and lies wholly inside the file.
+// Returns why the file cannot be read, or nothing when it may be parsed.
+std::optional<std::string> binaryTextsHoldNul(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kHeader = 8;
+  constexpr std::size_t kTrailer = 32;
+  if (bytes.size() < kHeader + kTrailer) return "the file is truncated";
+  const std::size_t end = bytes.size() - kTrailer;  // objects and the offset table lie before it
+  const auto bigEndian = [&](std::size_t at, std::size_t width) {
+    std::uint64_t value = 0;
+    for (std::size_t k = 0; k < width; ++k) value = (value << 8) | bytes[at + k];
+    return value;
+  };
+  const std::uint8_t* trailer = bytes.data() + end;
+  const std::size_t offsetSize = trailer[6];
+  const std::uint64_t objects = bigEndian(end + 8, 8);
+  const std::uint64_t table = bigEndian(end + 24, 8);
+  if (offsetSize < 1 || offsetSize > 8 || table < kHeader || table > end ||
+      objects > (end - table) / offsetSize) {
+    return "the object table is damaged";
+  }
+  for (std::uint64_t i = 0; i < objects; ++i) {
+    const std::uint64_t at =
+        bigEndian(static_cast<std::size_t>(table + i * offsetSize), offsetSize);
+    if (at < kHeader || at >= end) return "an object lies outside the file";
+    const std::uint8_t marker = bytes[at];
+    const int kind = marker >> 4;
+    if (kind != 0x5 && kind != 0x6 && kind != 0x7) continue;  // ASCII, UTF-16, UTF-8
+    std::uint64_t count = marker & 0x0F;
+    std::size_t start = static_cast<std::size_t>(at) + 1;
+    if (count == 0x0F) {  // the length follows as an integer object of 1, 2, 4 or 8 bytes
+      if (start >= end || (bytes[start] >> 4) != 0x1 || (bytes[start] & 0x0F) > 3) {
+        return "a text has a damaged length";
+      }
+      const std::size_t width = std::size_t{1} << (bytes[start] & 0x0F);
+      if (width > end - start - 1) return "a text has a damaged length";
+      count = bigEndian(start + 1, width);
+      start += 1 + width;
+    }
+    const std::size_t unit = kind == 0x6 ? 2 : 1;
+    if (count > (end - start) / unit) return "a text lies outside the file";
+    const std::uint8_t* text = bytes.data() + start;
+    for (std::size_t c = 0; c < count; ++c) {
+      if (text[c * unit] == 0 && (unit == 1 || text[c * unit + 1] == 0)) {
+        return "a text or key holds a NUL character";
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<ArchiveValue> fromNode(plist_t node) {
@@ -144,8 +200,11 @@ std::optional<ArchiveValue> fromNode(plist_t node) {
       plist_get_bool_val(node, &value);
       return ArchiveValue(value != 0);
     }
-    case PLIST_STRING:
-      return ArchiveValue(*stringOf(node));
+    case PLIST_STRING: {
+      auto text = stringOf(node);
+      if (!text) return std::nullopt;
+      return ArchiveValue(std::move(*text));
+    }
     case PLIST_DATE:
       return ArchiveValue(readDate(node));
     default:
@@ -285,6 +344,10 @@ ArchiveReadResult archiveFromBytes(std::span<const std::uint8_t> bytes,
                                    std::string_view expectedClass) {
   if (bytes.empty()) return cannotRead("the file is empty");
   if (bytes.size() > kMaxArchiveFileSize) return cannotRead("the file is too large");
+  if (plist_is_binary(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::uint32_t>(bytes.size())) != 0) {
+    if (auto damage = binaryTextsHoldNul(bytes)) return cannotRead(std::move(*damage));
+  }
 
   plist_t parsed = nullptr;
   plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
@@ -301,8 +364,11 @@ ArchiveReadResult archiveFromBytes(std::span<const std::uint8_t> bytes,
     plist_get_uint_val(versionNode, &version);
   }
   if (version != kFormatVersion) return cannotRead("unknown archive format version");
-  const auto className = stringOf(plist_dict_get_item(root.get(), kClassKey));
+  // Class names and keys that are not UTF-8 are kept with U+FFFD, as texts are, so that the
+  // archive writes back as it was read.
+  auto className = stringOf(plist_dict_get_item(root.get(), kClassKey));
   if (!className) return cannotRead("the archived class is not named");
+  if (!isValidUtf8(*className)) className = toValidUtf8(*className);
   if (!expectedClass.empty() && *className != expectedClass) {
     return cannotRead("it holds a " + *className + ", not a " + std::string(expectedClass));
   }
@@ -323,17 +389,18 @@ ArchiveReadResult archiveFromBytes(std::span<const std::uint8_t> bytes,
     std::unique_ptr<char, MallocDeleter> key(rawKey);
     if (node == nullptr) break;
     if (rawKey == nullptr) return cannotRead("a value has no key");
+    std::string name = rawKey;
+    if (!isValidUtf8(name)) name = toValidUtf8(name);
     auto value = fromNode(node);
-    if (!value)
-      return cannotRead(std::string("the value of ") + rawKey + " is of no archived kind");
+    if (!value) return cannotRead("the value of " + name + " is of no archived kind");
     std::visit(
         [&](auto&& v) {
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, std::int32_t>) result.archive.encodeInt(rawKey, v);
-          if constexpr (std::is_same_v<T, double>) result.archive.encodeFloat(rawKey, v);
-          if constexpr (std::is_same_v<T, bool>) result.archive.encodeBool(rawKey, v);
-          if constexpr (std::is_same_v<T, std::string>) result.archive.encodeText(rawKey, v);
-          if constexpr (std::is_same_v<T, ArchiveDate>) result.archive.encodeDate(rawKey, v);
+          if constexpr (std::is_same_v<T, std::int32_t>) result.archive.encodeInt(name, v);
+          if constexpr (std::is_same_v<T, double>) result.archive.encodeFloat(name, v);
+          if constexpr (std::is_same_v<T, bool>) result.archive.encodeBool(name, v);
+          if constexpr (std::is_same_v<T, std::string>) result.archive.encodeText(name, v);
+          if constexpr (std::is_same_v<T, ArchiveDate>) result.archive.encodeDate(name, v);
         },
         *value);
   }

@@ -99,8 +99,11 @@ int GetBasicSettinglunvikUnitLanguage(const ORVABluetoothDeviceData& record, int
 
 void SetBasicSettingLUNVIKUnitLanguage(ORVABluetoothDeviceData& record, int value, int model) {
   debugLog("ui[%d]Setbelvorsklanguagepack=[%d]", value, record.devicelanguagePackType());
-  if (shiftsUnitLanguage(record, model, {0x3340}) && value >= 6) ++value;
-  if (value < 0 || value > 12) return;
+  // Stored values are 0 to 12; a shifted model has one value fewer. The range is tested before
+  // the shift, so that no value overflows.
+  const bool shift = shiftsUnitLanguage(record, model, {0x3340});
+  if (value < 0 || value > (shift ? 11 : 12)) return;
+  if (shift && value >= 6) ++value;
   storePattern(record, kLunvikUnitLanguage, value);
 }
 
@@ -116,11 +119,11 @@ int GetBasicSettingBelvorskUnitLanguage(const ORVABluetoothDeviceData& record, i
 }
 
 void SetBasicSettingBelvorskUnitLanguage(ORVABluetoothDeviceData& record, int value, int model) {
-  if (shiftsUnitLanguage(record, model, {0x3310, 0x3320, 0x3330})) {
-    debugLog("ui[%d]Setbelvorsklanguagepack=[%d]", value, record.devicelanguagePackType());
-    if (value >= 6) ++value;
-  }
-  if (value < 0 || value > 11) return;
+  // Stored values are 0 to 11, tested before the shift as above.
+  const bool shift = shiftsUnitLanguage(record, model, {0x3310, 0x3320, 0x3330});
+  if (shift) debugLog("ui[%d]Setbelvorsklanguagepack=[%d]", value, record.devicelanguagePackType());
+  if (value < 0 || value > (shift ? 10 : 11)) return;
+  if (shift && value >= 6) ++value;
   storePattern(record, kBelvorskUnitLanguage, value);
 }
 
@@ -246,31 +249,117 @@ bool isInSettingsModelSet(int set, int model) {
   }
 }
 
-unsigned getSettings40(const ORVABluetoothDeviceData& r) {
-  const int model = r.deviceRecognized();
+namespace {
+
+struct FieldAccess {
+  int (ORVABluetoothDeviceData::*get)() const;
+  void (ORVABluetoothDeviceData::*set)(int);
+};
+
+using Data = ORVABluetoothDeviceData;
+// Accessors in the order of SettingsWordField.
+constexpr std::array<FieldAccess, kSettingsWordFieldCount> kFieldAccess{{
+    {&Data::handsfreeVOX, &Data::setHandsfreeVOX},
+    {&Data::intercomVOX, &Data::setIntercomVOX},
+    {&Data::edr, &Data::setEdr},
+    {&Data::voicePrompt, &Data::setVoicePrompt},
+    {&Data::plc, &Data::setPlc},
+    {&Data::bitpoolRate, &Data::setBitpoolRate},
+    {&Data::microphoneBoost, &Data::setMicrophoneBoost},
+    {&Data::sidetone, &Data::setSidetone},
+    {&Data::advancedNoiseControl, &Data::setAdvancedNoiseControl},
+    {&Data::autoGainControl, &Data::setAutoGainControl},
+    {&Data::audioBoost, &Data::setAudioBoost},
+    {&Data::hdIntercom, &Data::setHdIntercom},
+    {&Data::fmStationGuide, &Data::setFmStationGuide},
+    {&Data::hdVoice, &Data::setHdVoice},
+    {&Data::smartNaviSystem, &Data::setSmartNaviSystem},
+    {&Data::audioSourcePriority, &Data::setAudioSourcePriority},
+    {&Data::autoOnOff, &Data::setAutoOnOff},
+    {&Data::audioOverlay, &Data::setAudioOverlay},
+}};
+
+const FieldAccess& accessOf(SettingsWordField field) {
+  return kFieldAccess[static_cast<std::size_t>(field)];
+}
+
+}  // namespace
+
+int settingsWordField(const ORVABluetoothDeviceData& record, SettingsWordField field) {
+  return (record.*accessOf(field).get)();
+}
+
+void setSettingsWordField(ORVABluetoothDeviceData& record, SettingsWordField field, int value) {
+  (record.*accessOf(field).set)(value);
+}
+
+std::optional<SettingsWordField> settingsWordFieldAt(int model, const ORVABluetoothDeviceData& r,
+                                                     int bit) {
+  using F = SettingsWordField;
   const auto in = [model](int set) { return isInSettingsModelSet(set, model); };
+  switch (bit) {
+    case 0:
+      return F::kHandsfreeVOX;
+    case 1:
+      return F::kIntercomVOX;
+    case 2:
+      return F::kEdr;
+    case 3:
+      return F::kVoicePrompt;
+    case 4:
+      return F::kPlc;
+    case 5:
+      return F::kBitpoolRate;
+    case 6:
+      return F::kMicrophoneBoost;
+    case 8:
+      return F::kSidetone;
+    case 9:
+      return F::kAdvancedNoiseControl;
+    case 10:
+      return in(1) ? F::kAudioBoost : F::kAutoGainControl;
+    case 11:
+      if (in(2) || (in(3) && r.compareVersionUpToMinorWithMajor(1, 1) >= 0)) return F::kHdIntercom;
+      return std::nullopt;
+    case 12:
+      if (in(4)) return F::kFmStationGuide;
+      return std::nullopt;
+    case 13:
+      if (in(5)) return F::kHdVoice;
+      if (in(6)) return F::kSmartNaviSystem;
+      return std::nullopt;
+    case 14:
+      if (in(7)) return F::kAudioSourcePriority;
+      if (in(8)) return F::kAutoOnOff;
+      return std::nullopt;
+    case 15:
+      if (in(7) || in(8)) return F::kAudioOverlay;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+unsigned getSettings40(const ORVABluetoothDeviceData& r) {
   unsigned word = 0;
-  const auto put = [&word](int bit, int setting, bool applies = true) {
-    if (applies && setting == 1) word |= 1u << bit;
-  };
-  put(0, r.handsfreeVOX());
-  put(1, r.intercomVOX());
-  put(2, r.edr());
-  put(3, r.voicePrompt());
-  put(4, r.plc());
-  put(5, r.bitpoolRate());
-  put(6, r.microphoneBoost());
-  put(8, r.sidetone());
-  put(9, r.advancedNoiseControl());
-  put(10, in(1) ? r.audioBoost() : r.autoGainControl());
-  put(11, r.hdIntercom(), in(2) || (in(3) && r.compareVersionUpToMinorWithMajor(1, 1) >= 0));
-  put(12, r.fmStationGuide(), in(4));
-  put(13, r.hdVoice(), in(5));
-  put(13, r.smartNaviSystem(), in(6));
-  put(14, r.audioSourcePriority(), in(7));
-  put(14, r.autoOnOff(), in(8));
-  put(15, r.audioOverlay(), in(7) || in(8));
-  return word & 0xFFFFu;
+  for (int bit = 0; bit < 16; ++bit) {
+    const auto field = settingsWordFieldAt(r.deviceRecognized(), r, bit);
+    if (field && settingsWordField(r, *field) == 1) word |= 1u << bit;
+  }
+  return word;
+}
+
+void setSettings40(ORVABluetoothDeviceData& r, int model, unsigned word, unsigned bits) {
+  std::array<int, kSettingsWordFieldCount> values{};
+  for (int bit = 0; bit < 16; ++bit) {
+    if ((bits >> bit & 1u) == 0) continue;
+    if (const auto field = settingsWordFieldAt(model, r, bit)) {
+      values[static_cast<std::size_t>(*field)] = static_cast<int>(word >> bit & 1u);
+    }
+  }
+  for (int i = 0; i < kSettingsWordFieldCount; ++i) {
+    setSettingsWordField(r, static_cast<SettingsWordField>(i), values[static_cast<std::size_t>(i)]);
+  }
 }
 
 unsigned getSettings40Second(const ORVABluetoothDeviceData& record) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <climits>
+#include <optional>
 
 #include "device_data/device_data.h"
 
@@ -77,6 +78,10 @@ constexpr BitField raw(int word, int shift, int width, const char* getLog = null
   f.getLog = getLog;
   return f;
 }
+// The whole word, as the record holds it (all 32 bits, negative values included).
+constexpr BitField wholeWord(int word) {
+  return raw(word, 0, 32);
+}
 // A number in [low, high]; stored patterns above `readHigh` read as `readOther`.
 constexpr BitField number(int word, int shift, int width, int low, int high, int readHigh,
                           int readOther, WordGroup group = WordGroup::kSetting) {
@@ -122,7 +127,7 @@ constexpr BitField withLogs(BitField f, const char* getLog, const char* setLog) 
 #define DEVICE_DATA_ORDINARY_FIELDS(X)                                                            \
   /* w0 */                                                                                        \
   X(getBasicSettingTOVASKAudioMultitaskingSensitivity,                                            \
-    setBasicSettingTOVASKAudioMultitaskingSensitivity, fields::raw(0, 0, 16))                     \
+    setBasicSettingTOVASKAudioMultitaskingSensitivity, fields::wholeWord(0))                     \
   X(GetBasicSettingWEMBLORVOXPhone, SetBasicSettingWEMBLORVOXPhone, fields::bit(0, 0))            \
   X(GetBasicSettingAirohaVOXPhone, SetBasicSettingAirohaVOXPhone, fields::bit(0, 0))              \
   X(GetBasicSettingWEMBLORVOXIntercom, SetBasicSettingWEMBLORVOXIntercom, fields::bit(0, 1))      \
@@ -209,7 +214,7 @@ constexpr BitField withLogs(BitField f, const char* getLog, const char* setLog) 
     fields::raw(2, 0, 16, "GetBasicSettingAirohaUnitLanguage[%d]"))                               \
   /* w3 */                                                                                        \
   X(getBasicSettingTOVASKMotionSensorSensitivity, setBasicSettingTOVASKMotionSensorSensitivity,   \
-    fields::raw(3, 0, 16))                                                                        \
+    fields::wholeWord(3))                                                                         \
   X(GetBasicSettingWEMBLORUnitLanguage, SetBasicSettingWEMBLORUnitLanguage,                       \
     fields::number(3, 0, 4, 0, 12, 15, 0))                                                        \
   X(GetBasicSettingWEMBLORMeshPublicChannel, SetBasicSettingWEMBLORMeshPublicChannel,             \
@@ -317,8 +322,49 @@ bool emptyCheckSpeakerSoundRecording(const ORVABluetoothDeviceData& record);
 // Model sets of the settings word's upper bits (1 to 8).
 bool isInSettingsModelSet(int set, int model);
 
-// The on/off settings packed into one 16-bit word (bit 7 always 0).
+// The on/off settings that the settings word carries.
+enum class SettingsWordField : int {
+  kHandsfreeVOX,
+  kIntercomVOX,
+  kEdr,
+  kVoicePrompt,
+  kPlc,
+  kBitpoolRate,
+  kMicrophoneBoost,
+  kSidetone,
+  kAdvancedNoiseControl,
+  kAutoGainControl,
+  kAudioBoost,
+  kHdIntercom,
+  kFmStationGuide,
+  kHdVoice,
+  kSmartNaviSystem,
+  kAudioSourcePriority,
+  kAutoOnOff,
+  kAudioOverlay,
+};
+inline constexpr int kSettingsWordFieldCount = 18;
+// A set of fields, bit i for field i.
+using SettingsWordFields = unsigned;
+constexpr SettingsWordFields fieldBit(SettingsWordField field) {
+  return 1u << static_cast<unsigned>(field);
+}
+
+int settingsWordField(const ORVABluetoothDeviceData& record, SettingsWordField field);
+void setSettingsWordField(ORVABluetoothDeviceData& record, SettingsWordField field, int value);
+
+// The field that bit `bit` (0 to 15) of the settings word carries for the record's model (bits 10
+// to 15 depend on the model sets, bit 11 also on the firmware version), or none (bit 7 and bits
+// whose model set the model is not in).
+std::optional<SettingsWordField> settingsWordFieldAt(const ORVABluetoothDeviceData& record,
+                                                     int bit);
+
+// The on/off settings packed into one 16-bit word (bit 7 always 0): each bit whose field is 1.
 unsigned getSettings40(const ORVABluetoothDeviceData& record);
+
+// Reading a unit's word into the record: every field that one of the bits in `bits` carries for
+// model `model` takes that bit (0 or 1); every other field of the word becomes 0.
+void setSettings40(ORVABluetoothDeviceData& record, int model, unsigned word, unsigned bits);
 // 1 for model 0x5576 with autoStartRecording 1, else 0.
 unsigned getSettings40Second(const ORVABluetoothDeviceData& record);
 

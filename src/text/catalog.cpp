@@ -130,6 +130,9 @@ constinit const CatalogMessage kAll[] = {
     {"word hide", &kWordHide},
     {"menu show precaution", &kMenuItemShowPrecaution},
     {"prompt save", &kPromptSave},
+    // Message boxes of the application-update download and the diagnostic log.
+    {"browser not started", &kMessageBrowserNotStarted},
+    {"diagnostic log not saved", &kMessageDiagnosticLogNotSaved},
 };
 
 }  // namespace

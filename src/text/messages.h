@@ -52,4 +52,7 @@ extern const Texts kMenuHelp, kMenuItemAbout, kMenuItemHideThis, kMenuItemHideOt
     kMenuItemShowAll, kMenuItemQuit, kMenuItemOnlineHelp, kMenuItemDiagnosticLog,
     kMenuItemKeyboardShortcut, kWordShow, kWordHide, kMenuItemShowPrecaution, kPromptSave;
 
+// Message boxes of the application-update download and the diagnostic log.
+extern const Texts kMessageBrowserNotStarted, kMessageDiagnosticLogNotSaved;
+
 }  // namespace ui_text::messages

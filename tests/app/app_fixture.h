@@ -15,10 +15,16 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+// Test failures show Qt strings as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace app_test {
 
@@ -55,6 +61,14 @@ struct ServiceLog {
   int quits = 0;
   std::vector<std::pair<QString, QStringList>> detachedStarts;
   std::vector<QUrl> openedUrls;
+  // What opening a URL answers.
+  bool openUrlResult = true;
+  std::vector<int> exits;
+  // The names the save chooser was preset with, and what it answers (nothing: cancelled).
+  std::vector<QString> proposedSaveNames;
+  std::optional<QString> saveChoice;
+  // The local time the services give.
+  QDateTime now{QDate(2024, 3, 5), QTime(14, 7, 9)};
 };
 
 inline app::AppServices fakeServices(ServiceLog& log,
@@ -68,11 +82,19 @@ inline app::AppServices fakeServices(ServiceLog& log,
   };
   services.openUrl = [&log](const QUrl& url) {
     log.openedUrls.push_back(url);
-    return true;
+    return log.openUrlResult;
   };
   services.systemVersionString = [systemVersion] { return systemVersion; };
   services.cameraCardPath = [](int) { return std::optional<std::string>(); };
   services.quit = [&log] { ++log.quits; };
+  services.exitNow = [&log](int status) { log.exits.push_back(status); };
+  services.chooseSaveFile = [&log](QWidget*, const QString& proposedName) {
+    log.proposedSaveNames.push_back(proposedName);
+    return log.saveChoice;
+  };
+  services.now = [&log] { return log.now; };
+  // No server unless a test gives one: nothing reaches the network.
+  services.server.base.clear();
   return services;
 }
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <limits>
+#include <random>
 
 #include "temp_folder.h"
 
@@ -203,17 +204,131 @@ TEST(KeyedArchive, DamagedOrForeignFilesCannotBeRead) {
     EXPECT_TRUE(read.archive.entries().empty());
   }
 
-  // Every cut of a valid file, and every single flipped byte, is refused or read, never a crash.
+  // Every cut of a valid file is refused.
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(valid.data()),
                                             valid.size());
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     EXPECT_EQ(archiveFromBytes(bytes.first(n)).status, ArchiveReadStatus::kCannotRead) << n;
   }
-  for (std::size_t i = 0; i < valid.size(); ++i) {
-    std::string flipped = valid;
-    flipped[i] = static_cast<char>(flipped[i] ^ 0xA5);
-    (void)archiveFromBytes({reinterpret_cast<const std::uint8_t*>(flipped.data()), flipped.size()});
+}
+
+// A binary property list built object by object: 1-byte references, 2-byte offsets, the first
+// object is the root.
+namespace bplist {
+std::string ascii(std::string_view text) {
+  std::string out(1, static_cast<char>(0x50 | text.size()));
+  return out + std::string(text);
+}
+std::string utf16(std::u16string_view text) {
+  std::string out(1, static_cast<char>(0x60 | text.size()));
+  for (const char16_t c : text) {
+    out.push_back(static_cast<char>(c >> 8));
+    out.push_back(static_cast<char>(c & 0xFF));
   }
+  return out;
+}
+std::string uint8(std::uint8_t value) {
+  return {static_cast<char>(0x10), static_cast<char>(value)};
+}
+// A dictionary of `keys.size()` entries: references to the keys, then to the values.
+std::string dict(std::initializer_list<int> keys, std::initializer_list<int> values) {
+  std::string out(1, static_cast<char>(0xD0 | keys.size()));
+  for (const int k : keys) out.push_back(static_cast<char>(k));
+  for (const int v : values) out.push_back(static_cast<char>(v));
+  return out;
+}
+std::string file(const std::vector<std::string>& objects) {
+  std::string out = "bplist00";
+  std::vector<std::size_t> offsets;
+  for (const std::string& object : objects) {
+    offsets.push_back(out.size());
+    out += object;
+  }
+  const std::size_t table = out.size();
+  for (const std::size_t offset : offsets) {
+    out.push_back(static_cast<char>(offset >> 8));
+    out.push_back(static_cast<char>(offset & 0xFF));
+  }
+  const std::uint64_t trailer[] = {objects.size(), 0, table};
+  out.append(6, '\0');
+  out.push_back(2);  // offset size
+  out.push_back(1);  // reference size
+  for (const std::uint64_t field : trailer) {
+    for (int k = 7; k >= 0; --k) out.push_back(static_cast<char>((field >> (8 * k)) & 0xFF));
+  }
+  return out;
+}
+// A keyed archive of class X holding one entry, given as the key and value objects.
+std::string archive(const std::string& key, const std::string& value) {
+  return file({dict({1, 2, 3, 4}, {5, 6, 7, 8}), ascii("format"), ascii("formatVersion"),
+               ascii("class"), ascii("values"), ascii("keyed-archive"), uint8(1), ascii("X"),
+               dict({9}, {10}), key, value});
+}
+}  // namespace bplist
+
+TEST(KeyedArchive, CraftedTextsAndKeys) {
+  using namespace std::string_literals;
+  const std::string fine = bplist::archive(bplist::utf16(u"keyT\u00e9"), bplist::utf16(u"ab"));
+  const ArchiveReadResult read =
+      archiveFromBytes({reinterpret_cast<const std::uint8_t*>(fine.data()), fine.size()});
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.archive.decodeText("keyT\u00e9"), "ab");
+  // A key that is not UTF-8 is kept with U+FFFD, so the archive writes back as it was read.
+  const std::string latin1 = bplist::archive(bplist::ascii("k\xE9"), bplist::ascii("v"));
+  const ArchiveReadResult odd =
+      archiveFromBytes({reinterpret_cast<const std::uint8_t*>(latin1.data()), latin1.size()});
+  ASSERT_TRUE(odd.ok()) << odd.error;
+  EXPECT_EQ(odd.archive.keys(), std::vector<std::string>{"k\uFFFD"});
+  EXPECT_EQ(archiveFromBytes(archiveToBytes(odd.archive)).archive, odd.archive);
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"UTF-16 value", bplist::archive(bplist::ascii("k"), bplist::utf16(u"a\0b"s))},
+      {"UTF-16 key", bplist::archive(bplist::utf16(u"k\0"s), bplist::ascii("v"))},
+      {"ASCII value", bplist::archive(bplist::ascii("k"), bplist::ascii("a\0b"s))},
+      {"ASCII key", bplist::archive(bplist::ascii("\0k"s), bplist::ascii("v"))},
+      {"class", bplist::file({bplist::dict({1, 2, 3, 4}, {5, 6, 7, 8}), bplist::ascii("format"),
+                              bplist::ascii("formatVersion"), bplist::ascii("class"),
+                              bplist::ascii("values"), bplist::ascii("keyed-archive"),
+                              bplist::uint8(1), bplist::utf16(u"X\0"s), bplist::dict({}, {})})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ArchiveReadResult result =
+        archiveFromBytes({reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()});
+    EXPECT_EQ(result.status, ArchiveReadStatus::kCannotRead);
+    EXPECT_NE(result.error.find("cannot read"), std::string::npos);
+  }
+}
+
+TEST(KeyedArchive, RandomlyDamagedArchivesAreReadOrRefusedCleanly) {
+  KeyedArchive written = sampleArchive();
+  written.encodeText("keyWide", "\u65e5\u672c\u8a9e");  // stored as UTF-16
+  const std::vector<std::uint8_t> valid = archiveToBytes(written);
+  std::mt19937 random(11);
+  std::uniform_int_distribution<std::size_t> position(0, valid.size() * 8 - 1);
+  std::uniform_int_distribution<int> flips(1, 4);
+  int refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::uint8_t> damaged = valid;
+    for (int n = flips(random); n > 0; --n) {
+      const std::size_t bit = position(random);
+      damaged[bit / 8] ^= static_cast<std::uint8_t>(1u << (bit % 8));
+    }
+    const ArchiveReadResult result = archiveFromBytes(damaged);
+    if (result.ok()) {
+      EXPECT_TRUE(result.error.empty());
+    } else {
+      ++refused;
+      ASSERT_EQ(result.status, ArchiveReadStatus::kCannotRead);
+      EXPECT_NE(result.error.find("cannot read"), std::string::npos);
+      EXPECT_TRUE(result.archive.entries().empty());
+    }
+  }
+  EXPECT_GT(refused, 0);
 }
 
 TEST(KeyedArchive, ReportsMissingWrongClassDirectoryAndOversizedFiles) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,7 @@ TEST(SettingWords, EveryAccessorSetsGetsAndKeepsTheOtherBits) {
       // w0
       {ACC(getBasicSettingTOVASKAudioMultitaskingSensitivity,
            setBasicSettingTOVASKAudioMultitaskingSensitivity),
-       S, 0, 0x1234, 0x1234, 0x1234, 0, 0, 0},
+       S, 0, 0x12345, 0x12345, 0x12345, -2, -2, -2},
       bitRow(ACC(GetBasicSettingWEMBLORVOXPhone, SetBasicSettingWEMBLORVOXPhone), S, 0, 0),
       bitRow(ACC(GetBasicSettingAirohaVOXPhone, SetBasicSettingAirohaVOXPhone), S, 0, 0),
       bitRow(ACC(GetBasicSettingWEMBLORVOXIntercom, SetBasicSettingWEMBLORVOXIntercom), S, 0, 1),
@@ -173,7 +174,7 @@ TEST(SettingWords, EveryAccessorSetsGetsAndKeepsTheOtherBits) {
       // w3
       {ACC(getBasicSettingTOVASKMotionSensorSensitivity,
            setBasicSettingTOVASKMotionSensorSensitivity),
-       S, 3, 0xBEEF, 0xBEEF, 0xBEEF, 1, 0x0001, 1},
+       S, 3, 0x7FFFBEEF, 0x7FFFBEEF, 0x7FFFBEEF, 1, 0x0001, 1},
       {ACC(GetBasicSettingWEMBLORUnitLanguage, SetBasicSettingWEMBLORUnitLanguage), S, 3, 12,
        0x000C, 12, 13, 0xFFFF, 15},
       {ACC(GetBasicSettingWEMBLORMeshPublicChannel, SetBasicSettingWEMBLORMeshPublicChannel), S, 3,
@@ -353,14 +354,26 @@ TEST(SettingWords, UnitLanguagesShiftForLanguagePackTypeZero) {
     int readBack;
   };
   const Case cases[] = {
-      {"LUNVIK", 0x3340, 0, 6, 7, 6},      {"LUNVIK", 0x3340, 0, 5, 5, 5},
-      {"LUNVIK", 0x3340, 0, 11, 12, 11},   {"LUNVIK", 0x3340, 0, 12, -1, 0},
-      {"LUNVIK", 0x3340, 1, 12, 12, 12},   {"LUNVIK", 0x3340, 1, 6, 6, 6},
-      {"LUNVIK", 0x3300, 0, 6, 6, 6},      {"LUNVIK", 0x3340, 0, 13, -1, 0},
-      {"LUNVIK", 0x3340, 0, -1, -1, 0},    {"Belvorsk", 0x3310, 0, 6, 7, 6},
-      {"Belvorsk", 0x3320, 0, 10, 11, 10}, {"Belvorsk", 0x3330, 0, 11, -1, 0},
-      {"Belvorsk", 0x3320, 1, 11, 11, 11}, {"Belvorsk", 0x3340, 0, 6, 6, 6},
+      {"LUNVIK", 0x3340, 0, 6, 7, 6},
+      {"LUNVIK", 0x3340, 0, 5, 5, 5},
+      {"LUNVIK", 0x3340, 0, 11, 12, 11},
+      {"LUNVIK", 0x3340, 0, 12, -1, 0},
+      {"LUNVIK", 0x3340, 1, 12, 12, 12},
+      {"LUNVIK", 0x3340, 1, 6, 6, 6},
+      {"LUNVIK", 0x3300, 0, 6, 6, 6},
+      {"LUNVIK", 0x3340, 0, 13, -1, 0},
+      {"LUNVIK", 0x3340, 0, -1, -1, 0},
+      {"Belvorsk", 0x3310, 0, 6, 7, 6},
+      {"Belvorsk", 0x3320, 0, 10, 11, 10},
+      {"Belvorsk", 0x3330, 0, 11, -1, 0},
+      {"Belvorsk", 0x3320, 1, 11, 11, 11},
+      {"Belvorsk", 0x3340, 0, 6, 6, 6},
       {"Belvorsk", 0x3310, 0, 12, -1, 0},
+      // Values far out of range leave the word, whatever the shift.
+      {"LUNVIK", 0x3340, 0, INT_MAX, -1, 0},
+      {"LUNVIK", 0x3300, 0, INT_MIN, -1, 0},
+      {"Belvorsk", 0x3310, 0, INT_MAX, -1, 0},
+      {"Belvorsk", 0x3340, 0, INT_MIN, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.family << " model " << c.model << " pack " << c.packType
@@ -569,6 +582,24 @@ TEST(SettingsWord, EachBitFollowsItsSettingAndOnlyOneCounts) {
     EXPECT_EQ(getSettings40(r), c.bit) << c.name;
     (r.*c.set)(2);  // only 1 counts
     EXPECT_EQ(getSettings40(r), 0u) << c.name;
+  }
+}
+
+// A unit's word read back into a record gives the same word, and only the bits asked for.
+TEST(SettingsWord, ReadingAWordBackTakesTheBitsOfItsModel) {
+  for (int model : {0x3340, 0x5410, 0x6028, 0x6024, 0x5610, 0x1234}) {
+    ORVABluetoothDeviceData r;
+    r.setDeviceRecognized(model);
+    r.setDeviceVersionMajorMinor(1, 1);
+    setSettings40(r, model, 0xFFFF, 0xFFFF);
+    const unsigned all = getSettings40(r);
+    EXPECT_EQ(all & 0x80u, 0u) << std::hex << model;
+    for (unsigned word : {0xA5A5u, 0x5A5Au, all}) {
+      setSettings40(r, model, word, 0xFFFF);
+      EXPECT_EQ(getSettings40(r), word & all) << std::hex << model << " " << word;
+      setSettings40(r, model, word, 0x00FF);
+      EXPECT_EQ(getSettings40(r), word & all & 0x00FF) << std::hex << model << " " << word;
+    }
   }
 }
 

@@ -69,6 +69,7 @@ void SimHidBackend::applySchedules() {
 
 std::vector<HidDeviceInfo> SimHidBackend::enumerate(std::uint16_t vendorId,
                                                     std::uint16_t productId) {
+  if (threadWatch.refuses("enumerate")) return {};
   Lock lock(mutex_);
   ++enumerateCount_;
   applySchedules();
@@ -87,6 +88,7 @@ std::vector<HidDeviceInfo> SimHidBackend::enumerate(std::uint16_t vendorId,
 }
 
 HidDevice* SimHidBackend::openPath(const std::string& path) {
+  if (threadWatch.refuses("openPath")) return nullptr;
   Lock lock(mutex_);
   applySchedules();
   for (auto& unit : units_) {
@@ -119,6 +121,7 @@ SimHidBackend::Handle* SimHidBackend::live(HidDevice* device, const char* call) 
 }
 
 void SimHidBackend::close(HidDevice* device) {
+  if (threadWatch.refuses("close")) return;
   Lock lock(mutex_);
   for (auto& handle : handles_) {
     if (toDevice(handle.get()) != device) continue;
@@ -130,6 +133,7 @@ void SimHidBackend::close(HidDevice* device) {
 }
 
 int SimHidBackend::exit() {
+  if (threadWatch.refuses("exit")) return -1;
   Lock lock(mutex_);
   ++exitCount_;
   return 0;
@@ -137,6 +141,7 @@ int SimHidBackend::exit() {
 
 template <typename Call>
 int SimHidBackend::withLive(HidDevice* device, const char* name, Call call) {
+  if (threadWatch.refuses(name)) return -1;
   Lock lock(mutex_);
   Handle* handle = live(device, name);
   return handle != nullptr ? call(*handle->unit, handle->entry) : -1;

@@ -9,6 +9,7 @@
 #include "device_link/hid_backend.h"
 #include "sim/fake_timing.h"
 #include "sim/hid_unit.h"
+#include "sim/thread_watch.h"
 
 #include <edition.h>
 
@@ -37,6 +38,8 @@ class SimHidBackend final : public device_link::HidBackend {
   std::size_t enumerateCount() const;
   std::size_t exitCount() const;
   std::vector<std::string> misuse() const;
+  // Calls from a forbidden thread are refused (-1, or an empty list) and noted here.
+  ThreadWatch threadWatch;
 
   // HidBackend
   std::vector<device_link::HidDeviceInfo> enumerate(std::uint16_t vendorId,

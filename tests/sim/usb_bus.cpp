@@ -223,8 +223,9 @@ struct UsbBus::Impl {
    public:
     explicit Face1(Impl& impl) : impl_(impl) {}
     long getDeviceList(Usb1DeviceList*& list) override {
-      ++impl_.bus.deviceLists;
       list = nullptr;
+      if (impl_.bus.threadWatch.refuses("libusb_get_device_list")) return libusbCode(UsbError::Io);
+      ++impl_.bus.deviceLists;
       if (impl_.bus.listError != UsbError::None) return libusbCode(impl_.bus.listError);
       auto owned = std::make_unique<DeviceList>();
       for (auto& d : impl_.bus.devices_) {
@@ -249,6 +250,8 @@ struct UsbBus::Impl {
       return 0;
     }
     int open(Usb1Device* device, Usb1Handle*& handle) override {
+      handle = nullptr;
+      if (impl_.bus.threadWatch.refuses("libusb_open")) return libusbCode(UsbError::Io);
       UsbError error = UsbError::None;
       handle =
           reinterpret_cast<Usb1Handle*>(impl_.open(reinterpret_cast<UsbDevice*>(device), error));
@@ -265,6 +268,7 @@ struct UsbBus::Impl {
     int controlTransfer(Usb1Handle* handle, std::uint8_t requestType, std::uint8_t request,
                         std::uint16_t value, std::uint16_t index, std::span<std::uint8_t> data,
                         unsigned timeoutMs) override {
+      if (impl_.bus.threadWatch.refuses("libusb_control_transfer")) return libusbCode(UsbError::Io);
       auto r = impl_.control(handleOf(handle), requestType, request, value, index, data,
                              static_cast<int>(timeoutMs));
       return r.error == UsbError::None ? r.bytes : libusbCode(r.error);
@@ -301,6 +305,9 @@ struct UsbBus::Impl {
       return 0;
     }
     int handleEventsTimeout(int) override {
+      if (impl_.bus.threadWatch.refuses("libusb_handle_events_timeout")) {
+        return libusbCode(UsbError::Io);
+      }
       impl_.handleEvents();
       return 0;
     }
@@ -341,6 +348,7 @@ struct UsbBus::Impl {
     }
     bool listDevices(std::vector<Usb01Device*>& devices) override {
       devices.clear();
+      if (impl_.bus.threadWatch.refuses("usb_get_busses")) return false;
       if (impl_.bus.noBusses) return false;
       for (auto& d : impl_.bus.devices_) {
         if (d->present) devices.push_back(reinterpret_cast<Usb01Device*>(d.get()));
@@ -364,6 +372,10 @@ struct UsbBus::Impl {
       }
     }
     Usb01Handle* open(Usb01Device* device) override {
+      if (impl_.bus.threadWatch.refuses("usb_open")) {
+        errno_ = errnoCode(UsbError::Io);
+        return nullptr;
+      }
       UsbError error = UsbError::None;
       Handle* h = impl_.open(reinterpret_cast<UsbDevice*>(device), error);
       errno_ = errnoCode(error);
@@ -390,6 +402,7 @@ struct UsbBus::Impl {
     }
     int controlMsg(Usb01Handle* handle, int requestType, int request, int value, int index,
                    std::span<std::uint8_t> data, int timeoutMs) override {
+      if (impl_.bus.threadWatch.refuses("usb_control_msg")) return fail(UsbError::Io);
       auto r = impl_.control(handleOf(handle), static_cast<std::uint8_t>(requestType),
                              static_cast<std::uint8_t>(request), static_cast<std::uint16_t>(value),
                              static_cast<std::uint16_t>(index), data, timeoutMs);

@@ -6,6 +6,7 @@
 
 #include "device_link/usb01_backend.h"
 #include "device_link/usb1_backend.h"
+#include "sim/thread_watch.h"
 
 #include <cstdint>
 #include <map>
@@ -129,6 +130,8 @@ class UsbBus {
   // Misuse the layer must never commit: freeing or resubmitting a transfer in flight, using
   // a freed transfer.
   int transferMisuse = 0;
+  // Calls from a forbidden thread are refused (as a failed or empty call) and noted here.
+  ThreadWatch threadWatch;
   int openHandles() const;  // handles opened and not yet closed, both faces
   int transfersInFlight() const;
 

@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/geometry.h"
+#include "app/manager_update_check.h"
 #include "app/qt_text.h"
 #include "app/standin_view.h"
 
@@ -49,6 +50,21 @@ DeviceSelectionViewController::DeviceSelectionViewController() {
 void DeviceSelectionViewController::initializeObjectOnStartUp(bool onStartUp) {
   lastStartUpFlag_ = onStartUp;
   setDeviceTargetSelected(appController()->deviceTarget());
+  if (onStartUp) {
+    checkManagerUpdate();
+  }
+}
+
+void DeviceSelectionViewController::checkManagerUpdate() {
+  const bool started = appController()->managerUpdateCheck().start([this](bool newer) {
+    setControls();
+    if (newer) {
+      appController()->setManagerUpdate();
+    }
+  });
+  if (!started) {
+    setControls();
+  }
 }
 
 void DeviceSelectionViewController::setDeviceTargetSelected(int model) {

@@ -17,8 +17,11 @@ class DeviceSelectionViewController : public DetailViewController {
  public:
   DeviceSelectionViewController();
 
-  // Prepares the page; `onStartUp` is YES only at the start of the run.
+  // Prepares the page; `onStartUp` is YES only at the start of the run, and then the
+  // application-update check starts.
   void initializeObjectOnStartUp(bool onStartUp);
+  // Runs the application-update check (once per run); a newer version opens its page.
+  void checkManagerUpdate();
   bool lastStartUpFlag() const { return lastStartUpFlag_; }
 
   int deviceTargetSelected() const { return deviceTargetSelected_; }

@@ -1,0 +1,108 @@
+#include "app/manager_update_check.h"
+
+#include "app/app_controller.h"
+#include "app/server_access.h"
+
+#include "device_data/versions.h"
+
+#include <edition.h>
+
+namespace app {
+
+namespace {
+
+constexpr QChar kFieldSeparator = QLatin1Char(':');
+
+}  // namespace
+
+std::optional<ManagerRelease> readSoftwareList(const QByteArray& body, const QString& key) {
+  ManagerRelease release;
+  bool found = false;
+  for (const QString& line : serverListLines(body)) {
+    const bool lastLine = found;
+    const QStringList fields = line.split(kFieldSeparator);
+    if (fields.size() == 2 && fields[0] == key) {
+      release.secondary = device_data::leadingInteger(fields[1].toStdString());
+    } else if (fields.size() == 3 && fields[0] == key && !found) {
+      // The version is written behind one letter, as "v1.2".
+      const std::string version = fields[1].mid(1).toStdString();
+      if (!device_data::getVersionFromString(version, release.major, release.minor)) {
+        release.major = 0;
+        release.minor = 0;
+      }
+      release.fileName = fields[2];
+      found = true;
+      continue;
+    }
+    if (lastLine) {
+      break;
+    }
+  }
+  if (!found) {
+    return std::nullopt;
+  }
+  return release;
+}
+
+ManagerUpdateCheck::ManagerUpdateCheck(ZADIDivezidizAzerideAppController& controller)
+    : controller_(controller) {}
+
+ManagerUpdateCheck::~ManagerUpdateCheck() = default;
+
+bool ManagerUpdateCheck::start(Finished finished) {
+  controller_.setOnProcessing(true);
+  controller_.setControls();
+  if (ran_) {
+    controller_.setOnProcessing(false);
+    controller_.setControls();
+    return false;
+  }
+  ran_ = true;
+  running_ = true;
+  finished_ = std::move(finished);
+  controller_.setManagerLatestVersionMajor(ZADIDivezidizAzerideAppController::kManagerVersionMajor);
+  controller_.setManagerLatestVersionMinor(ZADIDivezidizAzerideAppController::kManagerVersionMinor);
+  controller_.setManagerLatestVersionSecondary(
+      ZADIDivezidizAzerideAppController::kManagerVersionSecondary);
+
+  const ServerSettings& server = controller_.services().server;
+  const std::optional<QUrl> url =
+      serverFileUrl(server.base, QString::fromLatin1(kSoftwareListName));
+  if (!url) {
+    finish(HttpResult{});
+    return true;
+  }
+  HttpOptions options;
+  options.totalTimeout = server.managerUpdateCheckTimeout;
+  options.maxBodyBytes = kMaxServerListBytes;
+  transfer_ = std::make_unique<HttpTransfer>(controller_.networkAccess(), *url, options, nullptr,
+                                             [this](const HttpResult& result) { finish(result); });
+  return true;
+}
+
+void ManagerUpdateCheck::finish(const HttpResult& result) {
+  if (result.ok) {
+    const std::optional<ManagerRelease> release =
+        readSoftwareList(result.body, QString::fromUtf8(edition::kSoftwareKey));
+    // Only a download on the server itself is offered.
+    const std::optional<QUrl> download =
+        release ? serverFileUrl(controller_.services().server.base, release->fileName)
+                : std::nullopt;
+    if (download) {
+      controller_.setManagerLatestVersionMajor(release->major);
+      controller_.setManagerLatestVersionMinor(release->minor);
+      controller_.setManagerLatestVersionSecondary(release->secondary);
+      controller_.setUrlManagerUpdate(*download);
+    }
+  }
+  const bool newer = controller_.haveNewManagerUpdate();
+  running_ = false;
+  controller_.setOnProcessing(false);
+  controller_.setControls();
+  if (finished_) {
+    const Finished finished = std::move(finished_);
+    finished(newer);
+  }
+}
+
+}  // namespace app

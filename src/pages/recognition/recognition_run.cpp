@@ -1,0 +1,49 @@
+#include "pages/recognition/recognition_run.h"
+
+#include "device_link/hid_transport.h"
+#include "device_link/usb_units.h"
+#include "text/controller_texts.h"
+#include "text/format.h"
+#include "text/recognition_texts.h"
+#include "text/status_texts.h"
+
+#include <algorithm>
+
+namespace recognition {
+
+void Run::setSuccessTexts(std::string_view openMessage, int usbStatus) {
+  const int mode = request.mode;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    const std::string pattern =
+        ui_text::vexa_status_success_usb_in(mode, usbStatus, language).value_or("%@. %@");
+    const std::string next =
+        ui_text::vexa_status_default_usb_in(mode + 1, usbStatus, language).value_or("");
+    outcome.status[static_cast<std::size_t>(language)] = ui_text::fillTwoSentences(
+        pattern, ui_text::vexa_string_for_status(openMessage, language).value_or(""), next);
+  }
+}
+
+void Run::setCodedTexts(std::string_view (*text)(int language), int code) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    outcome.status[static_cast<std::size_t>(language)] =
+        ui_text::formatText("%@ [%d]", {text(language), code});
+  }
+}
+
+void Run::failWithoutUnit() {
+  device_link::DeviceHidCloseAll();
+  device_link::DeviceUsbCloseAll();
+  const bool written = std::any_of(outcome.status.begin(), outcome.status.end(),
+                                   [](const std::string& text) { return !text.empty(); });
+  if (!written) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+      outcome.status[static_cast<std::size_t>(language)] =
+          std::string(ui_text::vexa_string_cannot_open_usb_in(language));
+    }
+  }
+  outcome.warning = true;
+  outcome.goOn = false;
+  outcome.code = kFailed;
+}
+
+}  // namespace recognition

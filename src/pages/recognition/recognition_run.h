@@ -1,0 +1,44 @@
+// The state of one recognition while it runs: the request, the record it fills, and the outcome it
+// builds. Shared by the HID road, the USB road and the write-backs (internal to the worker).
+#pragma once
+
+#include "pages/recognition/recognition_worker.h"
+
+#include <string_view>
+
+namespace recognition {
+
+struct Run {
+  explicit Run(const RecognitionRequest& r) : request(r), record(r.record) {
+    outcome.isFirst = r.isFirst;
+  }
+
+  const RecognitionRequest& request;
+  device_data::ORVABluetoothDeviceData record;  // the worker's own copy
+  RecognitionOutcome outcome;
+
+  // The selected model as the run has left it.
+  int target() const { return outcome.deviceTarget.value_or(request.deviceTarget); }
+  void setTarget(int model) { outcome.deviceTarget = model; }
+  // The application's USB status as the run has left it.
+  int usbStatus() const { return outcome.usbStatus.value_or(request.usbStatus); }
+  int fmRadio() const { return outcome.fmRadioShowAndHide.value_or(request.fmRadioShowAndHide); }
+
+  TabSet tabSetFor(int model, int major, int minor, int fmRadio) const {
+    return request.tabSet ? request.tabSet(model, major, minor, fmRadio) : TabSet{};
+  }
+  bool sameModel(int model) const {
+    return request.sameModel ? request.sameModel(target(), model) : model == target();
+  }
+
+  // The recognized status in every language: the success text of the page's mode, filled with the
+  // device link's open message and the ready text of the next mode (for USB status `usbStatus`).
+  void setSuccessTexts(std::string_view openMessage, int usbStatus);
+  // "%@ [%d]" of a text in every language with `code`.
+  void setCodedTexts(std::string_view (*text)(int language), int code);
+  // Ends a run that found no unit it could use: every handle closed, the cannot-open text (unless
+  // the run wrote one) with a warning, code kFailed.
+  void failWithoutUnit();
+};
+
+}  // namespace recognition

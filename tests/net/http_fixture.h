@@ -1,0 +1,96 @@
+// A small HTTP/1.1 server on 127.0.0.1 for the network tests: canned answers by path, delays, a
+// server that never answers, bodies cut short of their Content-Length, and a log of the paths
+// asked for. It runs on the thread that creates it (the tests' main thread), so a test drives it
+// by running the event loop (waitUntil).
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QTcpSocket;
+
+namespace net_test {
+
+// One canned answer.
+struct HttpRoute {
+  int status = 200;
+  // Extra header lines, sent after the status line in this order.
+  QList<std::pair<QByteArray, QByteArray>> headers;
+  QByteArray body;
+  // Time between reading the request and answering.
+  std::chrono::milliseconds delay{0};
+  // Read the request, then keep the connection open without a byte of answer.
+  bool neverAnswer = false;
+  // Announce the whole body's length but close the connection after this many body bytes.
+  std::optional<qsizetype> closeAfterBodyBytes;
+  // Send a Content-Length header (otherwise the body ends when the connection closes).
+  bool sendContentLength = true;
+
+  static HttpRoute ok(QByteArray body) {
+    HttpRoute route;
+    route.body = std::move(body);
+    return route;
+  }
+  // An error status with an HTML page as its body, as web servers send.
+  static HttpRoute errorPage(int status);
+};
+
+class HttpFixture : public QObject {
+  Q_OBJECT
+
+ public:
+  // The path below which the fixture's server base lies.
+  static constexpr const char* kBasePath = "/files/";
+
+  HttpFixture();
+  ~HttpFixture() override;
+
+  // "http://127.0.0.1:<port>/files/": what the application takes as its server base.
+  QString base() const;
+  quint16 port() const { return server_.serverPort(); }
+
+  // Answers requests for `name` (a path relative to the base, as "Software" or "sub/a.img").
+  void serve(const QString& name, HttpRoute route);
+  // Answers requests for an absolute path ("/other/x").
+  void servePath(const QByteArray& path, HttpRoute route);
+  // A path with no route gets 404 with an HTML page.
+
+  // The absolute paths asked for, in order (percent-encoding as sent).
+  const QList<QByteArray>& requestedPaths() const { return requested_; }
+  // How often `name` (relative to the base) was asked for.
+  int requestCount(const QString& name) const;
+
+  // Connections accepted so far, and how many are still open.
+  int connectionCount() const { return connections_; }
+
+  // A base whose port has no listener: connecting is refused.
+  static QString refusedBase();
+
+ private:
+  void onNewConnection();
+  void onReadyRead(QTcpSocket* socket);
+  void answer(QTcpSocket* socket, const HttpRoute& route);
+
+  QTcpServer server_;
+  QHash<QByteArray, HttpRoute> routes_;
+  QHash<QTcpSocket*, QByteArray> pending_;
+  QList<QByteArray> requested_;
+  int connections_ = 0;
+};
+
+// Runs the event loop until `done` holds or `bound` has passed; returns `done()`. Loopback answers
+// come in milliseconds, so the bound is only there to end a broken test.
+bool waitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds bound = std::chrono::seconds(10));
+
+}  // namespace net_test

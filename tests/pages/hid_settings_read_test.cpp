@@ -1,0 +1,245 @@
+// The settings read over HID by model family. Only four models open over HID today; the rows of
+// the other families run here on a simulated unit opened in slot 0 and read as the model named.
+#include "pages/recognition/hid_settings_read.h"
+
+#include "device_data/setting_words.h"
+#include "device_link/hid_transport.h"
+#include "sim/device_rig.h"
+#include "sim/unit_words.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace recognition {
+namespace {
+
+using device_data::ORVABluetoothDeviceData;
+using device_data::SettingsWordField;
+using ::testing::ElementsAre;
+using F = SettingsWordField;
+
+std::vector<int> onFields(const ORVABluetoothDeviceData& data) {
+  std::vector<int> on;
+  for (int i = 0; i < device_data::kSettingsWordFieldCount; ++i) {
+    if (device_data::settingsWordField(data, static_cast<F>(i)) != 0) on.push_back(i);
+  }
+  return on;
+}
+int f(F field) {
+  return static_cast<int>(field);
+}
+
+struct ReadCase {
+  const char* name;
+  int model;
+  std::pair<int, int> version;  // the record's firmware major.minor
+  std::function<void(sim::HidUnit&)> script;
+  std::function<void(const ORVABluetoothDeviceData&, const HidSettingsRead&, sim::HidUnit&)> check;
+};
+
+class HidSettingsReadByFamily : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(HidSettingsReadByFamily, ReadsAsTheTableSays) {
+  const ReadCase& c = GetParam();
+  sim::DeviceRig rig;
+  sim::HidUnit& unit = rig.addHidUnit(0x3310);
+  if (c.script) c.script(unit);
+  int pid = 0;
+  std::string message;
+  ASSERT_EQ(device_link::DeviceHidOpen(pid, message), 0);
+  unit.clearTranscript();
+
+  ORVABluetoothDeviceData data;
+  data.setDeviceVersionMajorMinor(c.version.first, c.version.second);
+  for (int i = 0; i < device_data::kBasicSettingWordCount; ++i) data.setBasicSetting20At(i, 0x7777);
+  data.setSpeedDialAt(0, std::string("stale"));
+  HidSettingsRead read;
+  readHidSettings(c.model, data, read);
+  c.check(data, read, unit);
+  EXPECT_TRUE(rig.hid.misuse().empty());
+}
+
+const ReadCase kReadCases[] = {
+    {"SettingsWordTakesTheBitsItsModelCarries",
+     0x5530,
+     {1, 0},
+     [](sim::HidUnit& u) {
+       u.setKey(0x04, {0xA413, 0x0042});  // bits 0, 1, 4, 10, 13, 15
+     },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit&) {
+       EXPECT_THAT(onFields(d),
+                   ElementsAre(f(F::kHandsfreeVOX), f(F::kIntercomVOX), f(F::kPlc),
+                               f(F::kAudioBoost), f(F::kHdVoice), f(F::kAudioOverlay)));
+       EXPECT_EQ(d.basicSettingTOVASK(1), 0x7777);  // 0x5530 keeps no word 1
+       EXPECT_EQ(d.fmRadioMagicCode(), 0x56E9);     // no FM key: failure defaults
+     }},
+    {"AFailedSettingsWordTurnsOnTheFamilysDefaults",
+     0x5530,
+     {1, 0},
+     nullptr,
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit&) {
+       EXPECT_THAT(onFields(d), ElementsAre(f(F::kHandsfreeVOX), f(F::kPlc), f(F::kBitpoolRate),
+                                            f(F::kMicrophoneBoost), f(F::kAudioBoost),
+                                            f(F::kHdIntercom), f(F::kFmStationGuide)));
+     }},
+    {"AWordWithoutAVoxBitLeavesTheVoxFieldsOff",
+     0x5550,
+     {1, 0},
+     nullptr,
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit&) {
+       EXPECT_EQ(d.handsfreeVOX(), 0);
+       EXPECT_EQ(d.plc(), 1);
+     }},
+    {"SixPresetUnitsPrepareEveryKeyAndReadTheirShortFmBlock",
+     0x6010,
+     {1, 0},
+     [](sim::HidUnit& u) {
+       u.setKey(0x04, {0x2001, 0x0000, 0x0077, 0x0088});  // bits 0 and 13 (smart navi)
+       u.setKey(0x14, {5, 1});
+       u.setKey(0x15, {0x56E9, 9000, 1, 8800, 8900, 9100, 9200, 9300, 9400, 1, 2});
+       u.setKey(0x5A, sim::speedDialKeyWords("112"));
+     },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit& u) {
+       EXPECT_EQ(d.smartNaviSystem(), 1);
+       EXPECT_EQ(d.handsfreeVOX(), 1);
+       EXPECT_EQ(d.basicSettingTOVASK(2), 0x77);
+       EXPECT_EQ(d.basicSettingTOVASK(3), 0x88);
+       EXPECT_EQ(d.basicSettingDOVRINVOXSensitivityAt(0), 5);
+       EXPECT_EQ(d.fmRadioPresetsAt(5), 9400);
+       EXPECT_EQ(d.fmRadioPresetsAt(6), 0);
+       EXPECT_EQ(d.fmRadioRDS(), 1);
+       EXPECT_EQ(d.fmRadioRegion(), 2);
+       EXPECT_EQ(d.speedDialAt(0), "112");
+       EXPECT_THAT(u.commandsReceived(), ElementsAre(0x02, 0x10, 0x10, 0x03, 0x03, 0x10, 0x03, 0x10,
+                                                     0x03, 0x10, 0x03, 0x10, 0x03));
+     }},
+    {"SixPresetUnitsWithoutAnAnswerTakeTheirCalibrationDefaults",
+     0x6014,
+     {1, 0},
+     nullptr,
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit&) {
+       EXPECT_EQ(d.basicSettingTOVASK(2), 0x6B);
+       EXPECT_EQ(d.basicSettingTOVASK(3), 0);
+       EXPECT_EQ(d.fmStationGuide(), 0);
+       EXPECT_EQ(d.basicSettingDOVRINVOXSensitivityAt(0), 2);
+     }},
+    {"TwoModuleUnitsTakeTheirVersionsDefaultsWhenSlotOneIsEmpty",
+     0x4210,
+     {1, 5},
+     [](sim::HidUnit& u) { u.setKey(0x05, {0x0107}); },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit&) {
+       const int expected[] = {5, 3, 0xEDA0, 3, 0, 0, 0, 0, 0, 0};
+       for (int i = 0; i < 10; ++i) EXPECT_EQ(d.basicSettingTOVASK(i), expected[i]) << i;
+       EXPECT_EQ(d.divisionZORAVIrazValue(), 7);
+       EXPECT_EQ(d.bdAddress(), "000000[000000] _ ");
+       EXPECT_EQ(d.fmRadioMagicCode(), 0x56E9);
+     }},
+    {"GroupSWithoutItsSettingsWordSkipsTheVoxAndSmartVolumeReads",
+     0x5410,
+     {1, 0},
+     [](sim::HidUnit& u) {
+       u.setKey(0x14, {1, 1});
+       u.setKey(0x03, {2, 2});
+     },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit& u) {
+       EXPECT_EQ(d.basicSettingDOVRINVOXSensitivityAt(0), 3);
+       EXPECT_EQ(d.basicSettingHURROWSmartVolumeControlAt(0), 0);
+       EXPECT_EQ(d.fmRadioMagicCode(), 0);  // 0x5410 keeps no FM block
+       for (std::uint8_t code : u.commandsReceived()) EXPECT_NE(code, 0x00);
+     }},
+    {"CameraWordsTwoAndThreeOnlyFromFirmwareTwo",
+     0x5510,
+     {1, 9},
+     [](sim::HidUnit& u) {
+       u.setKey(0x07, {0x0123, 0x0001});
+       u.setKey(0x1C, {9, 9});
+     },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit&) {
+       EXPECT_EQ(d.basicSettingHALMUNCameraAt(0), 0x0123);
+       EXPECT_EQ(d.basicSettingHALMUNCameraAt(2), 0);
+     }},
+    {"CameraWordsFromFirmwareTwoFallBackWhenTheirKeyFails",
+     0x5510,
+     {2, 0},
+     [](sim::HidUnit& u) {
+       u.setKey(0x07, {0x0123, 0x0001});
+     },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit&) {
+       EXPECT_EQ(d.basicSettingHALMUNCameraAt(2), 20);
+       EXPECT_EQ(d.basicSettingHALMUNCameraAt(3), 0);
+     }},
+    {"MeshOnlyUnitsReadChannelAndVolume",
+     0x3560,
+     {1, 0},
+     [](sim::HidUnit& u) { u.setKey(0x20, {4}); },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit&) {
+       EXPECT_EQ(d.basicSettingTOVASK(0), 4);
+       EXPECT_EQ(d.basicSettingTOVASK(1), 10);
+     }},
+    {"SpeakerAccessoryFromTheRawWords",
+     0x3132,
+     {1, 0},
+     [](sim::HidUnit& u) {
+       u.setKey(0x04, {1, 2, 3, 4, 0x000B});
+     },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead& read, sim::HidUnit&) {
+       EXPECT_EQ(d.basicSettingTOVASK(4), 0x000B);
+       EXPECT_EQ(read.device50SpeakerType, 0x0B);
+       EXPECT_EQ(d.handsfreeVOX(), 0);  // raw-word families keep no settings word
+     }},
+    {"AShortFmBlockIsNoBlock",
+     0x3310,
+     {1, 0},
+     [](sim::HidUnit& u) {
+       auto block = sim::fmBlockWords(0x66E9, 9870, 2, {8750}, 1, 4);
+       block.pop_back();
+       u.setKey(0x15, block);
+     },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit&) {
+       EXPECT_EQ(d.fmRadioMagicCode(), 0x56E9);
+       EXPECT_EQ(d.fmRadioCurrentFrequency(), 0);
+       EXPECT_EQ(d.fmRadioPresetsAt(0), 0);
+       EXPECT_EQ(d.speedDialAt(0), "");  // a failed read empties the entry
+     }},
+    {"AutoStartRecordingTakesBitZeroOfWordOne",
+     0x5576,
+     {1, 0},
+     [](sim::HidUnit& u) {
+       u.setKey(0x04, {0x0000, 0x0003});
+     },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit&) {
+       EXPECT_EQ(d.autoStartRecording(), 1);
+     }},
+    {"AirohaUnitsReadEverythingThroughQueries",
+     0x6800,
+     {1, 0},
+     [](sim::HidUnit& u) {
+       u.setAirohaAddress({1, 2, 3, 4, 5, 6});
+       sim::Bytes settings(58, 0);
+       settings[0] = 0x34;
+       settings[1] = 0x12;
+       settings[4] = 0x22;
+       u.setAirohaItem(3, settings);
+       sim::Bytes dial(58, 0);
+       dial[0] = '5';
+       dial[1] = '5';
+       u.setAirohaItem(6, dial);
+     },
+     [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit& u) {
+       EXPECT_EQ(d.bdAddress(), "010203[040506]");
+       EXPECT_EQ(d.basicSettingTOVASK(0), 0x1234);
+       EXPECT_EQ(d.basicSettingTOVASK(2), 0x22);
+       EXPECT_EQ(d.speedDialAt(0), "");
+       EXPECT_EQ(d.speedDialAt(1), "55");
+       EXPECT_EQ(d.fmRadioMagicCode(), 0);
+       EXPECT_TRUE(u.commandsReceived().empty());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, HidSettingsReadByFamily, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace recognition
