@@ -9,6 +9,7 @@ packages=(
   libhidapi-dev libusb-1.0-0-dev libusb-dev
   libplist-dev libssl-dev zlib1g-dev
   python3
+  locales
 )
 if [[ "${ODM_WITH_SCREENSHOT:-0}" == 1 ]]; then
   packages+=(xvfb xauth imagemagick x11-utils qt6-qpa-plugins)

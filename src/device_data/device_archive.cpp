@@ -1,6 +1,7 @@
 #include "device_data/device_archive.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 #include "device_data/versions.h"
@@ -113,8 +114,10 @@ void decodeVersion(const KeyedArchive& archive, const char* majorKey, const char
     major = archive.decodeInt(majorKey);
     minor = archive.decodeInt(minorKey);
   } else {
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%0.1f", archive.decodeFloat(legacyKey));
+    // One decimal, with a point whatever the process locale (the largest double has 309 digits).
+    std::array<char, 330> text{};
+    std::to_chars(text.data(), text.data() + text.size() - 1, archive.decodeFloat(legacyKey),
+                  std::chars_format::fixed, 1);
     getVersionFromString(text.data(), major, minor);  // an unreadable number leaves 0.0
   }
   (record.*setMajor)(major);

@@ -19,7 +19,7 @@ constexpr std::uint16_t kPunctuationAsEnglish =
 constexpr std::uint16_t kNoAsEnglish = languageBit(kItalian) | languageBit(kSpanish);
 constexpr std::uint16_t kVersionAsEnglish = languageBit(kFrench) | languageBit(kGerman);
 constexpr std::uint16_t kFirmwareAsEnglish =
-    languageBit(kItalian) | languageBit(kSpanish) | languageBit(kDutch) | languageBit(kCzech);
+    languageBit(kItalian) | languageBit(kSpanish) | languageBit(kDutch);
 constexpr std::uint16_t kHelpAsEnglish = languageBit(kDutch);
 
 constinit const CatalogMessage kAll[] = {

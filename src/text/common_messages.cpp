@@ -307,19 +307,19 @@ const Texts kOrvaProduct = {
 };
 
 const Texts kOemProduct = {
-    "Orva OEM Products",       // en
-    "Produits OEM Orva",       // fr
-    "Orva-OEM-Produkte",       // de
-    "Prodotti OEM Orva",       // it
-    "Orva OEM製品",            // ja
-    "Orva OEM 제품",           // ko
-    "Productos OEM de Orva",   // es
-    "OEM-producten van Orva",  // nl
-    "OEM-продукты Orva",       // ru
-    "Orva OEM 产品",           // zh
-    "Orvan OEM-tuotteet",      // fi
-    "Produkty OEM Orva",       // cs
-    "Produkty OEM Orva",       // pl
+    "Orva OEM Products",      // en
+    "Produits OEM Orva",      // fr
+    "OEM-Produkte von Orva",  // de
+    "Prodotti OEM Orva",      // it
+    "OrvaOEM製品",            // ja
+    "Orva OEM 제품",          // ko
+    "Productos OEM de Orva",  // es
+    "Orva OEM-producten",     // nl
+    "Устройства OEM Orva",    // ru
+    "Orva OEM 产品",          // zh
+    "Orvan OEM-tuotteet",     // fi
+    "Produkty OEM Orva",      // cs
+    "Produkty OEM Orva",      // pl
 };
 
 // ---- Page titles, modes 2 to 9 ----------------------------------------------------------------
@@ -377,36 +377,36 @@ const Texts kTitleDeviceRecognition = {
 
 // Mode 5, firmware update.
 const Texts kTitleFirmwareUpdate = {
-    "FIRMWARE UPDATE",                          // en
-    "MISE À JOUR DU MICROLOGICIEL",             // fr
-    "FIRMWARE-UPDATE",                          // de
-    "AGGIORNAMENTO DEL FIRMWARE",               // it
-    "ファームウェアのアップデート",             // ja
-    "펌웨어 업데이트",                          // ko
-    "ACTUALIZACIÓN DEL FIRMWARE",               // es
-    "FIRMWARE-UPDATE",                          // nl
-    "ОБНОВЛЕНИЕ ПРОШИВКИ",                      // ru
-    "固件更新",                                 // zh
-    "LAITEOHJELMISTON PÄIVITYS",                // fi
-    "AKTUALIZACE FIRMWARU",                     // cs
-    "AKTUALIZACJA OPROGRAMOWANIA SPRZĘTOWEGO",  // pl
+    "FIRMWARE UPDATE",                         // en
+    "MISE À JOUR DU MICROLOGICIEL",            // fr
+    "FIRMWARE-UPDATE",                         // de
+    "AGGIORNAMENTO DEL FIRMWARE",              // it
+    "ファームウェアのアップデート",            // ja
+    "펌웨어 업데이트",                         // ko
+    "ACTUALIZACIÓN DEL FIRMWARE",              // es
+    "FIRMWARE-UPDATE",                         // nl
+    "ОБНОВЛЕНИЕ ПРОШИВКИ",                     // ru
+    "固件更新",                                // zh
+    "LAITEOHJELMISTON PÄIVITYS",               // fi
+    "AKTUALIZACE FIRMWARU",                    // cs
+    "AKTUALIZACJA OPROGRAMOWANIA UKŁADOWEGO",  // pl
 };
 
 // Mode 6, firmware restore.
 const Texts kTitleFirmwareRestore = {
-    "FIRMWARE RESTORE",                         // en
-    "RESTAURATION DU MICROLOGICIEL",            // fr
-    "FIRMWARE-ZURÜCKSETZUNG",                   // de
-    "RIPRISTINO DEL FIRMWARE",                  // it
-    "ファームウェアの復旧",                     // ja
-    "펌웨어 복구",                              // ko
-    "RESTAURACIÓN DEL FIRMWARE",                // es
-    "FIRMWAREHERSTEL",                          // nl
-    "ВОССТАНОВЛЕНИЕ ПРОШИВКИ",                  // ru
-    "固件还原",                                 // zh
-    "LAITEOHJELMISTON PALAUTUS",                // fi
-    "OBNOVENÍ FIRMWARU",                        // cs
-    "PRZYWRACANIE OPROGRAMOWANIA SPRZĘTOWEGO",  // pl
+    "FIRMWARE RESTORE",                        // en
+    "RESTAURATION DU MICROLOGICIEL",           // fr
+    "FIRMWARE-ZURÜCKSETZUNG",                  // de
+    "RIPRISTINO DEL FIRMWARE",                 // it
+    "ファームウェアの復旧",                    // ja
+    "펌웨어 복구",                             // ko
+    "RESTAURACIÓN DEL FIRMWARE",               // es
+    "FIRMWAREHERSTEL",                         // nl
+    "ВОССТАНОВЛЕНИЕ ПРОШИВКИ",                 // ru
+    "固件还原",                                // zh
+    "LAITEOHJELMISTON PALAUTUS",               // fi
+    "OBNOVENÍ FIRMWARU",                       // cs
+    "PRZYWRACANIE OPROGRAMOWANIA UKŁADOWEGO",  // pl
 };
 
 // Modes 7, 8 and 9, the settings pages.
@@ -452,19 +452,19 @@ const Texts kModeNotAvailable = {
 // Recognition page after a relaunch: the form and the word it takes, update (mode 5) or
 // restore (any other mode). In German the word carries its own separator.
 const Texts kContinueFirmware = {
-    "continue the firmware %@",                 // en
-    "continuer la %@ du micrologiciel",         // fr
-    "Firmware%@ fortsetzen",                    // de
-    "continuare %@ del firmware",               // it
-    "ファームウェアの%@を続行",                 // ja
-    "펌웨어 %@ 계속",                           // ko
-    "continuar la %@ del firmware",             // es
-    "doorgaan met het %@ van de firmware",      // nl
-    "продолжить %@ прошивки",                   // ru
-    "继续%@固件",                               // zh
-    "jatka laiteohjelmiston %@",                // fi
-    "pokračovat v %@ firmwaru",                 // cs
-    "kontynuuj %@ oprogramowania sprzętowego",  // pl
+    "continue the firmware %@",                // en
+    "continuer la %@ du micrologiciel",        // fr
+    "Firmware%@ fortsetzen",                   // de
+    "continuare %@ del firmware",              // it
+    "ファームウェアの%@を続行",                // ja
+    "펌웨어 %@ 계속",                          // ko
+    "continuar la %@ del firmware",            // es
+    "doorgaan met het %@ van de firmware",     // nl
+    "продолжить %@ прошивки",                  // ru
+    "继续%@固件",                              // zh
+    "jatka laiteohjelmiston %@",               // fi
+    "pokračovat v %@ firmwaru",                // cs
+    "kontynuuj %@ oprogramowania układowego",  // pl
 };
 
 const Texts kWordUpdate = {
@@ -519,19 +519,19 @@ const Texts kCannotOpenUsb = {
 };
 
 const Texts kFirmwareManagementMode = {
-    "Firmware management mode",                     // en
-    "Mode de gestion du micrologiciel",             // fr
-    "Firmware-Verwaltungsmodus",                    // de
-    "Modalità di gestione del firmware",            // it
-    "ファームウェア管理モード",                     // ja
-    "펌웨어 관리 모드",                             // ko
-    "Modo de gestión del firmware",                 // es
-    "Firmwarebeheermodus",                          // nl
-    "Режим управления прошивкой",                   // ru
-    "固件管理模式",                                 // zh
-    "Laiteohjelmiston hallintatila",                // fi
-    "Režim správy firmwaru",                        // cs
-    "Tryb zarządzania oprogramowaniem sprzętowym",  // pl
+    "Firmware management mode",                    // en
+    "Mode de gestion du micrologiciel",            // fr
+    "Firmware-Verwaltungsmodus",                   // de
+    "Modalità di gestione del firmware",           // it
+    "ファームウェア管理モード",                    // ja
+    "펌웨어 관리 모드",                            // ko
+    "Modo de gestión del firmware",                // es
+    "Firmwarebeheermodus",                         // nl
+    "Режим управления прошивкой",                  // ru
+    "固件管理模式",                                // zh
+    "Laiteohjelmiston hallintatila",               // fi
+    "Režim správy firmwaru",                       // cs
+    "Tryb zarządzania oprogramowaniem układowym",  // pl
 };
 
 const Texts kNotRecognizedDevice = {
@@ -551,19 +551,19 @@ const Texts kNotRecognizedDevice = {
 };
 
 const Texts kCannotMakeBackupFirmware = {
-    "Cannot make backup firmware",                                    // en
-    "Impossible de sauvegarder le micrologiciel",                     // fr
-    "Firmware-Sicherung nicht möglich",                               // de
-    "Impossibile eseguire il backup del firmware",                    // it
-    "ファームウェアのバックアップを作成できません",                   // ja
-    "펌웨어를 백업할 수 없습니다",                                    // ko
-    "No se puede hacer la copia de seguridad del firmware",           // es
-    "Kan geen back-up van de firmware maken",                         // nl
-    "Не удаётся создать резервную копию прошивки",                    // ru
-    "无法备份固件",                                                   // zh
-    "Laiteohjelmistoa ei voi varmuuskopioida",                        // fi
-    "Nelze zálohovat firmware",                                       // cs
-    "Nie można utworzyć kopii zapasowej oprogramowania sprzętowego",  // pl
+    "Cannot make backup firmware",                                   // en
+    "Impossible de sauvegarder le micrologiciel",                    // fr
+    "Firmware-Sicherung nicht möglich",                              // de
+    "Impossibile eseguire il backup del firmware",                   // it
+    "ファームウェアのバックアップを作成できません",                  // ja
+    "펌웨어를 백업할 수 없습니다",                                   // ko
+    "No se puede hacer la copia de seguridad del firmware",          // es
+    "Kan geen back-up van de firmware maken",                        // nl
+    "Не удаётся создать резервную копию прошивки",                   // ru
+    "无法备份固件",                                                  // zh
+    "Laiteohjelmistoa ei voi varmuuskopioida",                       // fi
+    "Nelze zálohovat firmware",                                      // cs
+    "Nie można utworzyć kopii zapasowej oprogramowania układowego",  // pl
 };
 
 const Texts kTryAgain = {
@@ -584,19 +584,19 @@ const Texts kTryAgain = {
 
 // Update page.
 const Texts kCameraUpdateFail = {
-    "Camera firmware update failed",                                  // en
-    "Échec de la mise à jour du micrologiciel de la caméra",          // fr
-    "Kamera-Firmware-Update fehlgeschlagen",                          // de
-    "Aggiornamento del firmware della videocamera non riuscito",      // it
-    "カメラのファームウェアのアップデートに失敗しました",             // ja
-    "카메라 펌웨어 업데이트 실패",                                    // ko
-    "Error al actualizar el firmware de la cámara",                   // es
-    "Bijwerken van camerafirmware mislukt",                           // nl
-    "Не удалось обновить прошивку камеры",                            // ru
-    "相机固件更新失败",                                               // zh
-    "Kameran laiteohjelmiston päivitys epäonnistui",                  // fi
-    "Aktualizace firmwaru kamery se nezdařila",                       // cs
-    "Nie udało się zaktualizować oprogramowania sprzętowego kamery",  // pl
+    "Camera firmware update failed",                                 // en
+    "Échec de la mise à jour du micrologiciel de la caméra",         // fr
+    "Kamera-Firmware-Update fehlgeschlagen",                         // de
+    "Aggiornamento del firmware della videocamera non riuscito",     // it
+    "カメラのファームウェアのアップデートに失敗しました",            // ja
+    "카메라 펌웨어 업데이트 실패",                                   // ko
+    "Error al actualizar el firmware de la cámara",                  // es
+    "Bijwerken van camerafirmware mislukt",                          // nl
+    "Не удалось обновить прошивку камеры",                           // ru
+    "相机固件更新失败",                                              // zh
+    "Kameran laiteohjelmiston päivitys epäonnistui",                 // fi
+    "Aktualizace firmwaru kamery se nezdařila",                      // cs
+    "Nie udało się zaktualizować oprogramowania układowego kamery",  // pl
 };
 
 // Unicode date-format pattern of backup dates.
@@ -745,22 +745,22 @@ const Texts kVersion = {
     "Wersja",      // pl
 };
 
-// The word for firmware inside the flashing messages ("the previous %@ file"); Italian,
-// Spanish, Dutch and Czech write the same word as English.
+// The word for firmware inside the flashing messages ("the previous %@ file"), in the case that
+// sentence needs; Italian, Spanish and Dutch write the same word as English.
 const Texts kFirmware = {
-    "firmware",                    // en
-    "micrologiciel",               // fr
-    "Firmware",                    // de
-    "firmware",                    // it
-    "ファームウェア",              // ja
-    "펌웨어",                      // ko
-    "firmware",                    // es
-    "firmware",                    // nl
-    "прошивки",                    // ru
-    "固件",                        // zh
-    "laiteohjelmisto",             // fi
-    "firmware",                    // cs
-    "oprogramowania sprzętowego",  // pl
+    "firmware",                   // en
+    "micrologiciel",              // fr
+    "Firmware",                   // de
+    "firmware",                   // it
+    "ファームウェア",             // ja
+    "펌웨어",                     // ko
+    "firmware",                   // es
+    "firmware",                   // nl
+    "прошивки",                   // ru
+    "固件",                       // zh
+    "laiteohjelmisto",            // fi
+    "firmwaru",                   // cs
+    "oprogramowania układowego",  // pl
 };
 
 // Update page.
@@ -788,8 +788,8 @@ const Texts kCannotUpdateZoraviraz = {
     "uusimpaan versioon.",  // fi
     "Tato verze firmwaru není zařízením TOVASK EVO podporována. Aktualizujte firmware TOVASK EVO "
     "na nejnovější verzi.",  // cs
-    "Ta wersja oprogramowania sprzętowego nie jest obsługiwana przez TOVASK EVO. Zaktualizuj "
-    "oprogramowanie sprzętowe TOVASK EVO do najnowszej wersji.",  // pl
+    "Ta wersja oprogramowania układowego nie jest obsługiwana przez TOVASK EVO. Zaktualizuj "
+    "oprogramowanie układowe TOVASK EVO do najnowszej wersji.",  // pl
 };
 
 // Camera update, recognition.

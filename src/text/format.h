@@ -41,12 +41,18 @@ class FormatArg {
   double float_ = 0.0;
 };
 
+// Largest width or precision a placeholder takes; a larger one counts as this.
+inline constexpr int kMaxFieldWidth = 1000;
+
 // Fills the placeholders of `pattern` with `args`, in order, and returns the result.
 //
 // "%@" and "%s" insert a string unchanged (a number is written in decimal); "%d", "%i", "%u",
-// "%x", "%X", "%o", "%c", "%f", "%e", "%g" with optional flags, width, precision and length
-// (h, hh, l, ll, q, z, t, j) write a number as printf does (a string argument is inserted
-// unchanged); "%%" writes "%". A placeholder without an argument left, and a '%' that starts no
+// "%x", "%X", "%o", "%f", "%e", "%g" with optional flags, width, precision and length
+// (h, hh, l, ll, q, z, t, j) write a number as printf does in the C locale (a string argument is
+// inserted unchanged): "h" and "hh" cut the number to a short or a char, the others keep the
+// argument's full width. Widths and precisions are held to kMaxFieldWidth; nothing is cut short.
+// "%c" writes the character of the number's low byte (as Latin-1, in UTF-8; 0 as U+FFFD).
+// "%%" writes "%". A placeholder without an argument left, and a '%' that starts no
 // placeholder, are copied as they stand; surplus arguments are ignored. Inserted text is never
 // scanned again, so a "%@" inside an argument stays as it is.
 std::string formatText(std::string_view pattern, std::initializer_list<FormatArg> args);

@@ -48,7 +48,7 @@ const Texts kMenuItemHideThis = {
     "Verberg %@",     // nl
     "Скрыть %@",      // ru
     "隐藏 %@",        // zh
-    "Kätke %@",       // fi
+    "Piilota %@",     // fi
     "Skrýt %@",       // cs
     "Ukryj %@",       // pl
 };
@@ -81,7 +81,7 @@ const Texts kMenuItemHideOthers = {
     "Verberg andere",      // nl
     "Скрыть остальные",    // ru
     "隐藏其他",            // zh
-    "Kätke muut",          // fi
+    "Piilota muut",        // fi
     "Skrýt ostatní",       // cs
     "Ukryj pozostałe",     // pl
 };

@@ -364,9 +364,9 @@ const std::array<GuideTexts, kLanguageCount> kGuide = {{
      "upewnij się, że włożona jest karta microSD o pojemności do %@, i przytrzymaj przycisk "
      "telefonu dłużej niż 5 sekund.",
      "upewnij się, że włożona jest karta microSD o pojemności do %@, i włącz go.",
-     "- Inne produkty: włącz je.\n", "[Oprogramowanie sprzętowe kamer]\n",
-     "Oprogramowanie sprzętowe kamer nie jest aktualizowane tą aplikacją. Instrukcje aktualizacji "
-     "oprogramowania sprzętowego znajdują się pod adresem:\n%@\n",
+     "- Inne produkty: włącz je.\n", "[Oprogramowanie układowe kamer]\n",
+     "Oprogramowanie układowe kamer nie jest aktualizowane tą aplikacją. Instrukcje aktualizacji "
+     "oprogramowania układowego znajdują się pod adresem:\n%@\n",
      ": "},
 }};
 
@@ -450,7 +450,6 @@ std::string_view stringMessageDeviceOtherThan(int language) {
 std::string_view stringMessageRestartingManager(int language) {
   return pick(kRestartingManager, language);
 }
-
 
 std::string_view stringOEMProduct(int language) {
   return pick(kOemProductGuide, language);

@@ -15,7 +15,7 @@ const Texts kReadyFor = {
     "Listo para %@",         // es
     "Gereed voor %@",        // nl
     "Готово: %@",            // ru
-    "%@ 已就绪",             // zh
+    "%@已就绪",              // zh
     "Valmis: %@",            // fi
     "Připraveno: %@",        // cs
     "Gotowe: %@",            // pl
@@ -33,7 +33,7 @@ const Texts kReadyForWarning = {
     "Listo para %@. %@",         // es
     "Gereed voor %@. %@",        // nl
     "Готово: %@. %@",            // ru
-    "%@ 已就绪。%@",             // zh
+    "%@已就绪。%@",              // zh
     "Valmis: %@. %@",            // fi
     "Připraveno: %@. %@",        // cs
     "Gotowe: %@. %@",            // pl
@@ -41,19 +41,19 @@ const Texts kReadyForWarning = {
 
 // Ready text of the device selection, filled with the NEXT button's word.
 const Texts kPressToProceed = {
-    "Press %@ to proceed.",             // en
-    "Appuyez sur %@ pour continuer.",   // fr
-    "Zum Fortfahren %@ drücken.",       // de
-    "Premere %@ per procedere.",        // it
-    "%@を押して続行してください。",     // ja
-    "계속하려면 %@을(를) 누르십시오.",  // ko
-    "Pulse %@ para continuar.",         // es
-    "Druk op %@ om door te gaan.",      // nl
-    "Нажмите %@, чтобы продолжить.",    // ru
-    "按 %@ 继续。",                     // zh
-    "Jatka painamalla %@.",             // fi
-    "Pokračujte stisknutím %@.",        // cs
-    "Naciśnij %@, aby kontynuować.",    // pl
+    "Press %@ to proceed.",            // en
+    "Appuyez sur %@ pour continuer.",  // fr
+    "Zum Fortfahren %@ drücken.",      // de
+    "Premere %@ per procedere.",       // it
+    "%@を押して続行してください。",    // ja
+    "계속하려면 %@을 누르십시오.",     // ko
+    "Pulse %@ para continuar.",        // es
+    "Druk op %@ om door te gaan.",     // nl
+    "Нажмите %@, чтобы продолжить.",   // ru
+    "按%@继续。",                      // zh
+    "Jatka painamalla %@.",            // fi
+    "Pokračujte stisknutím %@.",       // cs
+    "Naciśnij %@, aby kontynuować.",   // pl
 };
 
 // Manager update (mode 2).
@@ -90,19 +90,19 @@ const Texts kSuccessManager = {
 };
 
 const Texts kFailureManager = {
-    "Failed to update manager",                    // en
-    "Échec de la mise à jour du gestionnaire",     // fr
-    "Aktualisierung des Managers fehlgeschlagen",  // de
-    "Aggiornamento del gestore non riuscito",      // it
-    "マネージャーのアップデートに失敗しました",    // ja
-    "매니저 업데이트 실패",                        // ko
-    "Error al actualizar el administrador",        // es
-    "Bijwerken van beheerprogramma mislukt",       // nl
-    "Не удалось обновить менеджер",                // ru
-    "管理器更新失败",                              // zh
-    "Hallintaohjelman päivitys epäonnistui",       // fi
-    "Aktualizace správce se nezdařila",            // cs
-    "Nie udało się zaktualizować menedżera",       // pl
+    "Failed to update manager",                  // en
+    "Échec de la mise à jour du gestionnaire",   // fr
+    "Manager-Update fehlgeschlagen",             // de
+    "Aggiornamento del gestore non riuscito",    // it
+    "マネージャーのアップデートに失敗しました",  // ja
+    "매니저 업데이트 실패",                      // ko
+    "Error al actualizar el administrador",      // es
+    "Bijwerken van beheerprogramma mislukt",     // nl
+    "Не удалось обновить менеджер",              // ru
+    "管理器更新失败",                            // zh
+    "Hallintaohjelman päivitys epäonnistui",     // fi
+    "Aktualizace správce se nezdařila",          // cs
+    "Nie udało się zaktualizować menedżera",     // pl
 };
 
 // Device selection (mode 3); the succeeded text is a format: the selection, then the ready
@@ -191,100 +191,100 @@ const Texts kFailureRecognizing = {
 
 // Firmware update (mode 5).
 const Texts kProcessingUpdating = {
-    "On updating firmware.",                          // en
-    "Mise à jour du micrologiciel en cours.",         // fr
-    "Firmware wird aktualisiert.",                    // de
-    "Aggiornamento del firmware in corso.",           // it
-    "ファームウェアをアップデート中です。",           // ja
-    "펌웨어 업데이트 중입니다.",                      // ko
-    "Actualizando el firmware.",                      // es
-    "Firmware wordt bijgewerkt.",                     // nl
-    "Обновление прошивки.",                           // ru
-    "正在更新固件。",                                 // zh
-    "Laiteohjelmistoa päivitetään.",                  // fi
-    "Probíhá aktualizace firmwaru.",                  // cs
-    "Trwa aktualizacja oprogramowania sprzętowego.",  // pl
+    "On updating firmware.",                         // en
+    "Mise à jour du micrologiciel en cours.",        // fr
+    "Firmware wird aktualisiert.",                   // de
+    "Aggiornamento del firmware in corso.",          // it
+    "ファームウェアをアップデート中です。",          // ja
+    "펌웨어 업데이트 중입니다.",                     // ko
+    "Actualizando el firmware.",                     // es
+    "Firmware wordt bijgewerkt.",                    // nl
+    "Обновление прошивки.",                          // ru
+    "正在更新固件。",                                // zh
+    "Laiteohjelmistoa päivitetään.",                 // fi
+    "Probíhá aktualizace firmwaru.",                 // cs
+    "Trwa aktualizacja oprogramowania układowego.",  // pl
 };
 
 const Texts kSuccessUpdating = {
-    "Firmware updated successfully",                    // en
-    "Micrologiciel mis à jour avec succès",             // fr
-    "Firmware erfolgreich aktualisiert",                // de
-    "Firmware aggiornato correttamente",                // it
-    "ファームウェアのアップデートが完了しました",       // ja
-    "펌웨어 업데이트 성공",                             // ko
-    "Firmware actualizado correctamente",               // es
-    "Firmware is bijgewerkt",                           // nl
-    "Прошивка успешно обновлена",                       // ru
-    "固件更新成功",                                     // zh
-    "Laiteohjelmisto päivitetty onnistuneesti",         // fi
-    "Firmware byl úspěšně aktualizován",                // cs
-    "Oprogramowanie sprzętowe zostało zaktualizowane",  // pl
+    "Firmware updated successfully",                   // en
+    "Micrologiciel mis à jour avec succès",            // fr
+    "Firmware erfolgreich aktualisiert",               // de
+    "Firmware aggiornato correttamente",               // it
+    "ファームウェアのアップデートが完了しました",      // ja
+    "펌웨어 업데이트 성공",                            // ko
+    "Firmware actualizado correctamente",              // es
+    "Firmware is bijgewerkt",                          // nl
+    "Прошивка успешно обновлена",                      // ru
+    "固件更新成功",                                    // zh
+    "Laiteohjelmisto päivitetty onnistuneesti",        // fi
+    "Firmware byl úspěšně aktualizován",               // cs
+    "Oprogramowanie układowe zostało zaktualizowane",  // pl
 };
 
 const Texts kFailureUpdating = {
-    "Failed to update firmware",                               // en
-    "Échec de la mise à jour du micrologiciel",                // fr
-    "Firmware-Update fehlgeschlagen",                          // de
-    "Aggiornamento del firmware non riuscito",                 // it
-    "ファームウェアのアップデートに失敗しました",              // ja
-    "펌웨어 업데이트 실패",                                    // ko
-    "Error al actualizar el firmware",                         // es
-    "Bijwerken van firmware mislukt",                          // nl
-    "Не удалось обновить прошивку",                            // ru
-    "固件更新失败",                                            // zh
-    "Laiteohjelmiston päivitys epäonnistui",                   // fi
-    "Aktualizace firmwaru se nezdařila",                       // cs
-    "Nie udało się zaktualizować oprogramowania sprzętowego",  // pl
+    "Failed to update firmware",                              // en
+    "Échec de la mise à jour du micrologiciel",               // fr
+    "Firmware-Update fehlgeschlagen",                         // de
+    "Aggiornamento del firmware non riuscito",                // it
+    "ファームウェアのアップデートに失敗しました",             // ja
+    "펌웨어 업데이트 실패",                                   // ko
+    "Error al actualizar el firmware",                        // es
+    "Bijwerken van firmware mislukt",                         // nl
+    "Не удалось обновить прошивку",                           // ru
+    "固件更新失败",                                           // zh
+    "Laiteohjelmiston päivitys epäonnistui",                  // fi
+    "Aktualizace firmwaru se nezdařila",                      // cs
+    "Nie udało się zaktualizować oprogramowania układowego",  // pl
 };
 
 // Firmware restore (mode 6).
 const Texts kProcessingRestoring = {
-    "On restoring firmware.",                         // en
-    "Restauration du micrologiciel en cours.",        // fr
-    "Firmware wird zurückgesetzt.",                   // de
-    "Ripristino del firmware in corso.",              // it
-    "ファームウェアを復旧中です。",                   // ja
-    "펌웨어 복구 중입니다.",                          // ko
-    "Restaurando el firmware.",                       // es
-    "Firmware wordt hersteld.",                       // nl
-    "Восстановление прошивки.",                       // ru
-    "正在还原固件。",                                 // zh
-    "Laiteohjelmistoa palautetaan.",                  // fi
-    "Probíhá obnovení firmwaru.",                     // cs
-    "Trwa przywracanie oprogramowania sprzętowego.",  // pl
+    "On restoring firmware.",                        // en
+    "Restauration du micrologiciel en cours.",       // fr
+    "Firmware wird zurückgesetzt.",                  // de
+    "Ripristino del firmware in corso.",             // it
+    "ファームウェアを復旧中です。",                  // ja
+    "펌웨어 복구 중입니다.",                         // ko
+    "Restaurando el firmware.",                      // es
+    "Firmware wordt hersteld.",                      // nl
+    "Восстановление прошивки.",                      // ru
+    "正在还原固件。",                                // zh
+    "Laiteohjelmistoa palautetaan.",                 // fi
+    "Probíhá obnovení firmwaru.",                    // cs
+    "Trwa przywracanie oprogramowania układowego.",  // pl
 };
 
 const Texts kSuccessRestoring = {
-    "Firmware restored successfully",                // en
-    "Micrologiciel restauré avec succès",            // fr
-    "Firmware erfolgreich zurückgesetzt",            // de
-    "Firmware ripristinato correttamente",           // it
-    "ファームウェアの復旧が完了しました",            // ja
-    "펌웨어 복구 성공",                              // ko
-    "Firmware restaurado correctamente",             // es
-    "Firmware is hersteld",                          // nl
-    "Прошивка успешно восстановлена",                // ru
-    "固件还原成功",                                  // zh
-    "Laiteohjelmisto palautettu onnistuneesti",      // fi
-    "Firmware byl úspěšně obnoven",                  // cs
-    "Oprogramowanie sprzętowe zostało przywrócone",  // pl
+    "Firmware restored successfully",               // en
+    "Micrologiciel restauré avec succès",           // fr
+    "Firmware erfolgreich zurückgesetzt",           // de
+    "Firmware ripristinato correttamente",          // it
+    "ファームウェアの復旧が完了しました",           // ja
+    "펌웨어 복구 성공",                             // ko
+    "Firmware restaurado correctamente",            // es
+    "Firmware is hersteld",                         // nl
+    "Прошивка успешно восстановлена",               // ru
+    "固件还原成功",                                 // zh
+    "Laiteohjelmisto palautettu onnistuneesti",     // fi
+    "Firmware byl úspěšně obnoven",                 // cs
+    "Oprogramowanie układowe zostało przywrócone",  // pl
 };
 
 const Texts kFailureRestoring = {
-    "Failed to restore firmware",                           // en
-    "Échec de la restauration du micrologiciel",            // fr
-    "Zurücksetzen der Firmware fehlgeschlagen",             // de
-    "Ripristino del firmware non riuscito",                 // it
-    "ファームウェアの復旧に失敗しました",                   // ja
-    "펌웨어 복구 실패",                                     // ko
-    "Error al restaurar el firmware",                       // es
-    "Herstellen van firmware mislukt",                      // nl
-    "Не удалось восстановить прошивку",                     // ru
-    "固件还原失败",                                         // zh
-    "Laiteohjelmiston palautus epäonnistui",                // fi
-    "Obnovení firmwaru se nezdařilo",                       // cs
-    "Nie udało się przywrócić oprogramowania sprzętowego",  // pl
+    "Failed to restore firmware",                          // en
+    "Échec de la restauration du micrologiciel",           // fr
+    "Zurücksetzen der Firmware fehlgeschlagen",            // de
+    "Ripristino del firmware non riuscito",                // it
+    "ファームウェアの復旧に失敗しました",                  // ja
+    "펌웨어 복구 실패",                                    // ko
+    "Error al restaurar el firmware",                      // es
+    "Herstellen van firmware mislukt",                     // nl
+    "Не удалось восстановить прошивку",                    // ru
+    "固件还原失败",                                        // zh
+    "Laiteohjelmiston palautus epäonnistui",               // fi
+    "Obnovení firmwaru se nezdařilo",                      // cs
+    "Nie udało się przywrócić oprogramowania układowego",  // pl
 };
 
 // Settings pages (modes 7, 8 and 9).

@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <limits>
+#include <optional>
+#include <string>
 
+#include "../comma_locale.h"
 #include "temp_folder.h"
 
 namespace device_data {
@@ -220,20 +223,26 @@ TEST(DeviceArchive, LegacyFloatVersionKeysStandInForMissingMajorMinor) {
       {"one decimal", 2.96, std::nullopt, 0.04, 3, 0, 0, 0},
       {"negative", -1.5, std::nullopt, 1e12, -1, 5, 2147483647, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    KeyedArchive archive{"ORVABluetoothDeviceData"};
-    if (c.legacyManager) archive.encodeFloat("keyManagerVersion", *c.legacyManager);
-    if (c.managerMajor) {
-      archive.encodeInt("keyManagerVersionMajor", *c.managerMajor);
-      archive.encodeInt("keyManagerVersionMinor", 9);
+  // The same under a process locale that writes a decimal comma.
+  for (const bool comma : {false, true}) {
+    const std::optional<odm_test::CommaLocale> locale =
+        comma ? std::make_optional<odm_test::CommaLocale>() : std::nullopt;
+    if (comma && !locale->active()) GTEST_SKIP() << "localedef could not build a locale";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (comma ? " under a comma locale" : ""));
+      KeyedArchive archive{"ORVABluetoothDeviceData"};
+      if (c.legacyManager) archive.encodeFloat("keyManagerVersion", *c.legacyManager);
+      if (c.managerMajor) {
+        archive.encodeInt("keyManagerVersionMajor", *c.managerMajor);
+        archive.encodeInt("keyManagerVersionMinor", 9);
+      }
+      if (c.legacyDevice) archive.encodeFloat("keyDeviceVersion", *c.legacyDevice);
+      const Record r = decodeDeviceData(archive);
+      EXPECT_EQ(r.managerVersionMajor(), c.major);
+      EXPECT_EQ(r.managerVersionMinor(), c.minor);
+      EXPECT_EQ(r.deviceVersionMajor(), c.deviceMajor);
+      EXPECT_EQ(r.deviceVersionMinor(), c.deviceMinor);
     }
-    if (c.legacyDevice) archive.encodeFloat("keyDeviceVersion", *c.legacyDevice);
-    const Record r = decodeDeviceData(archive);
-    EXPECT_EQ(r.managerVersionMajor(), c.major);
-    EXPECT_EQ(r.managerVersionMinor(), c.minor);
-    EXPECT_EQ(r.deviceVersionMajor(), c.deviceMajor);
-    EXPECT_EQ(r.deviceVersionMinor(), c.deviceMinor);
   }
   // A legacy float that is not a number leaves 0.0.
   KeyedArchive nan{"ORVABluetoothDeviceData"};

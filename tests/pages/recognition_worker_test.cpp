@@ -63,7 +63,7 @@ TEST(RecognitionWorker, BelvorskFourOverHidFillsTheRecordAndClosesEverything) {
   EXPECT_EQ(outcome.status[0], "Device recognized successfully. Ready for FIRMWARE UPDATE");
   EXPECT_EQ(outcome.status[1],
             "Périph. détecté avec succès. Prêt pour MISE À JOUR DU MICROLOGICIEL");
-  EXPECT_EQ(outcome.status[9], "已成功识别设备。固件更新 已就绪");
+  EXPECT_EQ(outcome.status[9], "已成功识别设备。固件更新已就绪");
 
   ASSERT_TRUE(outcome.record);
   const auto& data = *outcome.record;

@@ -92,16 +92,64 @@ TEST(Catalogs, LookupFallsBackToEnglishOutsideOneToTwelve) {
   }
 }
 
-// Each language names firmware, device, update and restore with one term wherever the English
-// text does. A term is given by the stems its inflected and capitalised forms share.
-struct Term {
-  const char* english;  // lower-case stem searched in the English text, letter case ignored
-  std::vector<std::vector<std::string>> stems;  // per language 1..12
-};
+// Lower case of the letters the catalogs' scripts use (ASCII, Latin-1, Latin Extended-A,
+// Cyrillic); other characters stay.
+char32_t lowerLetter(char32_t c) {
+  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  if (c >= 0x100 && c <= 0x17F) {
+    const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (c == 0x130 || c == 0x138 || c == 0x149 || c == 0x178 || c == 0x17F) return c;
+    if ((c % 2 == 1) == oddUpper) return c + 1;
+  }
+  return c;
+}
 
-bool containsAny(std::string_view text, const std::vector<std::string>& stems) {
-  return std::any_of(stems.begin(), stems.end(),
-                     [&](const std::string& stem) { return text.find(stem) != std::string::npos; });
+// The words of a text, in lower case: runs of letters (any character outside ASCII counts as a
+// letter); spaces, digits, punctuation and hyphens separate words.
+std::vector<std::u32string> words(std::string_view text) {
+  std::vector<std::u32string> found;
+  std::u32string word;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? lead : lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n && i + k < text.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    i += n;
+    if (c >= 0x80 || std::isalpha(static_cast<int>(c))) {
+      word.push_back(lowerLetter(c));
+    } else if (!word.empty()) {
+      found.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) found.push_back(std::move(word));
+  return found;
+}
+
+std::u32string lowerWord(std::string_view word) {
+  const auto all = words(word);
+  return all.size() == 1 ? all.front() : U"?";
+}
+
+// Whether the text holds one of the forms: each form is one or more whole words (in any letter
+// case), in order. Forms of Japanese, Korean and Chinese, which write words without spaces, are
+// found anywhere in the text.
+bool holdsTerm(std::string_view text, int language, const std::vector<std::string>& forms) {
+  if (language == kJapanese || language == kKorean || language == kChinese) {
+    return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+      return text.find(form) != std::string_view::npos;
+    });
+  }
+  const auto textWords = words(text);
+  return std::any_of(forms.begin(), forms.end(), [&](const std::string& form) {
+    const auto formWords = words(form);
+    return std::search(textWords.begin(), textWords.end(), formWords.begin(), formWords.end()) !=
+           textWords.end();
+  });
 }
 
 std::string lower(std::string_view s) {
@@ -110,60 +158,72 @@ std::string lower(std::string_view s) {
   return out;
 }
 
+// Each language names firmware, device, update and restore with one term wherever the English
+// text does: the forms listed are the inflections (and compounds) of that one term, as whole
+// words, so that a second term for the same thing, or a word that merely contains the term's
+// letters, does not pass.
+struct Term {
+  const char* english;                          // searched in the English text, letter case ignored
+  std::vector<std::vector<std::string>> forms;  // per language 1..12
+};
+
 TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
   const Term terms[] = {
       {"firmware",
-       {{"icrologiciel", "ICROLOGICIEL"},
-        {"Firmware", "FIRMWARE"},
-        {"irmware", "IRMWARE"},
+       {{"micrologiciel"},
+        {"Firmware"},
+        {"firmware"},
         {"ファームウェア"},
         {"펌웨어"},
-        {"irmware", "IRMWARE"},
-        {"irmware", "IRMWARE"},
-        {"рошивк", "РОШИВК"},
+        {"firmware"},
+        {"firmware", "firmwareversie", "firmwarebeheermodus", "firmwareherstel", "camerafirmware"},
+        {"прошивка", "прошивки", "прошивку", "прошивкой"},
         {"固件"},
-        {"aiteohjelmisto", "AITEOHJELMISTO"},
-        {"irmwar", "IRMWAR"},
-        {"programowani", "PROGRAMOWANI"}}},
+        {"laiteohjelmisto", "laiteohjelmiston", "laiteohjelmistoa", "laiteohjelmistoversiota"},
+        {"firmware", "firmwaru"},
+        {"oprogramowanie układowe", "oprogramowania układowego", "oprogramowaniem układowym"}}},
       {"device",
-       {{"ppareil", "PPAREIL"},
-        {"erät", "ERÄT"},
-        {"ispositiv", "ISPOSITIV"},
+       {{"appareil"},
+        {"Gerät", "Geräteeinstellung", "Geräteerkennung"},
+        {"dispositivo"},
         {"デバイス"},
         {"장치"},
-        {"ispositiv", "ISPOSITIV"},
-        {"pparaat", "PPARAAT"},
-        {"стройств", "СТРОЙСТВ"},
+        {"dispositivo"},
+        {"apparaat", "apparaatherkenning", "apparaatinstelling"},
+        {"устройство", "устройства", "устройством"},
         {"设备"},
-        {"ait", "AIT"},
-        {"ařízen", "AŘÍZEN"},
-        {"rządz", "RZĄDZ"}}},
+        {"laite", "laitetta", "laitteen", "laiteasetukset", "laiteasetuksia", "laiteasetusten"},
+        {"zařízení", "zařízením"},
+        {"urządzenie", "urządzenia"}}},
       {"update",
-       {{"à jour", "À JOUR"},
-        {"Update", "UPDATE", "ktualisier"},
-        {"ggiorn", "GGIORN"},
+       {{"à jour"},
+        // One noun (Update); the verb is aktualisieren.
+        {"Update", "aktualisiert", "aktualisieren"},
+        {"aggiornamento", "aggiornato", "aggiornare"},
         {"アップデート"},
         {"업데이트"},
-        {"ctuali", "CTUALI"},
-        {"ijwerk", "ijgewerkt", "UPDATE", "Werk "},
-        {"бнов", "БНОВ"},
+        {"actualización", "actualizado", "actualizar", "actualice"},
+        // "werk ... bij" is the separable verb.
+        {"Update", "bijwerken", "bijgewerkt", "werk"},
+        {"обновление", "обновления", "обновить", "обновите", "обновлена", "обновлён"},
         {"更新"},
-        {"äivit", "ÄIVIT"},
-        {"ktualiz", "KTUALIZ"},
-        {"ktualiz", "KTUALIZ"}}},
+        {"päivitys", "päivitystä", "päivitetty", "päivitä"},
+        {"aktualizace", "aktualizaci", "aktualizován", "aktualizujte"},
+        {"aktualizacja", "aktualizację", "zaktualizować", "zaktualizuj", "zaktualizowany",
+         "zaktualizowane"}}},
       {"restor",
-       {{"estaur", "ESTAUR"},
-        {"urück", "URÜCK"},
-        {"ipristin", "IPRISTIN"},
+       {{"restauration", "restauré"},
+        {"Zurücksetzung", "zurücksetzen", "zurückgesetzt", "Zurücks"},
+        {"ripristino", "ripristinato"},
         {"復旧"},
         {"복구"},
-        {"estaur", "ESTAUR"},
-        {"erstel", "ERSTEL"},
-        {"осстанов", "ОССТАНОВ"},
+        {"restauración", "restaurado", "restaurando", "restaurar"},
+        {"herstellen", "hersteld", "firmwareherstel"},
+        {"восстановление", "восстановить", "восстановлена"},
         {"还原"},
-        {"alaut", "ALAUT"},
-        {"bnov", "BNOV"},
-        {"rzywr", "RZYWR"}}},
+        {"palautus", "palautusta", "palautetaan", "palautettu"},
+        {"obnovení", "obnoven"},
+        {"przywracanie", "przywrócić", "przywrócone"}}},
   };
   for (const Term& term : terms) {
     int checked = 0;
@@ -172,14 +232,28 @@ TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
       if (lower(texts[kEnglish]).find(term.english) == std::string::npos) continue;
       ++checked;
       for (int language = 1; language < kLanguageCount; ++language) {
-        EXPECT_TRUE(containsAny(texts[static_cast<std::size_t>(language)],
-                                term.stems[static_cast<std::size_t>(language - 1)]))
+        const std::string_view text = texts[static_cast<std::size_t>(language)];
+        EXPECT_TRUE(holdsTerm(text, language, term.forms[static_cast<std::size_t>(language - 1)]))
             << message.name << " in language " << language << " lacks the term for " << term.english
-            << ": " << texts[static_cast<std::size_t>(language)];
+            << ": " << text;
       }
     }
     EXPECT_GT(checked, 3) << term.english;
   }
+}
+
+// The matching itself: whole words in any letter case, never a part of a longer word.
+TEST(Catalogs, TermsMatchWholeWordsOnly) {
+  EXPECT_TRUE(
+      holdsTerm("AKTUALIZACJA OPROGRAMOWANIA UKŁADOWEGO", kPolish, {"oprogramowania układowego"}));
+  EXPECT_FALSE(holdsTerm("oprogramowania sprzętowego", kPolish, {"oprogramowania układowego"}));
+  EXPECT_FALSE(holdsTerm("laiteohjelmisto", kFinnish, {"laite"}));
+  EXPECT_TRUE(holdsTerm("Kamera-Firmware-Update", kGerman, {"Update"}));
+  EXPECT_FALSE(holdsTerm("Aktualisierung des Managers", kGerman, {"aktualisieren"}));
+  EXPECT_TRUE(holdsTerm("RECONNAISSANCE DE L'APPAREIL", kFrench, {"appareil"}));
+  EXPECT_TRUE(holdsTerm("ОБНОВЛЕНИЕ ПРОШИВКИ", kRussian, {"прошивки"}));
+  EXPECT_TRUE(holdsTerm("ROZPOZNÁNÍ ZAŘÍZENÍ", kCzech, {"zařízení"}));
+  EXPECT_EQ(lowerWord("ŽĚŠČŘĎŤŇŮŁĄĘŚĆŃŹŻÄÖÜ"), U"žěščřďťňůłąęśćńźżäöü");
 }
 
 }  // namespace

@@ -175,6 +175,26 @@ TEST(ControllerTexts, ControlNamesFitTheInstructionSentences) {
   }
 }
 
+// The OEM button is named in the heading of the OEM product text it opens, in the same words.
+TEST(ControllerTexts, OemButtonMatchesTheHeadingOfItsText) {
+  const char* headings[] = {"Orva OEM Products",     "Produits OEM Orva",  "OEM-Produkte von Orva",
+                            "Prodotti OEM Orva",     "OrvaOEM製品",        "Orva OEM 제품",
+                            "Productos OEM de Orva", "Orva OEM-producten", "Устройства OEM Orva",
+                            "Orva OEM 产品"};
+  for (int ui = 0; ui < static_cast<int>(std::size(headings)); ++ui) {
+    EXPECT_EQ(vexa_string_oem_product_in(ui), headings[ui]) << ui;
+  }
+}
+
+// The firmware word is filled into the file-creation message after "the previous ... file", which
+// takes it in the genitive in Czech and Polish.
+TEST(ControllerTexts, FirmwareWordFitsTheFileCreationSentence) {
+  EXPECT_EQ(formatText("stáhněte si předchozí soubor %@ z webu", {vexa_string_firmware_in(kCzech)}),
+            "stáhněte si předchozí soubor firmwaru z webu");
+  EXPECT_EQ(formatText("pobierz poprzedni plik %@", {vexa_string_firmware_in(kPolish)}),
+            "pobierz poprzedni plik oprogramowania układowego");
+}
+
 TEST(ControllerTexts, OkIsOkExceptInKorean) {
   for (int ui = -1; ui <= kLanguageCount; ++ui) {
     EXPECT_EQ(vexa_string_ok_in(ui), ui == kKorean ? "확인" : "OK") << ui;
@@ -263,8 +283,8 @@ TEST(MenuTexts, OneWordForHidingWithinALanguage) {
     const char* hide;
   } cases[] = {{kFrench, "Masquer"},  {kGerman, "ausblend"}, {kItalian, "Nascondi"},
                {kJapanese, "非表示"}, {kKorean, "가리기"},   {kSpanish, "Ocultar"},
-               {kRussian, "Скрыть"},  {kChinese, "隐藏"},    {kCzech, "Skrýt"},
-               {kPolish, "Ukryj"}};
+               {kRussian, "Скрыть"},  {kChinese, "隐藏"},    {kFinnish, "Piilota"},
+               {kCzech, "Skrýt"},     {kPolish, "Ukryj"}};
   for (const auto& c : cases) {
     for (const std::string& text :
          {stringMenuItemHideThis(c.language), stringMenuItemHideOthers(c.language),

@@ -79,10 +79,26 @@ TEST(StatusTexts, EnglishTextsByMode) {
   }
 }
 
+// Whether a space stands between two characters of the Japanese, Korean or Chinese scripts,
+// where none belongs (CJK ideographs, kana, fullwidth punctuation; Hangul words are spaced).
+bool spaceBetweenIdeographs(std::string_view text) {
+  const auto wide = [](unsigned char lead) { return lead >= 0xE3 && lead <= 0xE9; };
+  for (std::size_t i = 3; i + 1 < text.size(); ++i) {
+    if (text[i] != ' ') continue;
+    const auto before = static_cast<unsigned char>(text[i - 3]);
+    const auto after = static_cast<unsigned char>(text[i + 1]);
+    if (wide(before) && wide(after)) return true;
+  }
+  return false;
+}
+
 TEST(StatusTexts, ReadyTextsAreBuiltInTheirOwnLanguage) {
   EXPECT_EQ(vexa_status_default_usb_in(5, 0, kJapanese),
             "ファームウェアのアップデートの準備ができました");
   EXPECT_EQ(vexa_status_default_usb_in(3, 0, kGerman), "Zum Fortfahren WEITER drücken.");
+  EXPECT_EQ(vexa_status_default_usb_in(3, 0, kKorean), "계속하려면 다음을 누르십시오.");
+  EXPECT_EQ(vexa_status_default_usb_in(3, 0, kChinese), "按下一步继续。");
+  EXPECT_EQ(vexa_status_default_usb_in(5, 0x8000, kChinese), "固件更新已就绪。无法备份固件");
   for (int ui = 0; ui < kLanguageCount; ++ui) {
     SCOPED_TRACE(ui);
     for (int mode = 2; mode <= 9; ++mode) {
@@ -92,6 +108,8 @@ TEST(StatusTexts, ReadyTextsAreBuiltInTheirOwnLanguage) {
       const std::string_view filler =
           mode == 3 ? vexa_string_next_in(ui) : vexa_string_mode_in(mode, ui);
       EXPECT_NE(ready->find(filler), std::string::npos) << *ready;
+      EXPECT_FALSE(spaceBetweenIdeographs(*ready)) << *ready;
+      EXPECT_EQ(ready->find(")"), std::string::npos) << *ready;  // no "(s)"-style alternatives
     }
     for (int mode : {5, 6}) {
       const auto warning = vexa_status_default_usb_in(mode, 0x8000, ui);

@@ -1,1 +1,0 @@
-// Serial bootloader flasher.

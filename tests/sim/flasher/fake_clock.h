@@ -1,0 +1,43 @@
+// Fake monotonic clock and text capture for the flasher: sleeping advances the clock at once.
+#pragma once
+
+#include "flasher/env.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+class FlasherClock final : public flasher::Clock {
+ public:
+  std::uint64_t nowUs() override { return now_; }
+  void sleepUs(std::uint64_t us) override {
+    now_ += us;
+    sleeps.push_back(us);
+  }
+  void advance(std::uint64_t us) { now_ += us; }
+
+  std::vector<std::uint64_t> sleeps;
+
+ private:
+  std::uint64_t now_ = 1'000'000'000;
+};
+
+class TextCapture final : public flasher::TextSink {
+ public:
+  void write(std::string_view piece) override { text.append(piece); }
+  void flush() override { ++flushes; }
+
+  std::string text;
+  int flushes = 0;
+};
+
+// A fake clock and a captured standard error, as the flasher's environment.
+struct FlasherEnv {
+  FlasherClock clock;
+  TextCapture err;
+  flasher::Env env{&clock, &err};
+};
+
+}  // namespace sim
