@@ -5,6 +5,7 @@ set(ODM_EDITION_SERVER_BASE "https://firmware.example.com/manager/" CACHE STRING
 set(ODM_EDITION_ARCHIVE_FOLDER "QUENDRAVABluetoothDeviceManagerArchive" CACHE STRING "Archive folder name")
 set(ODM_EDITION_CONFIG_FILE "QUENDRAVABluetoothDeviceManager.vexaconf" CACHE STRING "Configuration archive file name")
 set(ODM_EDITION_SOFTWARE_KEY "QUENDRAVABluetoothDeviceManagerForMAC" CACHE STRING "Key of this application in the server's Software list")
+set(ODM_EDITION_LOG_EXTENSION "vexadlog" CACHE STRING "File extension of the diagnostic log")
 set(ODM_EDITION_SUPPORT_ADDRESS "support@example.com" CACHE STRING "Support mail address")
 
 # udev matches the vendor id as four lower-case hex digits.

@@ -1,6 +1,7 @@
 #include "app/app_controller.h"
 
 #include "app/geometry.h"
+#include "app/language_sheet.h"
 #include "app/main_window.h"
 #include "app/manager_update_check.h"
 #include "app/manager_update_view_controller.h"
@@ -88,6 +89,8 @@ ZADIDivezidizAzerideAppController::ZADIDivezidizAzerideAppController(AppServices
   connect(buttons[3], &QPushButton::clicked, this, [this] { firmwareRestore(); });
   connect(buttons[4], &QPushButton::clicked, this, [this] { deviceSettings(); });
   connect(window_->btnAbout, &QPushButton::clicked, this, [this] { about(); });
+  connect(window_->btnLanguageManager, &QPushButton::clicked, this,
+          [this] { openLanguageManager(); });
   connect(window_->btnClose, &QPushButton::clicked, this, [this] { stopManager(); });
   // The application may not end while a worker talks to a unit.
   window_->mayClose = [this] { return !onProcessing(); };

@@ -41,6 +41,7 @@ class DeviceSelectionViewController;
 class DeviceSettingsSecondViewController;
 class DeviceSettingsSpeedDialViewController;
 class DeviceSettingsViewController;
+class LanguageSheet;
 class MainWindow;
 class ManagerUpdateCheck;
 class ManagerUpdateViewController;
@@ -181,6 +182,26 @@ class ZADIDivezidizAzerideAppController : public QObject {
   void aboutOK();
   void showOnlineHelp();
   static QUrl onlineHelpUrl(const QString& page);
+  // The diagnostic-log menu item (not while onProcessing): asks where to save the log, proposing a
+  // name from the local time, and writes it there; a file that cannot be written gets a message
+  // box, and an earlier file of that name stays as it was.
+  void logStatus();
+
+  // ---- Language sheet -------------------------------------------------------------------------
+  // Opens the sheet (not while onProcessing) on the row of the UI language, in that language.
+  void openLanguageManager();
+  // A row's label button was pressed: its row is selected and the sheet re-texted.
+  void changeLanguageManager(int row);
+  // Re-texts the sheet in the language of the selected row.
+  void setControlsLanguageManager();
+  // OK: a changed language or check box is applied to the window, the status line and the page
+  // shown; the sheet closes. Cancel closes it and changes nothing.
+  void languageManagerOK();
+  void languageManagerCancel();
+  // Row to UI language and back; 0 for a value outside 1 to 12.
+  static int languageManagerFromButtonCellIndex(int row);
+  static int buttonCellIndexFromLanguageManager(int language);
+  LanguageSheet& sheetLanguageManager();
 
   // ---- Main window controls --------------------------------------------------------------------
   // The start of a user action: false while onProcessing is set (the action is refused); closes
@@ -340,6 +361,7 @@ class ZADIDivezidizAzerideAppController : public QObject {
   QWidget* shownPageView_ = nullptr;
   MessageBoxDialog* messageBox_ = nullptr;  // owned by the window
   QPointer<QDialog> sheetAbout_;
+  QPointer<LanguageSheet> sheetLanguageManager_;
 };
 
 // A status catalog: the text of a page (mode) for a USB product id in a UI language.
