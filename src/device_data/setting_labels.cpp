@@ -1,12 +1,13 @@
 #include "device_data/setting_labels.h"
 
+#include "text/settings_texts.h"
+
 #include <array>
 
 namespace device_data {
 namespace {
 
 using Row3 = std::array<std::string_view, 3>;
-using Row13 = std::array<std::string_view, kUiLanguageCount>;
 
 constexpr std::array<Row3, kUiLanguageCount> kGainLabels{{
     {"Low", "Medium", "High"},
@@ -25,26 +26,16 @@ constexpr std::array<Row3, kUiLanguageCount> kGainLabels{{
 }};
 
 struct Tab {
-  Row13 labels;
+  ui_text::LocalizedTitle label;  // the settings pages' title of the same name
   std::string_view key;
   std::string_view shortLabel;
 };
 
 // Indexed by tab kind less 1.
 constexpr std::array<Tab, 3> kTabs{{
-    {{"Basic", "Basique", "Basic", "Base", "基本", "기본", "Básico", "Basis", "Основной", "基本",
-      "Perus", "Základní", "Podstawowe"},
-     "B",
-     "[S][C]-B"},
-    {{"Speed Dial", "Appel Rapide", "Kurzwahl", "Chiamata Rapida", "Speedダイヤル", "스피드 다이얼",
-      "Marcación Rápida", "Snelkeuze", "Быстрый Набор", "快速拨号", "Pikavalinta",
-      "Rychlé vytáčení", "Szybkie wybieranie"},
-     "S",
-     "[S][C]-S"},
-    {{"FM Radio", "Radio FM", "UKW-Radio", "Radio FM", "FMラジオ", "FM 라디오", "Radio FM",
-      "FM-radio", "FM-радио", "FM 广播", "Radio", "FM rádio", "Radio FM"},
-     "F",
-     "[S][C]-F"},
+    {ui_text::LocalizedTitle::kBasic, "B", "[S][C]-B"},
+    {ui_text::LocalizedTitle::kSpeedDial, "S", "[S][C]-S"},
+    {ui_text::LocalizedTitle::kFmRadio, "F", "[S][C]-F"},
 }};
 
 bool isUiLanguage(int language) {
@@ -71,7 +62,7 @@ std::optional<std::string_view> getTabText(int kind, bool shortLabel, int langua
   const Tab& tab = kTabs[static_cast<std::size_t>(kind - 1)];
   if (equivalent != nullptr) *equivalent = {tab.key, kModifierShift | kModifierCommand};
   if (shortLabel) return tab.shortLabel;
-  return tab.labels[static_cast<std::size_t>(language)];
+  return ui_text::localizedTitle(tab.label, language);
 }
 
 }  // namespace device_data
