@@ -175,7 +175,10 @@ bool ZADIDivezidizAzerideAppController::isRestartDFU() const {
 }
 
 bool ZADIDivezidizAzerideAppController::isDeviceTargetSameAs(int modelId) const {
-  const int target = deviceTarget();
+  return isModelSameAs(deviceTarget(), modelId);
+}
+
+bool ZADIDivezidizAzerideAppController::isModelSameAs(int target, int modelId) {
   if (modelId == target) {
     return true;
   }

@@ -173,6 +173,9 @@ class ZADIDivezidizAzerideAppController : public QObject {
   // ---- Services --------------------------------------------------------------------------------
   bool isRestartDFU() const;
   bool isDeviceTargetSameAs(int modelId) const;
+  // Whether a unit of model `modelId` counts as the selected model `target` (the same model, or a
+  // later model that stands for it).
+  static bool isModelSameAs(int target, int modelId);
   bool haveNewManagerUpdate() const;
   // The mounted camera card of the target model, ending in "/", or nothing.
   std::optional<QString> getCameraDiskPath() const;
@@ -345,6 +348,9 @@ class ZADIDivezidizAzerideAppController : public QObject {
   std::array<MessageBoxAnswers, kMessageBoxCodeCount> answers_;
 
   AppServices services_;
+  // The record outlives the pages: a page's worker may still commit into it while it is joined.
+  std::mutex dataMutex_;
+  std::unique_ptr<device_data::ORVABluetoothDeviceData> data_;
   std::unique_ptr<QNetworkAccessManager> networkAccess_;
   std::unique_ptr<ManagerUpdateCheck> managerUpdateCheck_;
   std::unique_ptr<MainWindow> window_;
@@ -356,8 +362,6 @@ class ZADIDivezidizAzerideAppController : public QObject {
   std::unique_ptr<DeviceSettingsViewController> deviceSettingsViewController_;
   std::unique_ptr<DeviceSettingsSecondViewController> deviceSettingsSecondViewController_;
   std::unique_ptr<DeviceSettingsSpeedDialViewController> deviceSettingsSpeedDialViewController_;
-  std::mutex dataMutex_;
-  std::unique_ptr<device_data::ORVABluetoothDeviceData> data_;
   QWidget* shownPageView_ = nullptr;
   MessageBoxDialog* messageBox_ = nullptr;  // owned by the window
   QPointer<QDialog> sheetAbout_;

@@ -8,5 +8,7 @@ namespace app {
 void registerAppResources();
 
 inline constexpr const char* kBackgroundImage = ":/images/background.png";
+// The edition's home image, on the device-selection page's Home button.
+inline constexpr const char* kHomeImage = ":/images/home.png";
 
 }  // namespace app

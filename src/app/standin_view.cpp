@@ -22,6 +22,12 @@ QPushButton* addPageButton(QWidget* view, const Frame& frame, const QString& tit
   return button;
 }
 
+void showProcessing(QProgressBar* indicator, bool busy) {
+  indicator->setRange(0, busy ? 0 : 100);
+  indicator->setValue(busy ? 50 : 0);
+  indicator->setVisible(busy);
+}
+
 StandInBar::StandInBar(QWidget* view)
     : heading(addStandInHeading(view, QString())),
       back(addPageButton(view, page_frames::kBack, QString())),

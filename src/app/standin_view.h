@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,10 @@ struct Frame;
 QLabel* addStandInHeading(QWidget* view, const QString& text);
 // A push button at `frame` (bottom-left origin in the page view).
 QPushButton* addPageButton(QWidget* view, const Frame& frame, const QString& title);
+
+// A page's progress indicator while its operation runs (an indeterminate, moving bar showing 50)
+// and while it does not (stopped at 0, not shown).
+void showProcessing(QProgressBar* indicator, bool busy);
 
 // The heading and the Back and Next buttons of a stand-in page.
 struct StandInBar {

@@ -6,18 +6,21 @@
 #include "app/app_controller.h"
 #include "app/app_delegate.h"
 #include "app/main_window.h"
+#include "pages/recognition/device_recognition_view_controller.h"
+#include "sim/device_rig.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
-#include <ostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,7 @@ class ShellTest : public testing::Test {
       adjust(services);
     }
     controller_ = std::make_unique<app::ZADIDivezidizAzerideAppController>(std::move(services));
+    controller_->deviceRecognitionViewController()->setPollInterval(kPollInterval);
     return *controller_;
   }
   // Creates and starts the controller as the application does.
@@ -139,6 +143,19 @@ class ShellTest : public testing::Test {
     return device_data::KeyedArchive(app::ZADIDivezidizAzerideAppController::kArchiveClassName);
   }
 
+  // Handles events until the running recognition has ended and its timer has acted (a recognition
+  // on the simulated units takes no real time beyond the work itself). False when it did not end.
+  bool finishRecognition() {
+    auto* page = controller_->deviceRecognitionViewController();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (page->timerRunning() && elapsed.elapsed() < kRecognitionBoundMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QCoreApplication::processEvents();  // queued message-box work
+    return !page->timerRunning();
+  }
+
   // The page view shown in the detail box.
   QWidget* shownView() const {
     const auto children = controller_->window().boxDetail->findChildren<QWidget*>(
@@ -146,6 +163,11 @@ class ShellTest : public testing::Test {
     return children.size() == 1 ? children.front() : nullptr;
   }
 
+  static constexpr std::chrono::milliseconds kPollInterval{1};
+  static constexpr qint64 kRecognitionBoundMs = 20'000;
+
+  // Every device the shell may reach is simulated (on fake time); the rig outlives the controller.
+  sim::DeviceRig rig_;
   ServiceLog log_;
   std::unique_ptr<app::ZADIDivezidizAzerideAppController> controller_;
 };

@@ -82,15 +82,14 @@ TEST_F(PageSwitching, RecognitionWithCallerModeStartsAtOnceAndGetsTheInfo) {
   EXPECT_FALSE(controller.window().btnDeviceSelection->isEnabled());
 }
 
-// The stand-in pages run the road of one recognition: pick, Next, recognize, the timer's report.
+// The road of one recognition without a unit: Next on selection, Next on recognition, the failure.
 TEST_F(PageSwitching, SelectionNextAndRecognitionRunEndToEnd) {
   auto& controller = startController();
   auto* selection = controller.deviceSelectionViewController();
-  EXPECT_FALSE(selection->btnNext()->isEnabled());
-  selection->setDeviceTargetSelected(0x4D10);
+  EXPECT_EQ(selection->deviceTargetSelected(), 0x3320);
   selection->btnNext()->click();
   auto* recognition = controller.deviceRecognitionViewController();
-  EXPECT_EQ(controller.deviceTarget(), 0x4D10);
+  EXPECT_EQ(controller.deviceTarget(), 0x3320);
   EXPECT_EQ(controller.mode(), 4);
   EXPECT_EQ(recognition->callerMode(), 0);
 
@@ -98,13 +97,13 @@ TEST_F(PageSwitching, SelectionNextAndRecognitionRunEndToEnd) {
   EXPECT_EQ(recognition->recognitionsStarted(), 1);
   EXPECT_TRUE(controller.onProcessing());
   EXPECT_EQ(controller.window().tfStatus->text(), QStringLiteral("On recognizing device."));
-  QEventLoop loop;
-  QTimer::singleShot(1300, &loop, &QEventLoop::quit);
-  loop.exec();
+  ASSERT_TRUE(finishRecognition());
   EXPECT_FALSE(controller.onProcessing());
-  EXPECT_EQ(controller.window().tfStatus->text(), QStringLiteral("Failed to recognize device"));
+  EXPECT_EQ(controller.window().tfStatus->text(),
+            QStringLiteral("Failed to recognize device. Cannot open USB [-1][N]"));
   EXPECT_TRUE(controller.statusWithWarning());
   EXPECT_TRUE(controller.window().btnDeviceSelection->isEnabled());
+  EXPECT_EQ(controller.mode(), 4);
 }
 
 TEST_F(PageSwitching, EnteringSelectionForgetsThePreviousUnit) {

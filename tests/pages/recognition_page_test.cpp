@@ -1,0 +1,229 @@
+// The device-selection and recognition pages in the real window over simulated units.
+#include "app/app_fixture.h"
+
+#include "pages/recognition/device_recognition_view_controller.h"
+#include "pages/recognition/device_selection_view_controller.h"
+#include "sim/unit_words.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <future>
+
+namespace app_test {
+namespace {
+
+using app::DeviceRecognitionViewController;
+
+constexpr std::array<std::uint8_t, 6> kAddress{0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F};
+
+sim::HidUnit& belvorskFour(sim::DeviceRig& rig) {
+  return rig.addHidUnit(0x3310)
+      .setVersion({2, 3, 0, 1})
+      .setAddress(kAddress)
+      .setKey(0x1D, sim::nameKeyWords("Rider"))
+      .setKey(0x04, {0x1234, 0x0583, 0x0010, 0x0002})
+      .setKey(0x15, sim::fmBlockWords(0x66E9, 9870, 2, {8750, 9010}, 1, 4))
+      .setKey(0x5A, sim::speedDialKeyWords("0123"));
+}
+
+class RecognitionPage : public ShellTest {
+ protected:
+  DeviceRecognitionViewController& page() {
+    return *controller_->deviceRecognitionViewController();
+  }
+
+  // A started controller on the recognition page of `model`, recognizing for `callerMode`.
+  app::ZADIDivezidizAzerideAppController& recognizeFor(int model, int callerMode) {
+    auto& controller = startController();
+    controller.setDeviceTarget(model);
+    controller.setDeviceRecognitionWithStatus(true, nullptr, callerMode);
+    if (callerMode == 0) page().btnNext()->click();
+    return controller;
+  }
+};
+
+TEST_F(RecognitionPage, FirstStartSelectsTheDefaultModelAndHomeOpensRecognition) {
+  auto& controller = startController();
+  auto* selection = controller.deviceSelectionViewController();
+  EXPECT_EQ(selection->deviceTargetSelected(), 0x3320);
+  for (int i = 0; i < app::DeviceSelectionViewController::kModelButtonCount; ++i) {
+    EXPECT_TRUE(selection->modelButton(i)->isHidden()) << i;
+  }
+  ASSERT_FALSE(selection->btnHome()->isHidden());
+  selection->btnHome()->click();
+  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_EQ(controller.deviceTarget(), 0x3320);
+  EXPECT_EQ(page().callerMode(), 0);
+  EXPECT_EQ(page().recognitionsStarted(), 0);  // the user starts it with Next
+  EXPECT_FALSE(controller.onProcessing());
+}
+
+TEST_F(RecognitionPage, ASavedRetiredModelIsShownAndUsedAsItsSuccessor) {
+  auto archive = controllerArchive();
+  archive.encodeInt("keyDeviceTarget", 0x4010);
+  writeArchive(archive);
+  auto& controller = startController();
+  auto* selection = controller.deviceSelectionViewController();
+  EXPECT_EQ(selection->deviceTargetSelected(), 0x4D10);
+  EXPECT_EQ(controller.deviceTarget(), 0x4D10);
+
+  selection->targetDeviceSelected(selection->modelButton(4));
+  EXPECT_EQ(selection->deviceTargetSelected(), 0x4D15);
+  selection->targetDeviceSelected(nullptr);
+  EXPECT_EQ(selection->deviceTargetSelected(), 0x4D10);
+  EXPECT_EQ(selection->modelButton(16)->text(), QStringLiteral("Bluetooth Audio Pack"));
+  controller.setShowShortcuts(true);
+  selection->setShortcuts();
+  EXPECT_EQ(selection->btnNext()->text(), QStringLiteral("[C]-▶"));
+  EXPECT_EQ(selection->modelButton(17)->text(), QStringLiteral("[S][O]-B"));
+}
+
+TEST_F(RecognitionPage, ControlsFollowTheBusyFlagAndTheShortcutDisplay) {
+  auto& controller = startController();
+  controller.setDeviceTarget(0x4D10);
+  controller.setDeviceRecognitionWithStatus(true, nullptr, 0);
+  EXPECT_TRUE(page().btnNext()->isEnabled());
+  EXPECT_TRUE(page().piProcessing()->isHidden());
+  EXPECT_TRUE(page().btnOrvaProduct()->isHidden());
+  EXPECT_FALSE(page().btnOEMProduct()->isEnabled());
+  EXPECT_EQ(page().tvInstruction()->toPlainText(),
+            QStringLiteral("1. Power off your product and connect it to your computer using the "
+                           "supplied USB\n     cable.\n\n2. Press the [NEXT >] button."));
+  controller.setOnProcessing(true);
+  page().setControls();
+  EXPECT_FALSE(page().btnNext()->isEnabled());
+  EXPECT_FALSE(page().btnBack()->isEnabled());
+  EXPECT_FALSE(page().piProcessing()->isHidden());
+  EXPECT_EQ(page().piProcessing()->maximum(), 0);  // running
+  controller.setOnProcessing(false);
+  for (int language = 0; language < 13; ++language) {
+    controller.setLanguageManager(language);
+    controller.setShowShortcuts(true);
+    page().setShortcuts();
+    EXPECT_EQ(page().btnNext()->text(), QStringLiteral("[C]-▶")) << language;
+    EXPECT_EQ(page().btnBack()->text(), QStringLiteral("[C]-◀")) << language;
+  }
+}
+
+TEST_F(RecognitionPage, ARecognizedUnitIsCommittedAndHandedToTheCallersPage) {
+  const struct {
+    int callerMode;
+    int mode;
+    const char* status;
+  } cases[] = {
+      {0, 5, "Device recognized successfully. Ready for FIRMWARE UPDATE"},
+      {5, 5, "Firmware updated successfully"},
+      {6, 6, "Firmware restored successfully"},
+      {7, 7, "Device setting saved successfully"},
+      {107, 7, "Ready for DEVICE SETTING"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.callerMode);
+    belvorskFour(rig_);
+    auto& controller = recognizeFor(0x3310, c.callerMode);
+    EXPECT_TRUE(controller.onProcessing());
+    ASSERT_TRUE(finishRecognition());
+    EXPECT_EQ(page().resultThreadRecognize(), 2);
+    EXPECT_FALSE(page().workerRunning());
+    EXPECT_EQ(rig_.hid.openHandleCount(), 0u);
+    EXPECT_EQ(controller.mode(), c.mode);
+    EXPECT_EQ(controller.window().tfStatus->text(), QString::fromUtf8(c.status));
+    EXPECT_FALSE(controller.statusWithWarning());
+    EXPECT_TRUE(controller.recognized());
+    EXPECT_EQ(controller.usbStatus(), 0x3310);
+    EXPECT_EQ(controller.deviceTarget(), 0x3310);
+    std::lock_guard lock(controller.dataMutex());
+    const auto& data = controller.data();
+    EXPECT_EQ(data.deviceRecognized(), 0x3310);
+    EXPECT_EQ(data.bdAddress(), "001B2C[3D4E5F]");
+    EXPECT_EQ(data.basicSettingTOVASK(0), 0x1234);
+    EXPECT_EQ(data.fmRadioCurrentFrequency(), 9870);
+    EXPECT_EQ(data.speedDialAt(0), "0123");
+  }
+}
+
+TEST_F(RecognitionPage, TheStatusIsInTheLanguageOfTheWindow) {
+  belvorskFour(rig_);
+  auto& controller = startController();
+  controller.setLanguageManager(1);
+  controller.setDeviceTarget(0x3310);
+  controller.setDeviceRecognitionWithStatus(true, nullptr, 0);
+  page().btnNext()->click();
+  ASSERT_TRUE(finishRecognition());
+  EXPECT_EQ(controller.window().tfStatus->text(),
+            QStringLiteral("Périph. détecté avec succès. Prêt pour MISE À JOUR DU MICROLOGICIEL"));
+}
+
+// The poll runs on the main thread and never touches the device link: a unit held busy for a
+// minute (of fake time) does not keep the window from handling its events.
+TEST_F(RecognitionPage, TheWindowNeverWaitsOnTheUnit) {
+  sim::HidUnit& unit = belvorskFour(rig_);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> held{false};
+  unit.onCommand(0x01, [&](sim::HidUnit&, std::span<const std::uint8_t>) {
+    held = true;
+    released.wait_for(std::chrono::seconds(30));
+    return sim::CommandReply{0, {2, 3, 0, 1}};
+  });
+  constexpr int kBusyReplies = 1200;  // 50 ms apart: a minute
+  unit.setBusyReplies(0x01, kBusyReplies);
+  auto& controller = startController();
+  controller.setDeviceTarget(0x3310);
+  controller.setDeviceRecognitionWithStatus(true, nullptr, 0);
+  rig_.forbidDeviceCalls(std::this_thread::get_id());
+  const auto before = rig_.timing.nowMs();
+  page().btnNext()->click();
+
+  int ticks = 0;
+  QTimer counter;
+  QObject::connect(&counter, &QTimer::timeout, [&ticks] { ++ticks; });
+  counter.start(1);
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while ((!held || ticks < 20) && elapsed.elapsed() < 10'000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  EXPECT_TRUE(held);
+  EXPECT_GE(ticks, 20);
+  EXPECT_TRUE(controller.onProcessing());
+  EXPECT_TRUE(page().timerRunning());
+  EXPECT_FALSE(controller.window().btnDeviceSelection->isEnabled());
+  release.set_value();
+  ASSERT_TRUE(finishRecognition());
+  EXPECT_EQ(page().resultThreadRecognize(), 2);
+  EXPECT_GE(rig_.timing.nowMs() - before, 60'000u);
+  EXPECT_TRUE(rig_.forbiddenCalls().empty()) << rig_.forbiddenCalls().front();
+}
+
+TEST_F(RecognitionPage, AFailureAfterAnUpdateOfTheTwoInterfaceUnitProposesARestart) {
+  auto& controller = startController();
+  controller.setDeviceUpdatedOrRestored(0x5310);
+  controller.setDeviceTarget(0x4D10);
+  controller.setDeviceRecognitionWithStatus(true, nullptr, 5);
+  ASSERT_TRUE(finishRecognition());
+  EXPECT_EQ(page().resultThreadRecognize(), 3);
+  EXPECT_EQ(controller.messageBoxStatus(), 8);
+  EXPECT_EQ(controller.messageBoxText(),
+            QStringLiteral("Restarting Ostrivane Device Manager may fix this problem.\nWould you "
+                           "like to restart Ostrivane Device Manager?\n"));
+  EXPECT_EQ(controller.window().tfStatus->text(),
+            QStringLiteral("Failed to recognize device. Cannot open USB [-1]"));
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_EQ(controller.mode(), 4);
+}
+
+TEST_F(RecognitionPage, AfterARelaunchToRecoverThePageSaysWhatContinues) {
+  auto& controller = startController();
+  controller.setRestartToRecover(true);
+  controller.setModeRestartToRecover(6);
+  controller.setDeviceTarget(0x4D10);
+  controller.setDeviceRecognitionWithStatus(false, nullptr, 0);
+  EXPECT_EQ(controller.window().tfStatus->text(),
+            QStringLiteral("Ready for DEVICE RECOGNITION. continue the firmware restore"));
+  EXPECT_TRUE(controller.statusWithWarning());
+}
+
+}  // namespace
+}  // namespace app_test
