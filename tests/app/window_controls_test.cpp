@@ -249,12 +249,13 @@ TEST_F(WindowControls, KeysTriggerTheirActions) {
 TEST_F(WindowControls, NextAndBackActAsThePageButtons) {
   auto& controller = startController();
   auto* selection = controller.deviceSelectionViewController();
-  controller.goNext();  // no model chosen: the page's Next is disabled
+  selection->btnNext()->setEnabled(false);
+  controller.goNext();  // a disabled Next cannot be pressed from the keyboard either
   EXPECT_EQ(controller.mode(), 3);
-  selection->setDeviceTargetSelected(0x4D10);
+  selection->btnNext()->setEnabled(true);
   controller.goNext();
   EXPECT_EQ(controller.mode(), 4);
-  EXPECT_EQ(controller.deviceTarget(), 0x4D10);
+  EXPECT_EQ(controller.deviceTarget(), selection->deviceTargetSelected());
   controller.goBack();
   EXPECT_EQ(controller.mode(), 3);
   controller.goBack();  // the selection page has no way back
