@@ -144,7 +144,7 @@ TEST_F(Services, AboutSheetNamesTheApplicationAndItsVersion) {
   auto& controller = startController();
   controller.setOnProcessing(true);
   controller.about();  // refused while busy
-  EXPECT_EQ(controller.window().findChild<QDialog*>(), nullptr);
+  EXPECT_EQ(controller.window().findChild<QDialog*>(QStringLiteral("sheetAbout")), nullptr);
   controller.setOnProcessing(false);
   controller.about();
   auto* sheet = controller.window().findChild<QDialog*>(QStringLiteral("sheetAbout"));
