@@ -69,14 +69,15 @@ struct ConfigurationArchive {
   static ConfigurationArchive decode(const device_data::KeyedArchive& archive);
 };
 
-// The running system's version: the first word of `text` (words split at single spaces) that has
-// two or three "."-separated parts with a non-zero integer first; 10.9.0 when none has.
+// The system version the pages' version gates read. On this platform it is fixed at 10.9.0, which
+// passes every gate; the distribution's name and version are only shown to people (the
+// diagnostic log).
 struct SystemVersion {
   int primary = 10;
   int secondary = 9;
   int minor = 0;
 
-  static SystemVersion parse(const QString& text);
+  static constexpr SystemVersion gates() { return {}; }
   friend bool operator==(const SystemVersion&, const SystemVersion&) = default;
 };
 
