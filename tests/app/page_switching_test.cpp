@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -87,6 +86,16 @@ TEST_F(PageSwitching, RecognitionWithCallerModeStartsAtOnceAndGetsTheInfo) {
   controller.deviceSelection();  // every main button is refused while busy
   EXPECT_EQ(controller.mode(), 4);
   EXPECT_FALSE(controller.window().btnDeviceSelection->isEnabled());
+}
+
+// A kept restart-to-DFU record leaves the recognition to the user, whatever page sent it there.
+TEST_F(PageSwitching, RestartDfuRecordKeepsACallerModeFromStartingRecognition) {
+  auto& controller = onUpdatePageWith(0x4D10);
+  controller.setStrRestartDFUFirmwareFile(QStringLiteral("/tmp/firmware.img"));
+  controller.setDeviceRecognitionWithStatus(false, nullptr, 5);
+  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_EQ(controller.deviceRecognitionViewController()->recognitionsStarted(), 0);
+  EXPECT_FALSE(controller.onProcessing());
 }
 
 // The road of one recognition without a unit: Next on selection, Next on recognition, the failure.
@@ -199,6 +208,10 @@ TEST_F(PageSwitching, LeavingFmPageWithChangesOpensTheSavePromptAndNoDiscards) {
   auto* fmPage = controller.deviceSettingsSecondViewController();
   ASSERT_EQ(controller.mode(), 8);
   EXPECT_EQ(fmPage->modeToGo(), 0);
+  // Entering the page again forgets where an earlier prompt was to go.
+  fmPage->setModeToGo(6);
+  controller.setDeviceSettingsSecondWithStatus(true);
+  EXPECT_EQ(fmPage->modeToGo(), 0);
   fmPage->dataCurrent().setFmRadioRDS(1);
 
   controller.firmwareUpdate();
@@ -208,16 +221,11 @@ TEST_F(PageSwitching, LeavingFmPageWithChangesOpensTheSavePromptAndNoDiscards) {
   EXPECT_EQ(controller.messageBoxStatus(), 5);
   EXPECT_EQ(controller.messageBoxText(), QString::fromStdString(ui_text::stringPromptSave(0)));
   QCoreApplication::processEvents();  // the box is shown on the main thread
-  auto* box = controller.window().findChild<QMessageBox*>();
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->text(), controller.messageBoxText());
-  QPushButton* no = nullptr;
-  for (auto* button : box->findChildren<QPushButton*>()) {
-    if (button->text() == QStringLiteral("NO")) {
-      no = button;
-    }
-  }
-  ASSERT_NE(no, nullptr);
+  auto& box = controller.messageBox();
+  ASSERT_TRUE(box.isVisible());
+  EXPECT_EQ(box.tfMessageBox->text(), controller.messageBoxText());
+  QPushButton* no = box.btnMessageBoxCancel;
+  ASSERT_EQ(no->text(), QStringLiteral("NO"));
   no->click();
   EXPECT_EQ(controller.messageBoxStatus(), 0);
   EXPECT_EQ(controller.mode(), 5);
@@ -348,7 +356,8 @@ TEST_F(PageSwitching, MainButtonsShowTheCurrentModeHighlighted) {
   controller.setOnProcessing(true);
   controller.setControls();
   EXPECT_TRUE(buttons[2]->isChecked());
-  EXPECT_EQ(buttons[2]->layerImage(), app::ORVABluetoothMainButton::kPlainImage);  // disabled
+  EXPECT_FALSE(buttons[2]->isEnabled());
+  EXPECT_EQ(buttons[2]->layerImage(), app::ORVABluetoothMainButton::kHighlightedImage);
 
   buttons[0]->setEnabled(true);
   buttons[0]->click();  // a click neither toggles the look nor acts while busy

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/progress_indicator.h"
 #include "app/qt_text.h"
+#include "app/text_fitting.h"
 
 #include "text/controller_texts.h"
 #include "text/format.h"
@@ -138,12 +139,11 @@ void bindKey(QPushButton* button, const QKeySequence& key) {
 // without a trace.
 void setButtonTitle(QPushButton* button, const QString& title) {
   constexpr int kPadding = 10;
-  constexpr double kSmallestShare = 0.75;
   constexpr double kStep = 0.05;
   const QFont usual = QApplication::font(button);
   const int room = button->width() - kPadding;
   QFont font = usual;
-  for (double share = 1.0; share >= kSmallestShare - 1e-9; share -= kStep) {
+  for (double share = 1.0; share >= kSmallestFontShare - 1e-9; share -= kStep) {
     font.setPointSizeF(usual.pointSizeF() * share);
     if (QFontMetrics(font).horizontalAdvance(title) <= room) {
       button->setFont(font);
@@ -185,14 +185,13 @@ QString voicePromptLabel(int language) {
 }  // namespace
 
 void setLabelFitting(QLabel* label, const QString& text, int room) {
-  constexpr double kSmallestShare = 0.75;
   constexpr double kStep = 0.05;
   QFont font = label->font();
   const double usual = label->property("usualPointSize").isValid()
                            ? label->property("usualPointSize").toDouble()
                            : font.pointSizeF();
   label->setProperty("usualPointSize", usual);
-  for (double share = 1.0; share >= kSmallestShare - 1e-9; share -= kStep) {
+  for (double share = 1.0; share >= kSmallestFontShare - 1e-9; share -= kStep) {
     font.setPointSizeF(usual * share);
     if (QFontMetrics(font).horizontalAdvance(text) <= room) {
       break;
