@@ -52,7 +52,8 @@ struct PathEntryRow {
   PathEntry entry;
 };
 
-constexpr std::array<PathEntryRow, 3> kEntries{{
+constexpr std::array<PathEntryRow, 4> kEntries{{
+    {FlashingPath::kSectionedHid, runSectionedHidPath},
     {FlashingPath::kEnterDownload, runEnterDownloadPath},
     {FlashingPath::kStartSequence, runStartSequence},
     {FlashingPath::kCsrDfu, runCsrDfuPath},

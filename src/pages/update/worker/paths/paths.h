@@ -8,5 +8,6 @@ class UpdateRun;
 void runCsrDfuPath(UpdateRun& run);
 void runEnterDownloadPath(UpdateRun& run);
 void runStartSequence(UpdateRun& run);
+void runSectionedHidPath(UpdateRun& run);
 
 }  // namespace update_worker
