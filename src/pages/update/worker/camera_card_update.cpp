@@ -7,7 +7,6 @@
 #include "pages/update/worker/worker_files.h"
 
 #include "device_data/versions.h"
-#include "device_link/device_link.h"
 #include "text/controller_texts.h"
 
 #include <array>
@@ -89,10 +88,6 @@ struct CardVersion {
   int minor = 0;
 };
 
-device_link::LogSink& log() {
-  return device_link::DeviceLink::current().log();
-}
-
 // One camera card update: the run, the camera section and the card's names.
 class CameraCard {
  public:
@@ -155,11 +150,11 @@ StatusWait CameraCard::waitForStatus(int wanted) {
 std::optional<std::filesystem::path> CameraCard::pollCard(int tries, bool logged) {
   for (int i = 0; i < tries && !run_.stopRequested(); ++i) {
     if (i > 0) run_.sleepS(1);
-    if (logged) device_link::logOut(log(), "mazzen First Camera Read i=[%d]\n", i);
+    if (logged) workerLog("mazzen First Camera Read i=[%d]\n", i);
     if (std::optional<std::string> card = run_.context().cameraCardPath()) {
       return std::filesystem::path(*card);
     }
-    if (logged) device_link::logOut(log(), "caemara path nil\n");
+    if (logged) workerLog("caemara path nil\n");
   }
   return std::nullopt;
 }
@@ -249,7 +244,7 @@ bool CameraCard::waitForSelfOff() {
   run_.sleepS(30);
   bool off = false;
   for (int poll = 1; poll <= kApplyDonePolls && !off && !run_.stopRequested(); ++poll) {
-    device_link::logOut(log(), "wait check update complete %d\n", poll);
+    workerLog("wait check update complete %d\n", poll);
     HidReply reply;
     off = exchangeCommand(0, kCameraStatus, reply) && reply[3] == 0;
     if (!off) run_.sleepS(1);
@@ -278,7 +273,7 @@ bool CameraCard::runSectionedForm() {
   if (!card) return failNoCard();
   removeLeftover(*card);
   const bool same = isImageVersion(readCardVersion(*card));
-  device_link::logOut(log(), "bSameCameraVersion[%d]\n", same ? 1 : 0);
+  workerLog("bSameCameraVersion[%d]\n", same ? 1 : 0);
 
   if (same) {
     if (waitForStatus(1) == StatusWait::kTimedOut) return failStatus("[4][2]");
@@ -318,27 +313,26 @@ bool CameraCard::runMeshForm() {
   if (!command(kCameraOn)) return failStatus("[MAZZEN][0]");
   run_.sleepS(2);
   HidReply reply;
-  if (!exchangeCommand(0, kCameraStatus, reply)) device_link::logOut(log(), "111Fail get status\n");
+  if (!exchangeCommand(0, kCameraStatus, reply)) workerLog("111Fail get status\n");
   if (reply[3] != 1) return failStatus("[MAZZEN][1]");
-  device_link::logOut(log(), "111Camera on success\n");
+  workerLog("111Camera on success\n");
   run_.sleepS(10);
 
   const std::optional<std::filesystem::path> card = pollCard(kMeshFirstCardPolls, true);
   if (!card) return failNoCard();
   removeLeftover(*card);
   const CardVersion version = readCardVersion(*card);
-  device_link::logOut(log(), "First Camera VersionMajor[%d][%u] Minor[%d][%u]\n", version.major,
-                      camera_.fields.blockVersions[0], version.minor,
-                      camera_.fields.blockVersions[1]);
+  workerLog("First Camera VersionMajor[%d][%u] Minor[%d][%u]\n", version.major,
+            camera_.fields.blockVersions[0], version.minor, camera_.fields.blockVersions[1]);
   const bool same = isImageVersion(version);
-  device_link::logOut(log(), "mazzen bSameCameraVersion[%d]\n", same ? 1 : 0);
+  workerLog("mazzen bSameCameraVersion[%d]\n", same ? 1 : 0);
   if (same) {
-    device_link::logOut(log(), "333Camere Version Same\n");
+    workerLog("333Camere Version Same\n");
     if (!command(kCameraOff)) return failStatus("[MAZZEN][2]");
     return true;
   }
 
-  device_link::logOut(log(), "444 Camere Version Not Same Camera Update start\n");
+  workerLog("444 Camere Version Not Same Camera Update start\n");
   if (!writeCard(*card, kMeshWriteTags)) return false;
   run_.sleepS(2);
   if (!command(kCameraOff)) return failStatus("[MAZZEN][12]");
@@ -351,7 +345,7 @@ bool CameraCard::runMeshForm() {
   run_.sleepS(3);
   if (!isImageVersion(readCardVersion(*applied))) return failCamera("[MAZZEN][14]");
   run_.sleepS(3);
-  device_link::logOut(log(), "MAZZEN Camera oFF and sdcard OK\n");
+  workerLog("MAZZEN Camera oFF and sdcard OK\n");
   if (!command(kCameraOff)) return failStatus("[MAZZEN][15]");
   return true;
 }

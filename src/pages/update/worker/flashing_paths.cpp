@@ -52,8 +52,14 @@ struct PathEntryRow {
   PathEntry entry;
 };
 
-constexpr std::array<PathEntryRow, 4> kEntries{{
+constexpr std::array<PathEntryRow, 10> kEntries{{
     {FlashingPath::kSectionedHid, runSectionedHidPath},
+    {FlashingPath::kTwoSlotFirstForm, runTwoSlotPath},
+    {FlashingPath::kTwoSlot, runTwoSlotPath},
+    {FlashingPath::kQcc, runQccPath},
+    {FlashingPath::kAiroha, runAirohaPath},
+    {FlashingPath::kQccMesh, runQccMeshPath},
+    {FlashingPath::kMeshV2, runMeshV2Path},
     {FlashingPath::kEnterDownload, runEnterDownloadPath},
     {FlashingPath::kStartSequence, runStartSequence},
     {FlashingPath::kCsrDfu, runCsrDfuPath},

@@ -1,6 +1,7 @@
 #include "pages/update/worker/unit_language.h"
 
-#include "device_link/device_link.h"
+#include "pages/update/worker/update_run.h"
+
 #include "device_link/hid_setting_keys.h"
 
 #include <array>
@@ -49,10 +50,6 @@ const UnitLanguageRow* unitLanguageRow(std::string_view name) {
   return nullptr;
 }
 
-device_link::LogSink& log() {
-  return device_link::DeviceLink::current().log();
-}
-
 constexpr std::uint8_t kLanguageKey = 0x04;
 constexpr int kLanguageWord = 3;
 constexpr std::uint16_t kCodeBits = 0x1F;
@@ -63,13 +60,13 @@ bool setUnitLanguage(int slot, int code, bool twentyLanguages) {
   const std::optional<device_link::HidKeyReply> key =
       device_link::readHidSettingKey(slot, kLanguageKey);
   if (!key) {
-    device_link::logOut(log(), "read fail\n");
+    workerLog("read fail\n");
     return false;
   }
   // A reply stating more words than it carries would be written back with words it never held.
   const int count = key->declaredCount;
   if ((count != 2 && count < 4) || !key->whole()) {
-    device_link::logOut(log(), "size error\n");
+    workerLog("size error\n");
     return false;
   }
   std::array<std::uint16_t, device_link::kHidReplyWords> words = key->words;
@@ -85,13 +82,13 @@ bool setUnitLanguage(int slot, int code, bool twentyLanguages) {
     word = static_cast<std::uint16_t>((word & 0xFF00) | (word & kFlagBits) | language);
   }
   if (device_link::writeHidSettingKey(slot, kLanguageKey, words, written) != 1) {
-    device_link::logOut(log(), "write error\n");
+    workerLog("write error\n");
     return false;
   }
   if (twentyLanguages) {
-    device_link::logOut(log(), "belvorsk bt_set_unit_language[%d]\n", code);
+    workerLog("belvorsk bt_set_unit_language[%d]\n", code);
   } else {
-    device_link::logOut(log(), "bt_set_unit_language[%d]\n", code);
+    workerLog("bt_set_unit_language[%d]\n", code);
   }
   return true;
 }
@@ -105,7 +102,7 @@ int UnitLanguageCodeFromString(std::string_view name) {
 
 int UnitLanguageCodeFromStringForBelvorsk(std::string_view name) {
   const std::string text(name);
-  device_link::logOut(log(), "belvorsk changestrLanguage[%s]\n", text.c_str());
+  workerLog("belvorsk changestrLanguage[%s]\n", text.c_str());
   const UnitLanguageRow* row = unitLanguageRow(name);
   return row != nullptr ? row->codeTwenty : 0;
 }
