@@ -87,9 +87,13 @@ TEST_F(RecognitionPage, ControlsFollowTheBusyFlagAndTheShortcutDisplay) {
   EXPECT_TRUE(page().piProcessing()->isHidden());
   EXPECT_TRUE(page().btnOrvaProduct()->isHidden());
   EXPECT_FALSE(page().btnOEMProduct()->isEnabled());
+  // The steps wrap to the view; a break inside a step only continues it.
   EXPECT_EQ(page().tvInstruction()->toPlainText(),
             QStringLiteral("1. Power off your product and connect it to your computer using the "
-                           "supplied USB\n     cable.\n\n2. Press the [NEXT >] button."));
+                           "supplied USB cable.\n2. Press the [NEXT >] button."));
+  EXPECT_EQ(
+      DeviceRecognitionViewController::autoLinkURLs(QStringLiteral("See <www.example.com/x>.")),
+      QStringLiteral("See &lt;<a href=\"http://www.example.com/x\">www.example.com/x</a>&gt;."));
   controller.setOnProcessing(true);
   page().setControls();
   EXPECT_FALSE(page().btnNext()->isEnabled());

@@ -140,7 +140,7 @@ void DeviceRecognitionViewController::setControls() {
   }
   tvInstruction_->setReadOnly(true);
   tvInstruction_->setHtml(
-      autoLinkURLs(toQString(ui_text::stringInstruction(controller.languageManager()))));
+      instructionHtml(toQString(ui_text::stringInstruction(controller.languageManager()))));
   const bool busy = controller.onProcessing();
   btnNext_->setEnabled(!busy);
   btnBack_->setEnabled(!busy);
@@ -163,6 +163,18 @@ void DeviceRecognitionViewController::setShortcuts() {
   }
 }
 
+// The steps of the instruction as paragraphs that wrap to the view's width: a line break followed
+// by an indent continues the step.
+QString DeviceRecognitionViewController::instructionHtml(const QString& text) {
+  static const QRegularExpression kContinuation(QStringLiteral("\\n[ \\t]+"));
+  QString html;
+  for (QString step : text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) {
+    step.replace(kContinuation, QStringLiteral(" "));
+    html += QStringLiteral("<p style=\"margin-bottom: 8px\">%1</p>").arg(autoLinkURLs(step));
+  }
+  return html;
+}
+
 QString DeviceRecognitionViewController::autoLinkURLs(const QString& text) {
   static const QRegularExpression kAddress(
       QStringLiteral(R"((?:https?://|www\.)[^\s<>"]+[^\s<>".,;:!?)\]])"));
@@ -178,7 +190,7 @@ QString DeviceRecognitionViewController::autoLinkURLs(const QString& text) {
     last = match.capturedEnd();
   }
   html += text.mid(last).toHtmlEscaped();
-  return QStringLiteral("<div style=\"white-space: pre-wrap\">%1</div>").arg(html);
+  return html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
 // ---- Actions ---------------------------------------------------------------------------------
