@@ -2,6 +2,7 @@
 #pragma once
 
 #include "flasher/env.h"
+#include "flasher/options.h"
 
 #include <cstdint>
 #include <string>
@@ -31,6 +32,18 @@ class TextCapture final : public flasher::TextSink {
 
   std::string text;
   int flushes = 0;
+};
+
+// Messages of the option parser, one entry each.
+class MessageCapture final : public flasher::MessageLog {
+ public:
+  void log(std::string_view message) override { entries.emplace_back(message); }
+  std::string all() const {
+    std::string text;
+    for (const std::string& e : entries) text += e;
+    return text;
+  }
+  std::vector<std::string> entries;
 };
 
 // A fake clock and a captured standard error, as the flasher's environment.

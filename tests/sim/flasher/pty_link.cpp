@@ -36,6 +36,11 @@ void PtyLink::stop() {
   if (thread_.joinable()) thread_.join();
 }
 
+void PtyLink::withUnit(const std::function<void(BootloaderUnit&)>& change) {
+  std::lock_guard lock(mutex_);
+  change(unit_);
+}
+
 void PtyLink::pump() {
   std::uint8_t buffer[4096];
   while (!stop_) {
@@ -43,6 +48,7 @@ void PtyLink::pump() {
     if (::poll(&fd, 1, kPollIntervalMs) <= 0) continue;
     const ssize_t n = ::read(master_, buffer, sizeof buffer);
     if (n <= 0) continue;
+    std::lock_guard lock(mutex_);
     unit_.receive(buffer, static_cast<std::size_t>(n));
     auto& out = unit_.output();
     while (!out.empty()) {

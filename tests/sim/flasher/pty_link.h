@@ -6,6 +6,8 @@
 #include "sim/flasher/bootloader_unit.h"
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -22,6 +24,8 @@ class PtyLink {
   int slaveFd() const { return slave_; }
   // Ends the pump; afterwards the test may read the unit.
   void stop();
+  // Runs `change` on the unit between two exchanges of the pump.
+  void withUnit(const std::function<void(BootloaderUnit&)>& change);
 
  private:
   void pump();
@@ -30,6 +34,7 @@ class PtyLink {
   int master_ = -1;
   int slave_ = -1;
   std::string path_;
+  std::mutex mutex_;  // the pump holds it while it talks to the unit
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

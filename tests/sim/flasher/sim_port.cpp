@@ -60,6 +60,7 @@ port_err SimPort::write(const std::uint8_t* buffer, std::size_t count) {
 port_err SimPort::gpio(int line, int level) {
   if (!open_ || failGpio || line < 1 || line > 3) return flasher::PORT_ERR_FAILED;
   lines.push_back({line, level, clock_.nowUs()});
+  writesBeforeLine.push_back(written.size());
   return flasher::PORT_ERR_OK;
 }
 

@@ -44,6 +44,7 @@ class SimPort final : public flasher::port_record {
   std::size_t dropWrites = 0;  // the next writes are lost on the wire
   bool failGpio = false;
   std::vector<LineEvent> lines;
+  std::vector<std::size_t> writesBeforeLine;       // for each line event, the writes made before it
   std::vector<std::vector<std::uint8_t>> written;  // every write, as one frame
   std::uint64_t bytesRead = 0;
   bool isOpen() const { return open_; }
