@@ -93,8 +93,9 @@ ZADIDivezidizAzerideAppController::ZADIDivezidizAzerideAppController(AppServices
   data_ = std::make_unique<device_data::ORVABluetoothDeviceData>();
   setUrlManagerUpdate(QUrl());
 
-  const SystemVersion version = SystemVersion::parse(
-      services_.systemVersionString ? services_.systemVersionString() : QString());
+  // The system version gates tables that every supported system shows; the distribution's own
+  // version numbers (Rocky Linux 9.3, say) say nothing about them.
+  const SystemVersion version = SystemVersion::gates();
   setOsVersionPrimary(version.primary);
   setOsVersionSecondary(version.secondary);
   setOsVersionMinor(version.minor);

@@ -69,14 +69,15 @@ struct ConfigurationArchive {
   static ConfigurationArchive decode(const device_data::KeyedArchive& archive);
 };
 
-// The running system's version: the first word of `text` (words split at single spaces) that has
-// two or three "."-separated parts with a non-zero integer first; 10.9.0 when none has.
+// The system version the pages' version gates read. On this platform it is fixed at 10.9.0, which
+// passes every gate; the distribution's name and version are only shown to people (the
+// diagnostic log).
 struct SystemVersion {
   int primary = 10;
   int secondary = 9;
   int minor = 0;
 
-  static SystemVersion parse(const QString& text);
+  static constexpr SystemVersion gates() { return {}; }
   friend bool operator==(const SystemVersion&, const SystemVersion&) = default;
 };
 
@@ -267,6 +268,12 @@ class ZADIDivezidizAzerideAppController : public QObject {
   APP_GUARDED_PROPERTY(QString, strLanguageFirmware, setStrLanguageFirmware);
   APP_GUARDED_PROPERTY(QString, strRestartDFUFirmwareFile, setStrRestartDFUFirmwareFile);
   APP_GUARDED_PROPERTY(QUrl, urlManagerUpdate, setUrlManagerUpdate);
+  // The precaution page's answers, kept in memory only (never archived): whether the user has an
+  // input device besides a Bluetooth keyboard and mouse, the user's password in enciphered form
+  // (base64, empty when none was given) and whether the page is hidden at start.
+  APP_ATOMIC_PROPERTY(bool, haveAlternativeInputDevices, setHaveAlternativeInputDevices, false);
+  APP_ATOMIC_PROPERTY(bool, hidePrecaution, setHidePrecaution, false);
+  APP_GUARDED_PROPERTY(QString, strUserPasswordEncrypted, setStrUserPasswordEncrypted);
 
  private:
   bool guardLeavingSettingsPage(int target, bool onStartUp);
@@ -299,7 +306,8 @@ class ZADIDivezidizAzerideAppController : public QObject {
   std::unique_ptr<DeviceSettingsViewController> deviceSettingsViewController_;
   std::unique_ptr<DeviceSettingsSecondViewController> deviceSettingsSecondViewController_;
   std::unique_ptr<DeviceSettingsSpeedDialViewController> deviceSettingsSpeedDialViewController_;
-  QWidget* shownPageView_ = nullptr;
+  // Cleared by itself when a page that the controller does not own goes while it is shown.
+  QPointer<QWidget> shownPageView_;
   QPointer<QMessageBox> messageBox_;
   QPointer<QDialog> sheetAbout_;
   QPointer<LanguageSheet> sheetLanguageManager_;

@@ -25,7 +25,7 @@ struct AppServices {
   // Starts `program` with `arguments` as a process that outlives this one.
   std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
   std::function<bool(const QUrl& url)> openUrl;
-  // The running system's human-readable version string.
+  // The running system's name and version, as shown to a person (the diagnostic log).
   std::function<QString()> systemVersionString;
   // The mounted card of a camera model (path ending in "/"), or none.
   std::function<std::optional<std::string>(int model)> cameraCardPath;

@@ -1,6 +1,7 @@
 #include "app/app_controller.h"
 #include "app/app_delegate.h"
 #include "app/main_window.h"
+#include "app/quit_signals.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   app::ZADIDivezidizAzerideAppDelegate delegate(controller);
   QObject::connect(&application, &QApplication::aboutToQuit, &delegate,
                    [&delegate] { delegate.applicationWillTerminate(); });
+  const app::QuitSignals quitSignals([&delegate](int signal) { delegate.quitOnSignal(signal); });
   controller.initializeObject();
   controller.window().show();
   return QApplication::exec();

@@ -5,7 +5,6 @@
 #include "app/resources.h"
 #include "pages/recognition/device_recognition_view_controller.h"
 
-#include "device_data/versions.h"
 #include "text/controller_texts.h"
 
 #include <edition.h>
@@ -49,32 +48,7 @@ QString fromOptionalText(const std::optional<std::string>& text) {
   return text ? QString::fromStdString(*text) : QString();
 }
 
-// The leading decimal integer of `text` (white space and a sign allowed, no digits gives 0,
-// saturating at the limits of int).
-int leadingInteger(const QString& text) {
-  return device_data::leadingInteger(text.toStdString());
-}
-
 }  // namespace
-
-SystemVersion SystemVersion::parse(const QString& text) {
-  SystemVersion version;
-  for (const QString& word : text.split(QLatin1Char(' '))) {
-    const QStringList parts = word.split(QLatin1Char('.'));
-    if (parts.size() != 2 && parts.size() != 3) {
-      continue;
-    }
-    const int primary = leadingInteger(parts[0]);
-    if (primary == 0) {
-      continue;
-    }
-    version.primary = primary;
-    version.secondary = leadingInteger(parts[1]);
-    version.minor = parts.size() == 3 ? leadingInteger(parts[2]) : 0;
-    break;
-  }
-  return version;
-}
 
 // ---- Configuration archive -------------------------------------------------------------------
 

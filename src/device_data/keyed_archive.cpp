@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -461,6 +462,42 @@ ArchiveWriteResult writeKeyedArchive(const std::filesystem::path& path,
   if (dir.get() >= 0) ::fsync(dir.get());
 
   result.ok = true;
+  return result;
+}
+
+ArchiveKeepResult keepUnreadableArchive(const std::filesystem::path& path,
+                                        std::string_view expectedClass) {
+  ArchiveKeepResult result;
+  const ArchiveReadResult read = readKeyedArchive(path, expectedClass);
+  if (read.status != ArchiveReadStatus::kCannotRead) return result;
+  result.readError = read.error;
+  for (int n = 1; n <= kMaxKeptArchives; ++n) {
+    std::filesystem::path kept = path;
+    kept += n == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(n);
+    // Never over another kept file: the rename fails when the name is taken.
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
+      result.keptAs = std::move(kept);
+      return result;
+    }
+    if (errno == EEXIST) continue;
+    if (errno == EINVAL || errno == ENOSYS) {
+      // A file system without the no-replace rename: look first, then rename.
+      std::error_code ignored;
+      if (std::filesystem::symlink_status(kept, ignored).type() !=
+          std::filesystem::file_type::not_found) {
+        continue;
+      }
+      if (::rename(path.c_str(), kept.c_str()) == 0) {
+        result.keptAs = std::move(kept);
+        return result;
+      }
+    }
+    result.mayWrite = false;
+    result.error = errnoText("cannot keep", path);
+    return result;
+  }
+  result.mayWrite = false;
+  result.error = "cannot keep " + path.string() + ": every name for it is taken";
   return result;
 }
 

@@ -107,4 +107,20 @@ ArchiveWriteResult writeKeyedArchive(const std::filesystem::path& path,
 ArchiveReadResult readKeyedArchive(const std::filesystem::path& path,
                                    std::string_view expectedClass = {});
 
+// Before an archive is written over a file that is there but cannot be read (a file of a newer
+// version of this system, a damaged one), the file is kept beside it: renamed to
+// "<name>.unreadable", or "<name>.unreadable-2" and so on up to kMaxKeptArchives when that is
+// taken. A missing or readable file is left alone.
+inline constexpr int kMaxKeptArchives = 100;
+
+struct ArchiveKeepResult {
+  bool mayWrite = true;          // false: the unreadable file could not be moved and is in place
+  std::filesystem::path keptAs;  // where an unreadable file now is, else empty
+  std::string readError;         // why the file could not be read (when it was kept or is in place)
+  std::string error;             // why it could not be kept (when mayWrite is false)
+};
+
+ArchiveKeepResult keepUnreadableArchive(const std::filesystem::path& path,
+                                        std::string_view expectedClass = {});
+
 }  // namespace device_data

@@ -64,6 +64,9 @@ class DeviceLink {
   int hidOpenMeshQcc(int& pid, std::string& message);
   int hidOpenMeshAiroha(int& pid, std::string& message);
   int hidOpen(int& pid, std::string& message);
+  int hidOpenProducts(std::span<const std::uint16_t> productIds, int& pid, std::string& message);
+  int hidOpenProductPair(std::span<const std::uint16_t> productIds, std::array<int, 2>& pids,
+                         std::string& message);
   int hidCommand(int slot, const HidRequest& request, HidReply& reply);
   int hidWrite(int slot, const HidRequest& request);
   int hidReadStatus(int slot);
@@ -75,10 +78,11 @@ class DeviceLink {
   int hidCommandOn(HidDevice* device, const HidRequest& request, HidReply& reply);
 
  private:
-  using HidAccepts = bool (*)(const HidDeviceInfo&);
+  // Whether an opener takes a device; `ids` is the product set of the openers that take one.
+  using HidAccepts = bool (*)(const HidDeviceInfo&, std::span<const std::uint16_t> ids);
   HidDevice* hidSlot(int slot) const;
-  int hidOpenSingle(const char* firstLine, const char* candidateLine, HidAccepts accepts, int& pid,
-                    std::string& message);
+  int hidOpenSingle(const char* firstLine, const char* candidateLine, HidAccepts accepts,
+                    std::span<const std::uint16_t> ids, int& pid, std::string& message);
   int hidExchange(HidDevice* device, std::span<const std::uint8_t> request,
                   std::span<std::uint8_t> reply, bool logLine);
   int hidSend(int slot, std::span<const std::uint8_t> request);

@@ -164,4 +164,57 @@ int DeviceDfuOpenDevices(int mode, std::span<Usb01Handle*> handles, int maximum)
   return k;
 }
 
+std::vector<Usb01Device*> DeviceUsbRescan() {
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  Usb01Backend& usb = link.usb01();
+  usb.findBusses();
+  usb.findDevices();
+  std::vector<Usb01Device*> devices;
+  usb.listDevices(devices);
+  return devices;
+}
+
+UsbDeviceIds DeviceUsbDeviceIds(Usb01Device* device) {
+  if (device == nullptr) return {};
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  return link.usb01().deviceIds(device);
+}
+
+Usb01Handle* DeviceUsbOpenDevice(Usb01Device* device) {
+  if (device == nullptr) return nullptr;
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  return link.usb01().open(device);
+}
+
+int DeviceUsbClaimInterface(Usb01Handle* handle, int interface) {
+  if (handle == nullptr) return kDfuMissingArgument;
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  return link.usb01().claimInterface(handle, interface);
+}
+
+int DeviceUsbReleaseInterface(Usb01Handle* handle, int interface) {
+  if (handle == nullptr) return kDfuMissingArgument;
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  return link.usb01().releaseInterface(handle, interface);
+}
+
+int DeviceUsbResetDevice(Usb01Handle* handle) {
+  if (handle == nullptr) return kDfuMissingArgument;
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  return link.usb01().reset(handle);
+}
+
+int DeviceUsbCloseDevice(Usb01Handle* handle) {
+  if (handle == nullptr) return kDfuMissingArgument;
+  DeviceLink& link = DeviceLink::current();
+  std::lock_guard lock(link.usb.mutex);
+  return link.usb01().close(handle);
+}
+
 }  // namespace device_link

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace device_link {
 
@@ -70,5 +71,16 @@ int DeviceDfuFindDevices(int mode, std::span<Usb01Device*> list, int maximum);
 // Opens and claims the devices found (at most min(maximum, 2, handles size)); the number opened
 // and claimed, their handles in `handles`; 0 when none.
 int DeviceDfuOpenDevices(int mode, std::span<Usb01Handle*> handles, int maximum);
+
+// The libusb 0.1 calls the DFU flashing path makes on the units it finds itself, each under the
+// link's USB lock. The rescan runs usb_find_busses and usb_find_devices and lists every device of
+// every bus in bus order (empty when there is no bus); the devices stay valid until the next scan.
+std::vector<Usb01Device*> DeviceUsbRescan();
+UsbDeviceIds DeviceUsbDeviceIds(Usb01Device* device);
+Usb01Handle* DeviceUsbOpenDevice(Usb01Device* device);  // null on failure
+int DeviceUsbClaimInterface(Usb01Handle* handle, int interface);
+int DeviceUsbReleaseInterface(Usb01Handle* handle, int interface);
+int DeviceUsbResetDevice(Usb01Handle* handle);
+int DeviceUsbCloseDevice(Usb01Handle* handle);
 
 }  // namespace device_link

@@ -38,9 +38,13 @@ bool onVendorCollection(const HidDeviceInfo& info) {
   return info.usagePage == kVendorUsagePage && info.usage == kVendorUsage;
 }
 
-template <std::size_t N>
-bool isOneOf(std::uint16_t productId, const std::array<std::uint16_t, N>& ids) {
+bool isOneOf(std::uint16_t productId, std::span<const std::uint16_t> ids) {
   return std::find(ids.begin(), ids.end(), productId) != ids.end();
+}
+
+// 0x3340 also shows a keyboard collection; its commands go to the vendor one.
+bool carriesCommands(const HidDeviceInfo& info) {
+  return info.productId != 0x3340 || onVendorCollection(info);
 }
 
 // Swaps the bytes of `count` 16-bit words starting at `first`; 0 when they do not fit.
@@ -86,14 +90,14 @@ void DeviceLink::hidCloseAll() {
 // Opens the first of the maker's units that `accepts` takes into slot 0. `firstLine` logs the
 // product id of the list's first entry, `candidateLine` that of every unit of the maker looked at.
 int DeviceLink::hidOpenSingle(const char* firstLine, const char* candidateLine, HidAccepts accepts,
-                              int& pid, std::string& message) {
+                              std::span<const std::uint16_t> ids, int& pid, std::string& message) {
   const std::vector<HidDeviceInfo> list = hid().enumerate(0, 0);
   if (list.empty()) return -2;
   if (firstLine != nullptr) logOut(log(), firstLine, list.front().productId);
   for (const HidDeviceInfo& info : list) {
     if (!isMakers(info)) continue;
     if (candidateLine != nullptr) logOut(log(), candidateLine, info.productId);
-    if (!accepts(info)) continue;
+    if (!accepts(info, ids)) continue;
     HidDevice* device = hid().openPath(info.path);
     if (device == nullptr) continue;
     if (hidSlots[0] != nullptr) hid().close(hidSlots[0]);  // never leak an earlier handle
@@ -109,37 +113,78 @@ int DeviceLink::hidOpenMeshWemblor(int& pid, std::string& message) {
   Lock lock(hidMutex_);
   return hidOpenSingle(
       nullptr, "wemblormesh pid[%04X]\n",
-      [](const HidDeviceInfo& info) { return info.productId == kMeshWemblor; }, pid, message);
+      [](const HidDeviceInfo& info, auto) { return info.productId == kMeshWemblor; }, {}, pid,
+      message);
 }
 
 int DeviceLink::hidOpenMeshQcc(int& pid, std::string& message) {
   Lock lock(hidMutex_);
   return hidOpenSingle(
       nullptr, "qcc mesh pid[%04X]\n",
-      [](const HidDeviceInfo& info) { return isOneOf(info.productId, kMeshQcc); }, pid, message);
+      [](const HidDeviceInfo& info, auto) { return isOneOf(info.productId, kMeshQcc); }, {}, pid,
+      message);
 }
 
 int DeviceLink::hidOpenMeshAiroha(int& pid, std::string& message) {
   Lock lock(hidMutex_);
   return hidOpenSingle(
       nullptr, "airoha mesh pid[%04X]\n",
-      [](const HidDeviceInfo& info) {
+      [](const HidDeviceInfo& info, auto) {
         // The unit shows several collections; only the vendor one carries the commands.
         return info.productId == kMeshAiroha && onVendorCollection(info);
       },
-      pid, message);
+      {}, pid, message);
 }
 
 int DeviceLink::hidOpen(int& pid, std::string& message) {
   Lock lock(hidMutex_);
   return hidOpenSingle(
       "devs =[%04X]\n", nullptr,
-      [](const HidDeviceInfo& info) {
-        if (!isOneOf(info.productId, kEditionHidUnits)) return false;
-        // 0x3340 also shows a keyboard collection; the commands go to the vendor one.
-        return info.productId != 0x3340 || onVendorCollection(info);
+      [](const HidDeviceInfo& info, std::span<const std::uint16_t> ids) {
+        return isOneOf(info.productId, ids) && carriesCommands(info);
       },
-      pid, message);
+      kEditionHidUnits, pid, message);
+}
+
+int DeviceLink::hidOpenProducts(std::span<const std::uint16_t> productIds, int& pid,
+                                std::string& message) {
+  Lock lock(hidMutex_);
+  return hidOpenSingle(
+      "devs =[%04X]\n", nullptr,
+      [](const HidDeviceInfo& info, std::span<const std::uint16_t> ids) {
+        return isOneOf(info.productId, ids) && carriesCommands(info);
+      },
+      productIds, pid, message);
+}
+
+int DeviceLink::hidOpenProductPair(std::span<const std::uint16_t> productIds,
+                                   std::array<int, 2>& pids, std::string& message) {
+  Lock lock(hidMutex_);
+  const std::vector<HidDeviceInfo> list = hid().enumerate(0, 0);
+  std::array<HidDevice*, 2> opened{};
+  int product = 0;
+  for (const HidDeviceInfo& info : list) {
+    if (!isMakers(info) || !isOneOf(info.productId, productIds) || !carriesCommands(info)) continue;
+    // The second module is the next device of the first one's product id.
+    if (opened[0] != nullptr && info.productId != product) continue;
+    HidDevice* device = hid().openPath(info.path);
+    if (device == nullptr) continue;
+    if (opened[0] == nullptr) {
+      opened[0] = device;
+      product = info.productId;
+    } else {
+      opened[1] = device;
+      break;
+    }
+  }
+  if (opened[0] == nullptr) return -2;
+  for (std::size_t slot = 0; slot < hidSlots.size(); ++slot) {
+    if (hidSlots[slot] != nullptr) hid().close(hidSlots[slot]);  // never leak an earlier handle
+    hidSlots[slot] = opened[slot];
+  }
+  pids = {product, opened[1] != nullptr ? product : 0};
+  message = kRecognized;
+  return opened[1] != nullptr ? 0 : -1;
 }
 
 int DeviceLink::hidOpenCuzzelPair(std::array<int, 2>& pids, std::string& message, int mode) {
@@ -316,6 +361,16 @@ int DeviceHidOpenMeshAiroha(int& pid, std::string& message) {
 
 int DeviceHidOpen(int& pid, std::string& message) {
   return DeviceLink::current().hidOpen(pid, message);
+}
+
+int DeviceHidOpenProducts(std::span<const std::uint16_t> productIds, int& pid,
+                          std::string& message) {
+  return DeviceLink::current().hidOpenProducts(productIds, pid, message);
+}
+
+int DeviceHidOpenProductPair(std::span<const std::uint16_t> productIds, std::array<int, 2>& pids,
+                             std::string& message) {
+  return DeviceLink::current().hidOpenProductPair(productIds, pids, message);
 }
 
 int DeviceHidCommand(int slot, const HidRequest& request, HidReply& reply) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace device_link {
@@ -48,6 +49,15 @@ int DeviceHidOpenMeshWEMBLOR(int& pid, std::string& message);
 int DeviceHidOpenMeshQcc(int& pid, std::string& message);
 int DeviceHidOpenMeshAiroha(int& pid, std::string& message);
 int DeviceHidOpen(int& pid, std::string& message);
+// Opens into slot 0 the first of the maker's units whose product id is one of `productIds`
+// (0x3340 only on its vendor collection, as DeviceHidOpen): 0 on success, -2 when none opens.
+int DeviceHidOpenProducts(std::span<const std::uint16_t> productIds, int& pid,
+                          std::string& message);
+// Units of two modules, each its own HID device under the unit's product id: the first accepted
+// device into slot 0 and the next one of the same product id into slot 1. 0 when both are open;
+// -2 when none opened, -1 when only slot 0 holds a device (the caller must not use slot 1).
+int DeviceHidOpenProductPair(std::span<const std::uint16_t> productIds, std::array<int, 2>& pids,
+                             std::string& message);
 
 int DeviceHidCommand(int slot, const HidRequest& request, HidReply& reply);
 int DeviceHidWrite(int slot, const HidRequest& request);

@@ -206,4 +206,92 @@ std::string stringShortCutFMRadioPreset(int language);
 // "Speed Dial 1" in English.
 std::string speedDialEntryLabel(int entry, int language);
 
+// ---- Help texts -------------------------------------------------------------------------------
+
+// The help texts, notes and warnings of the basic settings page and the all-settings sheet, one
+// per page operation (named as those operations).
+//
+// A text may hold "%@" placeholders that the caller fills with formatText(); a caller passes the
+// same values in every language, and a language's text may use fewer of them than another
+// (values left over are ignored). Some languages show an English text for an entry: every entry
+// still answers with a text in every language.
+enum class HelpText : int {
+  stringNoteEDR,
+  stringNoteApply,
+  stringInformationPLC,
+  stringInformationBitpoolRate,
+  stringInformationMicrophoneBoost,
+  stringInformationSidetone,
+  stringInformationAdvancedNoiseControl,  // fill-in: the title (used by some languages)
+  stringInformationAutoGainControl,
+  stringInformationAutoOnOff,
+  stringInformationAudioBoost,
+  stringInformationAutoStartRecording,
+  stringInformationRTG,    // fill-ins: product name, product name
+  stringInformationEDR43,  // fill-in: support address
+  stringInformationACT,    // fill-ins: product name, product name
+  stringMessageACT,
+  stringInformationMotionSensorSensitivity,
+  stringInformationNavigationAppOverlay,  // fill-ins: title of Audio Multitasking™, twice
+  stringInformationAudioMultitasking,     // fill-ins: title of Audio Multitasking™, FM radio tab
+  stringInformationIntercomAudioOverlaySesitivity,  // fill-in: title of Audio Multitasking™
+  stringInformationIntercomAudioOverlaySesitivityWEMBLOR,
+  stringInformationVOXPhone,
+  stringInformationVOXIntercom,       // fill-ins: the title, twice (used by some languages)
+  stringInformationHDIntercom,        // fill-in: the title (used by some languages)
+  stringInformationEightwayIntercom,  // fill-ins: the title, twice
+  stringInformationVoicePrompt,
+  stringInformationFMStationGuide,
+  stringInformationHDVoice,
+  stringInformationUILayer,
+  stringInformationAudioSourcePriority,
+  stringInformationBluetoothIntercomAudioMultitasking,
+  stringInformationAudioMultitaskingOneModuleForBrevisk,
+  stringInformationAudioMultitaskingOneModule,
+  stringInformationAudioOverlay,
+  stringInformationAudioOverlayCAVREL,
+  stringInformationSmartNaviSystem,
+  stringInformationSmartVolumeControl,
+  stringInformationHDSpeakerAccessory,
+  stringInformationHDSpeakerAccessorySelect,
+  stringInformationMicAccessorySelect,
+  stringInformationVOXSensitivity,
+  stringInformationVOXSensitivityForBrevisk,
+  stringInformationVOXSensitivityForQuindrel,
+  stringInformationPhotoMode,
+  stringInformationVideoMode,         // main firmware below 2.0
+  stringInformationVideoModeFrom2_0,  // main firmware 2.0 or later
+  stringInformationVideoResolution,
+  stringInformationTimelapseInterval,
+  stringInformationVideoTaggingInterval,
+  stringInformationLoopRecordingInterval,
+  stringInformationVideoMicrophoneGain,
+  stringInformationDateCaption,
+  stringInformationSpeakerSoundRecording,  // fill-ins: the title, twice
+  stringInformationAutoCameraSleep,        // fill-ins: the title, twice
+  stringInformationMeshGuestMode,
+  stringInformationAudioOverlayVolumeManagement,
+  stringInformationLEDControl,
+  stringInformationVoiceCommand,
+  stringInformationChannelSetting,
+  stringInformationHeadsetLanguage,
+  stringInformationHeadsetUnitLanguage,
+  stringInformationUnitLanguage,
+  stringInformationAudioEqualizer,
+  stringInformationAudioEqualizerDalmirt,
+  stringInformationAudioEqualizerRF,
+  stringInformationESSStatus,
+  stringInformationESSSensitivity,
+};
+inline constexpr int kHelpTextCount = 66;
+
+// The help text in UI language `language`. A value outside the enumeration gives an empty text.
+std::string_view helpText(HelpText entry, int language);
+
+// The video-mode help: the two-mode text below main firmware 2.0, the three-mode text from 2.0.
+std::string_view stringInformationVideoMode(bool mainFirmwareFrom2_0, int language);
+
+// Unit label of the audio channel timeout field: the seconds word and " (3 ~ 60)".
+std::string stringACTUnit(int language);
+
 }  // namespace ui_text

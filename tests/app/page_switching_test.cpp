@@ -83,6 +83,16 @@ TEST_F(PageSwitching, RecognitionWithCallerModeStartsAtOnceAndGetsTheInfo) {
   EXPECT_FALSE(controller.window().btnDeviceSelection->isEnabled());
 }
 
+// A kept restart-to-DFU record leaves the recognition to the user, whatever page sent it there.
+TEST_F(PageSwitching, RestartDfuRecordKeepsACallerModeFromStartingRecognition) {
+  auto& controller = onUpdatePageWith(0x4D10);
+  controller.setStrRestartDFUFirmwareFile(QStringLiteral("/tmp/firmware.img"));
+  controller.setDeviceRecognitionWithStatus(false, nullptr, 5);
+  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_EQ(controller.deviceRecognitionViewController()->recognitionsStarted(), 0);
+  EXPECT_FALSE(controller.onProcessing());
+}
+
 // The road of one recognition without a unit: Next on selection, Next on recognition, the failure.
 TEST_F(PageSwitching, SelectionNextAndRecognitionRunEndToEnd) {
   auto& controller = startController();
@@ -192,6 +202,10 @@ TEST_F(PageSwitching, LeavingFmPageWithChangesOpensTheSavePromptAndNoDiscards) {
   controller.setDeviceSettingsSecondWithStatus(true);
   auto* fmPage = controller.deviceSettingsSecondViewController();
   ASSERT_EQ(controller.mode(), 8);
+  EXPECT_EQ(fmPage->modeToGo(), 0);
+  // Entering the page again forgets where an earlier prompt was to go.
+  fmPage->setModeToGo(6);
+  controller.setDeviceSettingsSecondWithStatus(true);
   EXPECT_EQ(fmPage->modeToGo(), 0);
   fmPage->dataCurrent().setFmRadioRDS(1);
 

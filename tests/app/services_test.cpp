@@ -105,19 +105,23 @@ TEST_F(Services, CameraCardIsTheFirstSuitableVolumeWithTheModelsMarker) {
   }
 }
 
-TEST_F(Services, QuittingIsRefusedWhileBusy) {
+TEST_F(Services, QuittingAndClosingAreRefusedWhileBusy) {
   auto& controller = startController();
+  auto& window = controller.window();
+  window.show();
   controller.setOnProcessing(true);
   controller.stopManager();
   EXPECT_EQ(log_.quits, 0);
-  EXPECT_FALSE(controller.window().mayClose());
+  EXPECT_FALSE(window.close());  // the close event is refused
+  EXPECT_TRUE(window.isVisible());
 
   controller.setOnProcessing(false);
   controller.setListTabsOpened(true);
   controller.stopManager();
   EXPECT_EQ(log_.quits, 1);
   EXPECT_FALSE(controller.listTabsOpened());
-  EXPECT_TRUE(controller.window().mayClose());
+  EXPECT_TRUE(window.close());
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(Services, RestartDfuRecordAndOnlineHelp) {
@@ -130,12 +134,18 @@ TEST_F(Services, RestartDfuRecordAndOnlineHelp) {
 
   controller.showOnlineHelp();
   ASSERT_EQ(log_.openedUrls.size(), 1u);
-  EXPECT_TRUE(log_.openedUrls[0].toString().endsWith(
-      QStringLiteral("OrvaBluetoothDeviceManagerHelp/Contents/Resources/English/overview.html")));
+  EXPECT_EQ(log_.openedUrls[0],
+            QUrl(QString::fromUtf8(edition::kServerBase) +
+                 QStringLiteral(
+                     "OrvaBluetoothDeviceManagerHelp/Contents/Resources/English/overview.html")));
 }
 
 TEST_F(Services, AboutSheetNamesTheApplicationAndItsVersion) {
   auto& controller = startController();
+  controller.setOnProcessing(true);
+  controller.about();  // refused while busy
+  EXPECT_EQ(controller.window().findChild<QDialog*>(), nullptr);
+  controller.setOnProcessing(false);
   controller.about();
   auto* sheet = controller.window().findChild<QDialog*>();
   ASSERT_NE(sheet, nullptr);

@@ -25,9 +25,6 @@ TEST_F(StartUp, CreationStartsTheUsbLibraryAndGivesEveryPageItsController) {
     EXPECT_EQ(controller.currentDetailViewController()->appController(), &controller);
   }
   EXPECT_NE(controller.updateViewController(), controller.restoreViewController());
-  EXPECT_EQ(controller.osVersionPrimary(), 10);
-  EXPECT_EQ(controller.osVersionSecondary(), 15);
-  EXPECT_EQ(controller.osVersionMinor(), 7);
 }
 
 TEST_F(StartUp, FirstStartWithoutArchiveOpensSelectionInEnglish) {
@@ -116,9 +113,15 @@ TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {
       {"another class", QByteArray(reinterpret_cast<const char*>(foreignBytes.data()),
                                    static_cast<qsizetype>(foreignBytes.size()))},
   };
+  const QString path = ZADIDivezidizAzerideAppController::configurationFilePath();
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+  int quits = 0;
   for (const auto& c : cases) {
     QDir().mkpath(ZADIDivezidizAzerideAppController::archiveFolderPath());
-    QFile file(ZADIDivezidizAzerideAppController::configurationFilePath());
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(c.bytes);
     file.close();
@@ -129,7 +132,25 @@ TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {
     EXPECT_EQ(controller.strManagerVersion(), QStringLiteral("v1.0")) << c.what;
     EXPECT_EQ(controller.mode(), 3) << c.what;
     EXPECT_EQ(controller.deviceRecognitionViewController()->recognitionsStarted(), 0) << c.what;
+
+    // The quit keeps the unreadable file beside the new archive, under a name not yet taken.
+    app::ZADIDivezidizAzerideAppDelegate(controller).applicationWillTerminate();
+    ++quits;
+    const QString keptPath = path + (quits == 1 ? QStringLiteral(".unreadable")
+                                                : QStringLiteral(".unreadable-%1").arg(quits));
+    QFile kept(keptPath);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.what;
+    EXPECT_EQ(kept.readAll(), c.bytes) << c.what;
+    EXPECT_EQ(readArchive().decodeInt("keyDeviceTarget"), 0) << c.what;
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const QString& line) {
+      return line.contains(keptPath);
+    })) << c.what;
   }
+  qInstallMessageHandler(previous);
+  // A readable archive is written over as usual: nothing more is kept.
+  startController();
+  app::ZADIDivezidizAzerideAppDelegate(*controller_).applicationWillTerminate();
+  EXPECT_FALSE(QFile::exists(path + QStringLiteral(".unreadable-%1").arg(quits + 1)));
 }
 
 TEST_F(StartUp, RestartToRecoverOpensRecognitionAndStartsExactlyOneRecognition) {
@@ -283,23 +304,17 @@ TEST_F(StartUp, QuitEndsTheEventLoopAndTheEndWritesTheArchive) {
   EXPECT_EQ(log_.usbEnds, 1);
 }
 
-TEST(SystemVersion, FirstWordWithTwoOrThreeNumericPartsWins) {
-  const struct {
-    const char* text;
-    app::SystemVersion expected;
-  } cases[] = {
-      {"Version 10.15.7 (Build 19H2)", {10, 15, 7}},
-      {"Version 10.9 (Build 13A603)", {10, 9, 0}},
-      {"Ubuntu 22.04.3 LTS", {22, 4, 3}},
-      {"Debian GNU/Linux 12 (bookworm)", {10, 9, 0}},  // no dotted word: the defaults
-      {"", {10, 9, 0}},
-      {"0.5 1.2.3.4 11.2", {11, 2, 0}},  // first part 0, then four parts: skipped
-      {"abc.1 x 7.x.3", {7, 0, 3}},      // parts read as their leading integer
-      {"Version  12.6", {12, 6, 0}},     // a double space makes an empty word
-      {"v10.15 13.1", {13, 1, 0}},       // "v10" does not read as a number
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(app::SystemVersion::parse(QString::fromLatin1(c.text)), c.expected) << c.text;
+// The version gates read 10.9.0 whatever the distribution calls itself: its own numbers would
+// read as a system older than 10.7 and hide the restore and all-settings tables.
+TEST_F(StartUp, VersionGatesReadTenNineWhateverTheDistributionSays) {
+  for (const char* name : {"Rocky Linux 9.3", "elementary OS 7.1", "Gentoo Linux 2.14",
+                           "Ubuntu 22.04.3 LTS", "Debian GNU/Linux 12 (bookworm)", ""}) {
+    auto& controller = makeController([name](app::AppServices& services) {
+      services.systemVersionString = [name] { return QString::fromUtf8(name); };
+    });
+    EXPECT_EQ(controller.osVersionPrimary(), 10) << name;
+    EXPECT_EQ(controller.osVersionSecondary(), 9) << name;
+    EXPECT_EQ(controller.osVersionMinor(), 0) << name;
   }
 }
 

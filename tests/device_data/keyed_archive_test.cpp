@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 
@@ -378,6 +380,43 @@ TEST(KeyedArchive, WritingReplacesTheOldFileWholeOrFailsCleanly) {
     EXPECT_EQ(readKeyedArchive(file).archive, second);
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(KeyedArchive, UnreadableFilesAreKeptBesideUnderAFreeName) {
+  TempFolder folder;
+  const auto file = folder / "conf";
+  EXPECT_TRUE(keepUnreadableArchive(file).mayWrite);  // missing: nothing to keep
+  ASSERT_TRUE(writeKeyedArchive(file, sampleArchive()).ok);
+  const ArchiveKeepResult readable = keepUnreadableArchive(file);
+  EXPECT_TRUE(readable.mayWrite);
+  EXPECT_TRUE(readable.keptAs.empty());
+  EXPECT_TRUE(std::filesystem::exists(file));
+
+  // Of the wrong class, then damaged: each is kept under the next free name.
+  const ArchiveKeepResult wrongClass = keepUnreadableArchive(file, "Other");
+  EXPECT_TRUE(wrongClass.mayWrite);
+  EXPECT_EQ(wrongClass.keptAs, folder / "conf.unreadable");
+  EXPECT_FALSE(wrongClass.readError.empty());
+  EXPECT_FALSE(std::filesystem::exists(file));
+  folder.write("conf", "damaged");
+  folder.write("conf.unreadable-2", "taken");
+  const ArchiveKeepResult damaged = keepUnreadableArchive(file);
+  EXPECT_EQ(damaged.keptAs, folder / "conf.unreadable-3");
+  EXPECT_EQ(readKeyedArchive(folder / "conf.unreadable", "ORVABluetoothDeviceData").archive,
+            sampleArchive());
+  std::ifstream kept(folder / "conf.unreadable-3");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "damaged");
+
+  // A folder that takes no rename: the file stays and is not to be written over.
+  if (::geteuid() != 0) {
+    folder.write("conf", "damaged again");
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+    const ArchiveKeepResult stuck = keepUnreadableArchive(file);
+    ::chmod(folder.path().c_str(), 0700);
+    EXPECT_FALSE(stuck.mayWrite);
+    EXPECT_FALSE(stuck.error.empty());
+    EXPECT_TRUE(std::filesystem::exists(file));
+  }
 }
 
 }  // namespace

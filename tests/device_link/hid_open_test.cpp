@@ -21,6 +21,12 @@ struct UnitSpec {
 
 using Opener = int (*)(int&, std::string&);
 
+// The update worker's opener, over a set of its product ids.
+constexpr std::array<std::uint16_t, 3> kUpdateSet{0x3340, 0x5410, 0x6021};
+int openUpdateUnit(int& pid, std::string& message) {
+  return DeviceHidOpenProducts(kUpdateSet, pid, message);
+}
+
 struct OpenCase {
   const char* name;
   Opener opener;
@@ -161,6 +167,23 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  2,
                  "airoha mesh pid[3220]\nairoha mesh pid[3220]\nairoha mesh pid[3220]\n"},
+        OpenCase{"ProductSetTakesAnyOfItsIds",
+                 openUpdateUnit,
+                 {{0x3310}, {0x6021, {kVendor}, kOtherVendor}, {0x6021}},
+                 0,
+                 0x6021,
+                 2,
+                 0,
+                 "devs =[3310]\n"},
+        OpenCase{"ProductSet3340OnTheVendorCollection",
+                 openUpdateUnit,
+                 {{0x3340, {kKeyboard, kVendor}}},
+                 0,
+                 0x3340,
+                 0,
+                 1,
+                 "devs =[3340]\n"},
+        OpenCase{"ProductSetNone", openUpdateUnit, {{0x3310}}, -2, 0, 0, 0, "devs =[3310]\n"},
         OpenCase{"AirohaWithoutCommandCollection",
                  DeviceHidOpenMeshAiroha,
                  {{0x3220, {HidEntry{0xFF01, 1}}}},
@@ -230,6 +253,56 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"OtherUnitsDoNotCount", 3, {0x3310, 0x5346}, 0, -1, true, false},
         PairCase{"EmptyList", 3, {}, 0, -2, false, false}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+
+// --- units of two modules, each its own device of the unit's product ---------------------------
+
+struct ModulePairCase {
+  const char* name;
+  std::vector<std::uint16_t> productIds;
+  unsigned failingOpens;  // bit i: the open of device i fails
+  int result;
+  std::optional<std::size_t> slot0;  // the device in each slot
+  std::optional<std::size_t> slot1;
+};
+
+class HidOpenModulePair : public ::testing::TestWithParam<ModulePairCase> {
+ protected:
+  sim::HidRig rig;
+};
+
+TEST_P(HidOpenModulePair, PutsTheSecondModuleInSlotOne) {
+  const ModulePairCase& c = GetParam();
+  for (std::size_t i = 0; i < c.productIds.size(); ++i) {
+    auto& unit = rig.hid.addUnit(c.productIds[i]);
+    if ((c.failingOpens >> i & 1u) != 0) unit.entry(0).openFailures = sim::kAlways;
+  }
+  constexpr std::array<std::uint16_t, 2> kTwoModuleUnits{0x4310, 0x4330};
+  std::array<int, 2> pids{-7, -7};
+  std::string message;
+  EXPECT_EQ(DeviceHidOpenProductPair(kTwoModuleUnits, pids, message), c.result);
+  ASSERT_EQ(rig.link.hidSlots[0] != nullptr, c.slot0.has_value());
+  ASSERT_EQ(rig.link.hidSlots[1] != nullptr, c.slot1.has_value());
+  const auto paths = rig.hid.openedPaths();
+  if (c.slot0) {
+    EXPECT_EQ(pids[0], c.productIds[*c.slot0]);
+    EXPECT_EQ(paths.at(0), rig.hid.unit(*c.slot0).path());
+  }
+  if (c.slot1) {
+    EXPECT_EQ(pids[1], pids[0]);
+    EXPECT_EQ(paths.at(1), rig.hid.unit(*c.slot1).path());
+  }
+  EXPECT_EQ(rig.hid.openHandleCount(), paths.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, HidOpenModulePair,
+    ::testing::Values(
+        ModulePairCase{"BothModules", {0x4310, 0x4310}, 0, 0, 0, 1},
+        ModulePairCase{"OneModule", {0x4310}, 0, -1, 0, std::nullopt},
+        ModulePairCase{"OtherProductIsNoSecondModule", {0x4330, 0x4310}, 0, -1, 0, std::nullopt},
+        ModulePairCase{"UnopenableDevicePassedOver", {0x4310, 0x4310, 0x4310}, 0b001, 0, 1, 2},
+        ModulePairCase{"None", {0x3310}, 0, -2, std::nullopt, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- closing ------------------------------------------------------------------------------------
 

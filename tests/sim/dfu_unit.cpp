@@ -67,7 +67,10 @@ UsbFunction::Result DfuUnit::stall(std::uint8_t status) {
 UsbFunction::Result DfuUnit::getStatus(std::span<std::uint8_t> data) {
   if (data.size() < 6) return stall(kErrStalledPacket);
   poll_ = 0;
-  if (state_ == kDfuDnloadSync) {
+  if (state_ == kDfuDnBusy && stuckBusy) {
+    poll_ = busyPollMs;
+    busyUntil_ = timing_.nowMs() + poll_;
+  } else if (state_ == kDfuDnloadSync) {
     state_ = kDfuDnBusy;
     poll_ = busyPollMs;
     busyUntil_ = timing_.nowMs() + poll_;
@@ -76,6 +79,7 @@ UsbFunction::Result DfuUnit::getStatus(std::span<std::uint8_t> data) {
     poll_ = manifestPollMs;
     busyUntil_ = timing_.nowMs() + poll_;
     image = received;
+    imageBytes = receivedBytes;
   }
   data[0] = status_;
   data[1] = static_cast<std::uint8_t>(poll_ & 0xFF);
@@ -92,7 +96,12 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
                                      std::span<std::uint8_t> data) {
   // While busy the unit answers nothing until its poll time-out has passed.
   if (state_ == kDfuDnBusy || state_ == kDfuManifest) {
-    if (timing_.nowMs() < busyUntil_) return stall(kErrStalledPacket);
+    if (state_ == kDfuDnBusy && stuckBusy && requestType == kIn && request == 3) {
+      return getStatus(data);
+    }
+    if (timing_.nowMs() < busyUntil_ || (state_ == kDfuDnBusy && stuckBusy)) {
+      return stall(kErrStalledPacket);
+    }
     state_ = state_ == kDfuDnBusy ? kDfuDnloadIdle : kDfuManifestWaitReset;
   }
   if (state_ == kDfuManifestWaitReset) return stall(kErrStalledPacket);
@@ -112,7 +121,13 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
           return {UsbError::None, 0};
         }
         if (value != nextBlock_) return stall(kErrAddress);
-        received.insert(received.end(), data.begin(), data.end());
+        if (shortDownloads != 0) {
+          if (shortDownloads > 0) --shortDownloads;
+          requests.push_back(line("DNLOAD short", value, static_cast<int>(data.size()) - 1));
+          return {UsbError::None, static_cast<int>(data.size()) - 1};
+        }
+        if (keepsBytes) received.insert(received.end(), data.begin(), data.end());
+        receivedBytes += data.size();
         ++nextBlock_;
         state_ = kDfuDnloadSync;
         requests.push_back(line("DNLOAD", value, static_cast<int>(data.size())));
@@ -129,6 +144,7 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
         }
         state_ = kDfuIdle;
         received.clear();
+        receivedBytes = 0;
         nextBlock_ = 0;
         requests.push_back("ABORT");
         return {UsbError::None, 0};
@@ -165,20 +181,45 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
   return stall(kErrStalledPacket);
 }
 
+void DfuUnit::startInFirmwareMode(UsbDevice& device) {
+  state_ = kDfuAppDetach;
+  const bool returns = detachReturnsToNormal;
+  detachReturnsToNormal = false;
+  reset(device);
+  detachReturnsToNormal = returns;
+}
+
 void DfuUnit::reset(UsbDevice& device) {
-  if (state_ == kDfuAppDetach) {
+  if (state_ == kDfuAppDetach && detachReturnsToNormal) {
+    state_ = kDfuAppIdle;
+    device.reenumerate(normalId_, normalConfigs());
+  } else if (state_ == kDfuAppDetach) {
     state_ = kDfuIdle;
     status_ = kOk;
     received.clear();
+    receivedBytes = 0;
     nextBlock_ = 0;
     device.deviceClass = firmwareDeviceClass;
     device.reenumerate(firmwareId_, firmwareConfigs());
   } else if (state_ == kDfuManifestSync || state_ == kDfuManifestWaitReset ||
              (state_ == kDfuManifest && timing_.nowMs() >= busyUntil_)) {
-    if (state_ == kDfuManifestSync) image = received;
-    state_ = kDfuAppIdle;
-    device.deviceClass = normalDeviceClass_;
-    device.reenumerate(normalId_, normalConfigs());
+    if (state_ == kDfuManifestSync) {
+      image = received;
+      imageBytes = receivedBytes;
+    }
+    ++manifestations;
+    if (afterManifest == AfterManifest::kStaysInFirmwareMode) {
+      state_ = kDfuIdle;
+      received.clear();
+      receivedBytes = 0;
+      nextBlock_ = 0;
+      device.reenumerate(firmwareId_, firmwareConfigs());
+    } else {
+      state_ = kDfuAppIdle;
+      device.deviceClass = normalDeviceClass_;
+      device.reenumerate(normalId_, normalConfigs());
+      if (afterManifest == AfterManifest::kVanishes) device.vanish();
+    }
   } else {
     device.reenumerate(device.productId, device.configs);
   }

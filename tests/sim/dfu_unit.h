@@ -37,8 +37,24 @@ class DfuUnit final : public UsbFunction {
   std::uint8_t dfuProtocol = 0;             // protocol of the DFU interface descriptors
   std::uint8_t firmwareDeviceClass = 0xFE;  // bDeviceClass in firmware-management mode
 
+  // Faults.
+  bool stuckBusy = false;  // once a block is taken, GETSTATUS reports dfuDNBUSY for ever
+  // DNLOAD blocks that take one byte less than sent and leave the state as it was (kAlways: all).
+  int shortDownloads = 0;
+  // A reset after DETACH brings the unit back in normal mode instead of firmware-management mode.
+  bool detachReturnsToNormal = false;
+  // What the reset after manifestation does.
+  enum class AfterManifest { kNormalMode, kStaysInFirmwareMode, kVanishes };
+  AfterManifest afterManifest = AfterManifest::kNormalMode;
+  // Manifestations completed (the unit left firmware-management mode with a new image).
+  int manifestations = 0;
+
   std::vector<std::uint8_t> image;     // the last image manifested
   std::vector<std::uint8_t> received;  // blocks of the download in progress
+  // Without it the unit only counts what it receives (benchmarks measure the host, not the unit).
+  bool keepsBytes = true;
+  std::size_t receivedBytes = 0;  // of the download in progress
+  std::size_t imageBytes = 0;     // of the last image manifested
   std::vector<std::string> requests;   // transcript of the class requests
 
   // The configuration trees it shows in each mode.
@@ -48,11 +64,14 @@ class DfuUnit final : public UsbFunction {
   Result control(UsbDevice& device, std::uint8_t requestType, std::uint8_t request,
                  std::uint16_t value, std::uint16_t index, std::span<std::uint8_t> data) override;
   void reset(UsbDevice& device) override;
+  // True from the reset after DETACH until the reset that ends manifestation.
+  bool inFirmwareMode() const;
+  // Puts the unit in firmware-management mode at once, as if it had been detached and reset.
+  void startInFirmwareMode(UsbDevice& device);
 
  private:
   Result stall(std::uint8_t status);
   Result getStatus(std::span<std::uint8_t> data);
-  bool inFirmwareMode() const;
 
   device_link::Timing& timing_;
   std::uint16_t normalId_;

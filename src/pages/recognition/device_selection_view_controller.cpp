@@ -114,15 +114,13 @@ void DeviceSelectionViewController::initializeObjectOnStartUp(bool onStartUp) {
 }
 
 void DeviceSelectionViewController::checkManagerUpdate() {
-  const bool started = appController()->managerUpdateCheck().start([this](bool newer) {
+  appController()->managerUpdateCheck().start([this](bool newer) {
     setControls();
     if (newer) {
       appController()->setManagerUpdate();
     }
   });
-  if (!started) {
-    setControls();
-  }
+  setControls();
 }
 
 void DeviceSelectionViewController::targetDeviceSelected(const QObject* sender) {

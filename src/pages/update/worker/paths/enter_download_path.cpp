@@ -1,0 +1,130 @@
+// Units switched into their download mode by a HID command. The enter-download path sends a
+// sectioned image's records to the unit's loader over HID and waits for the unit to come back;
+// the start sequence switches the unit and hands it to the CSR DFU path, which finds it on USB.
+#include "pages/update/worker/flashing_paths.h"
+#include "pages/update/worker/paths/paths.h"
+#include "pages/update/worker/pending_update_texts.h"
+#include "pages/update/worker/section_transfer.h"
+#include "pages/update/worker/update_run.h"
+#include "pages/update/worker/worker_bounds.h"
+
+#include "device_data/versions.h"
+#include "device_link/device_link.h"
+#include "device_link/hid_transport.h"
+
+namespace update_worker {
+namespace {
+
+using device_link::HidReply;
+
+constexpr std::uint8_t kEnterDownloadMode = 0x0E;
+constexpr std::uint8_t kVersion = 0x01;
+constexpr std::uint8_t kDownloadState = 0x0D;
+// Phase of the enter-download path while its sections go out and the unit writes them.
+constexpr int kPhaseSending = 98;
+
+device_link::LogSink& log() {
+  return device_link::DeviceLink::current().log();
+}
+
+void enterDownloadMode() {
+  HidReply reply;
+  const bool ok = exchangeCommand(0, kEnterDownloadMode, reply);
+  device_link::logOut(log(),
+                      ok ? "COMMAND_ENTER_DNLD_MODE OK\n" : "COMMAND_ENTER_DNLD_MODE FAIL\n");
+  device_link::DeviceHidCloseAll();
+}
+
+// The unit's version (command 0x01) must be the recognized one; a failed query reads as 1.0.0.0.
+bool sameVersion(UpdateRun& run) {
+  HidReply reply;
+  int major = 1, minor = 0, type = 0, secondary = 0;
+  if (exchangeCommand(0, kVersion, reply)) {
+    major = reply[3];
+    minor = reply[4];
+    type = reply[5];
+    secondary = reply[6];
+  }
+  const auto& record = run.record();
+  return device_data::compareVersionMajor(major, minor, type, secondary,
+                                          record.deviceVersionMajor(), record.deviceVersionMinor(),
+                                          record.deviceSecondaryVersionType(),
+                                          record.deviceSecondaryVersion()) == 0;
+}
+
+// Polls the download state once a second until the unit reports its loader done.
+bool waitForLoader(UpdateRun& run) {
+  for (int poll = 0; poll < kDownloadStatePolls && !run.stopRequested(); ++poll) {
+    HidReply reply;
+    if (exchangeCommand(0, kDownloadState, reply) && reply[3] != 0) return true;
+    run.sleepS(1);
+  }
+  return false;
+}
+
+}  // namespace
+
+void runEnterDownloadPath(UpdateRun& run) {
+  if (!run.openHidUnit()) return;
+  enterDownloadMode();
+  run.sleepS(3);
+  if (!run.openHidUnit()) return;
+  if (!sameVersion(run)) return run.failNotRecognized();
+
+  if (!run.loadSectioned()) return;
+  const auto sections = SectionReader(run.image()).all(SectionTable::kRecords);
+  if (!sections) return run.failCorrupted();
+  if (run.updating() && !run.backupSettings()) return;
+
+  run.setPhase(2);
+  run.showProcessing();
+  run.setTimerEstimate(0, 0, 0);
+  run.setResult(kResultFailed);
+  run.setPhase(kPhaseSending);
+  run.sleepS(5);
+
+  StartSet start{};
+  if (sendSections(*sections, SlotRule::kSlotZero, start) != TransferStep::kNone) {
+    return run.showFailure(ui_text::vexa_string_cannot_get_status_in);
+  }
+  run.sleepS(5);
+  run.showInstruction(BoxText::kFirstButton);
+  if (!waitForLoader(run)) return run.showFailure(ui_text::vexa_string_cannot_get_status_in);
+  if (start[0]) {
+    if (!sendCommand(0, kRunCommand))
+      return run.showFailure(ui_text::vexa_string_cannot_get_status_in);
+    run.closeBox();
+  }
+
+  run.setPhase(kPhaseDone);
+  run.setTimerEstimate(0, 0, 0);
+  run.sleepS(60);
+  run.showInstruction(BoxText::kFirstButton);
+  if (!waitForReconnect(run, 0)) return run.showFailure(ui_text::vexa_string_cannot_get_device_in);
+  run.closeBox();
+  run.setProcessed(100);
+  run.sleepS(2);
+  run.setResult(kResultNone);
+  run.setPhase(kPhaseFinished);
+  run.sleepS(2);
+  run.setProcessed(100);
+}
+
+void runStartSequence(UpdateRun& run) {
+  if (run.usbStatus() >= 0x8000) {
+    device_link::logOut(log(), "+++DFU\n");
+    return runCsrDfuPath(run);
+  }
+  if (!run.openHidUnit()) return;
+  enterDownloadMode();
+  run.context().startAnimation();
+  const int marks[][2] = {{1, 4}, {2, 3}, {3, 3}};
+  for (const auto& [percent, seconds] : marks) {
+    run.setProcessed(percent);
+    run.sleepS(seconds);
+  }
+  run.context().stopAnimation();
+  runCsrDfuPath(run);
+}
+
+}  // namespace update_worker

@@ -1,0 +1,103 @@
+#include "pages/update/worker/section_transfer.h"
+
+#include "pages/update/worker/update_run.h"
+#include "pages/update/worker/worker_bounds.h"
+
+#include "device_link/device_link.h"
+#include "device_link/hid_transport.h"
+
+#include <algorithm>
+
+namespace update_worker {
+namespace {
+
+using device_link::HidReply;
+using device_link::HidRequest;
+
+constexpr std::uint8_t kReportId = 1;
+constexpr std::uint8_t kBegin = 0x05;
+constexpr std::uint8_t kData = 0x06;
+constexpr std::uint8_t kEnd = 0x07;
+
+void build(HidRequest& request, std::uint8_t command) {
+  request.fill(0);
+  request[0] = kReportId;
+  request[1] = command;
+}
+
+}  // namespace
+
+bool exchangeCommand(int slot, std::uint8_t command, HidReply& reply, std::uint8_t argument) {
+  HidRequest request;
+  build(request, command);
+  request[2] = argument;
+  reply.fill(0);
+  return device_link::DeviceHidCommand(slot, request, reply) == 1;
+}
+
+bool sendCommand(int slot, std::uint8_t command, std::uint8_t argument) {
+  HidReply reply;
+  return exchangeCommand(slot, command, reply, argument);
+}
+
+TransferStep sendSection(int slot, std::uint8_t sectionId, std::span<const std::uint8_t> bytes,
+                         std::uint8_t lastChunkCommand) {
+  if (!sendCommand(slot, kBegin, sectionId)) return TransferStep::kBegin;
+  HidRequest request;
+  for (std::size_t sent = 0; sent < bytes.size();) {
+    const std::size_t n = std::min(bytes.size() - sent, kChunkBytes);
+    const bool last = sent + n == bytes.size();
+    const bool marked = last && lastChunkCommand != 0;
+    if (marked) device_link::logOut(device_link::DeviceLink::current().log(), "writeLAST\n");
+    build(request, marked ? lastChunkCommand : kData);
+    request[2] = static_cast<std::uint8_t>(n >> 8);
+    request[3] = static_cast<std::uint8_t>(n & 0xFF);
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(sent), n, request.begin() + 4);
+    if (device_link::DeviceHidWrite(slot, request) != 1) return TransferStep::kChunkWrite;
+    if (device_link::DeviceHidReadStatus(slot) != 1) return TransferStep::kChunkStatus;
+    sent += n;
+  }
+  if (!sendCommand(slot, kEnd)) return TransferStep::kEnd;
+  return TransferStep::kNone;
+}
+
+TransferStep sendSections(std::span<const Section> sections, SlotRule rule, StartSet& start) {
+  for (const Section& section : sections) {
+    const std::uint32_t target = section.fields.target;
+    int slot = 0;
+    if (rule == SlotRule::kByTarget) {
+      slot = target == 0 || target == 2 ? 0 : 1;
+      if (target <= 1) start[target] = true;
+    } else if (target == 0) {
+      start[0] = true;
+    }
+    const auto id = static_cast<std::uint8_t>(section.fields.idOrFlag & 0xFF);
+    if (TransferStep failed = sendSection(slot, id, section.bytes); failed != TransferStep::kNone) {
+      return failed;
+    }
+  }
+  return TransferStep::kNone;
+}
+
+TransferStep runSlots(const StartSet& start) {
+  for (int slot = 0; slot < 2; ++slot) {
+    if (start[static_cast<std::size_t>(slot)] && !sendCommand(slot, kRunCommand))
+      return TransferStep::kRun;
+  }
+  return TransferStep::kNone;
+}
+
+bool waitForReconnect(UpdateRun& run, int firstWaitS) {
+  run.sleepS(firstWaitS);
+  for (int attempt = 0; attempt < kReconnectTries && !run.stopRequested(); ++attempt) {
+    run.sleepS(1);
+    int pid = 0;
+    std::string message;
+    const bool opened = device_link::DeviceHidOpenProducts(hidUpdateProducts(), pid, message) == 0;
+    device_link::DeviceHidCloseAll();
+    if (opened) return true;
+  }
+  return false;
+}
+
+}  // namespace update_worker

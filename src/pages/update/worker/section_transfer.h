@@ -1,0 +1,57 @@
+// The HID firmware section transfer every HID flashing path uses: a section goes to the unit's
+// loader as a begin command (0x05 with the section id), its bytes in data chunks of up to 1019
+// bytes (0x06, length high byte first, then the bytes; each written and its status read) and an
+// end command (0x07); the loaded firmware is started with 0x08. The request is cleared before
+// every command, so no command carries bytes of the one before.
+#pragma once
+
+#include "pages/update/worker/section_reader.h"
+
+#include "device_link/hid_transport.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace update_worker {
+
+class UpdateRun;
+
+// Data bytes of one chunk: the 1023-byte report less report id, command and length.
+inline constexpr std::size_t kChunkBytes = 1019;
+
+// The exchange a transfer failed on.
+enum class TransferStep { kNone, kBegin, kChunkWrite, kChunkStatus, kEnd, kRun };
+
+// Sends one section to `slot`. With `lastChunkCommand` set, the chunk that completes the section
+// carries that command instead of 0x06 (a section of length 0 sends no chunk at all).
+TransferStep sendSection(int slot, std::uint8_t sectionId, std::span<const std::uint8_t> bytes,
+                         std::uint8_t lastChunkCommand = 0);
+
+// Which slot a section goes to, and which slots its target adds to the start set.
+enum class SlotRule {
+  kByTarget,  // target 0 -> slot 0 and start it; 1 -> slot 1 and start it; 2 -> slot 0; other -> 1
+  kSlotZero,  // every section to slot 0; target 0 starts it
+};
+using StartSet = std::array<bool, 2>;
+
+// Sends the sections in order to their slots and collects the start set.
+TransferStep sendSections(std::span<const Section> sections, SlotRule rule, StartSet& start);
+// Command 0x08 (byte 2 = 0) to slot 0 when it is in the start set, then to slot 1.
+TransferStep runSlots(const StartSet& start);
+// Command 0x08: start the loaded firmware.
+inline constexpr std::uint8_t kRunCommand = 0x08;
+
+// One command on `slot` with byte 2 = `argument` and every other byte clear; `reply` receives the
+// unit's answer (status in byte 2, data from byte 3). True when the final status is 0.
+bool exchangeCommand(int slot, std::uint8_t command, device_link::HidReply& reply,
+                     std::uint8_t argument = 0);
+// The same when the answer's data is not needed.
+bool sendCommand(int slot, std::uint8_t command, std::uint8_t argument = 0);
+
+// The wait for a unit that restarts: `firstWaitS` seconds, then once a second an open with the
+// worker's opener and a close of every HID device, until an open succeeds (true) or
+// kReconnectTries tries have failed (false).
+bool waitForReconnect(UpdateRun& run, int firstWaitS);
+
+}  // namespace update_worker

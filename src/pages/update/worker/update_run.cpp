@@ -1,0 +1,224 @@
+#include "pages/update/worker/update_run.h"
+
+#include "pages/update/worker/pending_update_texts.h"
+#include "pages/update/worker/worker_bounds.h"
+
+#include "device_data/device_archive.h"
+#include "device_link/hid_transport.h"
+#include "text/controller_texts.h"
+#include "text/status_texts.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace update_worker {
+
+UpdateRun::UpdateRun(WorkerContext& context)
+    : context_(context), setup_(context.setup()), usbStatus_(setup_.usbStatus) {}
+
+void UpdateRun::setUsbStatus(int usbStatus) {
+  usbStatus_ = usbStatus;
+  context_.setUsbStatus(usbStatus);
+}
+
+// ---- Fields ---------------------------------------------------------------------------------
+
+void UpdateRun::setProcessed(int percent) {
+  processed_ = percent;
+  context_.setUpdateProcessed(percent);
+}
+
+void UpdateRun::setPhase(int phase) {
+  context_.setAddUpdateProcessed(phase);
+}
+
+void UpdateRun::setResult(int result) {
+  context_.setUpdateRestoreError(result);
+}
+
+void UpdateRun::setTimerEstimate(int processTime, int percentToProcess, int processed) {
+  context_.setUpdateTimerProcessTime(processTime);
+  context_.setUpdateTimerPercentToProcess(percentToProcess);
+  context_.setUpdateTimerProcessed(processed);
+}
+
+void UpdateRun::beginDevicePhase(int phase) {
+  setTimerEstimate(0, 0, 0);
+  setResult(kResultFailed);
+  setPhase(phase);
+}
+
+// ---- Status texts ---------------------------------------------------------------------------
+
+void UpdateRun::showTexts(const std::function<std::string(int language)>& text) {
+  StatusTexts texts;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    texts[static_cast<std::size_t>(language)] = text(language);
+  }
+  context_.setStatusTexts(texts);
+}
+
+std::string UpdateRun::failurePrefix(int language) const {
+  return ui_text::vexa_status_failure_usb_in(setup_.mode, usbStatus_, language).value_or("");
+}
+
+void UpdateRun::showProcessing() {
+  showTexts([&](int language) {
+    return ui_text::vexa_status_processing_usb_in(setup_.mode, usbStatus_, language).value_or("");
+  });
+}
+
+void UpdateRun::showProcessing(const Message& message) {
+  showTexts([&](int language) {
+    return ui_text::vexa_status_processing_usb_in(setup_.mode, usbStatus_, language).value_or("") +
+           " " + message.in(language);
+  });
+}
+
+void UpdateRun::showFailure(const Message& message, std::string_view suffix) {
+  showTexts([&](int language) {
+    return failurePrefix(language) + ". " + message.in(language) + std::string(suffix);
+  });
+}
+
+// ---- Waits ----------------------------------------------------------------------------------
+
+bool UpdateRun::stopRequested() {
+  return context_.stopRequested();
+}
+
+void UpdateRun::sleepMs(std::uint64_t ms) {
+  device_link::Timing& timing = context_.timing();
+  while (ms > 0 && !stopRequested()) {
+    // Long sleeps go in one-second steps so that a stop request is seen.
+    const std::uint64_t step = std::min<std::uint64_t>(ms, 1000);
+    timing.sleepMs(static_cast<std::uint32_t>(step));
+    ms -= step;
+  }
+}
+
+// ---- Boxes ----------------------------------------------------------------------------------
+
+// The mark goes up before the box opens, so an answer that comes at once is never lost.
+void UpdateRun::openBox(const BoxRequest& box) {
+  context_.setOpenedMessageBox(true);
+  context_.openMessageBox(box);
+}
+
+void UpdateRun::showInstruction(BoxText text, int size) {
+  if (context_.openedMessageBox()) return;
+  openBox(BoxRequest{text, true, BoxButton::kNone, BoxButton::kNone, size, 1});
+}
+
+bool UpdateRun::boxOpen() {
+  return context_.openedMessageBox();
+}
+
+void UpdateRun::closeBox() {
+  if (context_.openedMessageBox()) context_.closeMessageBox();
+  context_.setOpenedMessageBox(false);
+}
+
+bool UpdateRun::waitForAnswer() {
+  for (int second = 0; second < kUserAnswerWaitS && !stopRequested(); ++second) {
+    if (!context_.openedMessageBox()) return true;
+    sleepS(1);
+  }
+  if (!context_.openedMessageBox()) return true;
+  closeBox();
+  return false;
+}
+
+// ---- Common steps ---------------------------------------------------------------------------
+
+void UpdateRun::failNotRecognized(std::string_view suffix) {
+  setResult(kResultNotRecognized);
+  showFailure(ui_text::vexa_string_not_recognized_device_in, suffix);
+}
+
+void UpdateRun::failLoader(std::string_view loaderMessage) {
+  setResult(kResultBadImage);
+  const std::string loader(loaderMessage);
+  showFailure(Message([&](int language) {
+    return ui_text::vexa_string_message_for_in(loader, setup_.record.deviceRecognized(), language);
+  }));
+}
+
+void UpdateRun::failCorrupted() {
+  failLoader("Firmware corrupted");
+}
+
+bool UpdateRun::openHidUnit() {
+  usesHid();
+  device_link::DeviceHidCloseAll();
+  int pid = 0;
+  std::string message;
+  if (device_link::DeviceHidOpenProducts(hidUpdateProducts(), pid, message) != 0 ||
+      pid != usbStatus_) {
+    failNotRecognized();
+    return false;
+  }
+  return true;
+}
+
+bool UpdateRun::openHidUnitPair() {
+  usesHid();
+  device_link::DeviceHidCloseAll();
+  std::array<int, 2> pids{};
+  std::string message;
+  // A unit whose second module does not open cannot be updated: slot 1 must hold it.
+  if (device_link::DeviceHidOpenProductPair(hidUpdateProducts(), pids, message) != 0 ||
+      pids[0] != usbStatus_) {
+    failNotRecognized();
+    return false;
+  }
+  return true;
+}
+
+bool UpdateRun::loadSectioned(std::uint32_t productId) {
+  std::string message;
+  const std::size_t size =
+      device_link::FirmwareLoadSectioned(setup_.firmwareFile, image_, message, productId);
+  setPhase(1);
+  if (size == 0) {
+    failLoader(message);
+    return false;
+  }
+  return true;
+}
+
+void UpdateRun::releaseImage() {
+  device_link::FirmwareBuffer().swap(image_);
+}
+
+bool UpdateRun::backupSettings() {
+  showProcessing(ui_text::vexa_string_about_to_make_backup_firmware_in);
+  device_data::ORVABluetoothDeviceData backup;
+  backup.configureWithSource(setup_.record);
+  std::error_code error;
+  std::filesystem::create_directories(setup_.backupFile.parent_path(), error);
+  if (device_data::writeDeviceDataArchive(setup_.backupFile, backup).ok) return true;
+
+  openBox(BoxRequest{BoxText::kFileCreationFailed, true, BoxButton::kNone, BoxButton::kYes, 3, 14});
+  waitForAnswer();
+  if (!context_.skipRestoreBackupFile()) {
+    showFailure(ui_text::vexa_string_cannot_make_backup_firmware_in);
+    return false;
+  }
+  context_.setSkipRestoreBackupFile(false);
+  return true;
+}
+
+void UpdateRun::finish() {
+  if (usesHid_) device_link::DeviceHidCloseAll();
+  releaseImage();
+  // The worker's own box goes before the run is marked finished, so that closing it can never
+  // take away the box the timer opens for the result.
+  if (context_.openedMessageBox()) {
+    context_.closeMessageBox();
+    context_.setOpenedMessageBox(false);
+  }
+  if (!leaveUnfinished_) context_.setUpdateFinished(true);
+}
+
+}  // namespace update_worker

@@ -1,0 +1,36 @@
+// Bounds of the update worker's waits. Each wait on the unit or the user ends after its bound with
+// the failure its step names; every wait runs on the injected clock.
+#pragma once
+
+#include <cstdint>
+
+namespace update_worker {
+
+// The user's answer to a box that asks a question (the backup that cannot be written). Unanswered
+// after this long, the box is closed and the question counts as answered "no".
+inline constexpr int kUserAnswerWaitS = 30 * 60;
+
+// A unit restarting on its own is back within seconds; one that needs the user to press and hold
+// a button or replug the cable gets this many one-second tries of the reopen loops.
+inline constexpr int kReconnectTries = 300;
+
+// The enter-download path's download-state query (0x0D), once a second, failed exchanges
+// included: the unit's loader finishes writing within a few minutes.
+inline constexpr int kDownloadStatePolls = 300;
+
+// USB DFU download: the unit's own poll time-out is honoured while it is busy, but no single sleep
+// is longer than kDfuPollSleepLimitMs and the busy states of one block end after kDfuBusyLimitMs.
+inline constexpr std::uint32_t kDfuPollSleepLimitMs = 5'000;
+inline constexpr std::uint64_t kDfuBusyLimitMs = 60'000;
+// The manifestation wait sums the units' poll time-outs (24 bits each, hours at most); it waits
+// no longer than this.
+inline constexpr std::uint64_t kDfuManifestWaitLimitMs = 120'000;
+// Scans of the bus for the detached units (once a second), with or without a box shown.
+inline constexpr int kDfuRescanLimit = 301;
+// Detach attempts of one run when the unit keeps coming back in normal mode.
+inline constexpr int kDfuDetachAttempts = 3;
+// Rounds (once a second) in which units still in firmware-management mode after manifestation
+// are reset.
+inline constexpr int kDfuLeaveFirmwareModeRounds = 60;
+
+}  // namespace update_worker
