@@ -479,6 +479,11 @@ std::string vexa_string_cannot_restore(int psKey, int language) {
                     {settingTitleForPsKey(psKey, language).value_or(std::string_view())});
 }
 
+std::string stringCannotRestoreSpeedDial(int language) {
+  return formatText(pick(kCannotRestore, language),
+                    {localizedTitle(LocalizedTitle::kSpeedDial, language)});
+}
+
 std::string_view stringOEMProduct(int language) {
   return pick(kOemProductGuide, language);
 }

@@ -34,6 +34,8 @@ std::string_view stringMessageRestartingManager(int language);
 // "Cannot restore %@" filled with the title of the setting kept in persistent-store key `psKey`;
 // a key without a title leaves the place empty.
 std::string vexa_string_cannot_restore(int psKey, int language);
+// "Cannot restore %@" filled with the speed-dial tab's title.
+std::string stringCannotRestoreSpeedDial(int language);
 // The setting title of a persistent-store key that a restore writes, or none.
 std::optional<std::string_view> settingTitleForPsKey(int psKey, int language);
 

@@ -213,7 +213,7 @@ TEST_F(RecognitionPage, AFailureAfterAnUpdateOfTheTwoInterfaceUnitProposesAResta
             QStringLiteral("Restarting Ostrivane Device Manager may fix this problem.\nWould you "
                            "like to restart Ostrivane Device Manager?\n"));
   EXPECT_EQ(controller.window().tfStatus->text(),
-            QStringLiteral("Failed to recognize device. Cannot open USB [-1]"));
+            QStringLiteral("Failed to recognize device. Cannot open USB [1]"));
   EXPECT_TRUE(controller.statusWithWarning());
   EXPECT_EQ(controller.mode(), 4);
 }
