@@ -201,6 +201,37 @@ TEST_F(RecognitionPage, TheWindowNeverWaitsOnTheUnit) {
   EXPECT_TRUE(rig_.forbiddenCalls().empty()) << rig_.forbiddenCalls().front();
 }
 
+TEST_F(RecognitionPage, AUnitOfAnotherModelOpensTheMessageBoxAndKeepsThePage) {
+  sim::CsrUnit& unit = rig_.addCsrUnit(0x4D20).unit;
+  sim::setCsrIdentity(unit, 0x4D20, 4, 3, "Helmet", kAddress);
+  auto& controller = recognizeFor(0x4D10, 5);
+  ASSERT_TRUE(finishRecognition());
+  EXPECT_EQ(page().resultThreadRecognize(), 1);
+  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_FALSE(controller.recognized());
+  EXPECT_EQ(controller.messageBoxStatus(), 3);
+  EXPECT_EQ(controller.messageBoxText(),
+            QStringLiteral("A device other than the WEXUL is recognized. Select the appropriate "
+                           "device."));
+}
+
+// A warning of the worker stays in sight on the caller's page.
+TEST_F(RecognitionPage, ARestoreOfAnotherModelsBackupWarnsOnTheRestorePage) {
+  belvorskFour(rig_);
+  auto& controller = startController();
+  controller.setDeviceTarget(0x3310);
+  auto backup = std::make_shared<device_data::ORVABluetoothDeviceData>();
+  backup->setDeviceRecognized(0x4D10);
+  controller.setDeviceRecognitionWithStatus(false, backup, 6);
+  ASSERT_TRUE(finishRecognition());
+  EXPECT_EQ(controller.mode(), 6);
+  EXPECT_TRUE(controller.recognized());
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_EQ(controller.window().tfStatus->text(),
+            QStringLiteral("Device recognized successfully. Ready for FIRMWARE UPDATE. Not the "
+                           "recognized device"));
+}
+
 TEST_F(RecognitionPage, AFailureAfterAnUpdateOfTheTwoInterfaceUnitProposesARestart) {
   auto& controller = startController();
   controller.setDeviceUpdatedOrRestored(0x5310);

@@ -3,6 +3,7 @@
 // without USB. Built with the tests, never installed.
 //
 // Example: odm-sim-window --hid 3310 --name "Rider" --recognize --language 4
+//          odm-sim-window --usb 4D15 --usb-version 2.1 --ps 029F=1234,2694 --caller-mode 5
 //          odm-sim-window --hid 3320 --mesh-module --caller-mode 5
 //          odm-sim-window --hid 3340 --keyboard --value 12=00 --screenshot shot.png
 // Run with --help for every option. The units answer on fake time: their waits cost no real time.
@@ -78,6 +79,16 @@ struct Options {
   QCommandLineOption keyboard{"keyboard", "It lists a keyboard collection before its own one."};
   QCommandLineOption fault{"fault", "none, silent (answers nothing) or busy (answers busy only).",
                            "FAULT", "none"};
+  QCommandLineOption usb{"usb", "A CSR unit of model MODEL (hex) is attached over USB.", "MODEL"};
+  QCommandLineOption usbVersion{"usb-version", "Its firmware version: MAJOR.MINOR.", "VERSION",
+                                "4.3"};
+  QCommandLineOption ps{"ps",
+                        "A persistent-store key and its words: KEY=WORD,... (hex; "
+                        "repeatable).",
+                        "KEY=WORDS"};
+  QCommandLineOption refuse{"refuse-key", "The unit refuses writes of KEY (hex; repeatable).",
+                            "KEY"};
+  QCommandLineOption firmwareMode{"firmware-mode", "The USB unit is in firmware-management mode."};
   QCommandLineOption target{"target", "The selected model (hex; default: the unit's).", "MODEL"};
   QCommandLineOption recognitionPage{"recognition-page",
                                      "Open the recognition page of the selected model."};
@@ -99,9 +110,11 @@ struct Options {
 
   void addTo(QCommandLineParser& parser) {
     for (const QCommandLineOption* option :
-         {&hid, &version, &name, &address, &key, &value, &speedDial, &meshModule, &keyboard, &fault,
-          &target, &recognitionPage, &recognize, &callerMode, &language, &serverBase, &screenshot,
-          &settle}) {
+         {&hid,        &version,         &name,       &address,    &key,
+          &value,      &speedDial,       &meshModule, &keyboard,   &fault,
+          &usb,        &usbVersion,      &ps,         &refuse,     &firmwareMode,
+          &target,     &recognitionPage, &recognize,  &callerMode, &language,
+          &serverBase, &screenshot,      &settle}) {
       parser.addOption(*option);
     }
   }
@@ -176,6 +189,29 @@ void addHidUnit(const QCommandLineParser& parser, Options& o, sim::DeviceRig& ri
   }
 }
 
+// The CSR unit as the options describe it: its identity in its persistent store.
+void addCsrUnit(const QCommandLineParser& parser, Options& o, sim::DeviceRig& rig) {
+  const auto model = static_cast<std::uint16_t>(hexNumber(parser.value(o.usb), "--usb"));
+  if (parser.isSet(o.firmwareMode)) {
+    rig.addCsrUnit(static_cast<std::uint16_t>(model | 0x8000));
+    return;
+  }
+  sim::CsrUnit& unit = rig.addCsrUnit(model).unit;
+  const QStringList version = parser.value(o.usbVersion).split(QLatin1Char('.'));
+  if (version.size() != 2) fail(QStringLiteral("--usb-version: MAJOR.MINOR"));
+  const auto product = ui_text::vexa_product_name(model);
+  const std::string name = parser.isSet(o.name) ? parser.value(o.name).toStdString()
+                                                : std::string(product.value_or("Headset"));
+  sim::setCsrIdentity(unit, model, version[0].toInt(), version[1].toInt(), name, kDefaultAddress);
+  for (const QString& entry : parser.values(o.ps)) {
+    auto [key, words] = keyAndWords(entry, "--ps");
+    unit.store[static_cast<std::uint16_t>(key)] = std::move(words);
+  }
+  for (const QString& key : parser.values(o.refuse)) {
+    unit.refusedKeys.insert(static_cast<std::uint16_t>(hexNumber(key, "--refuse-key")));
+  }
+}
+
 void applyLanguage(app::ZADIDivezidizAzerideAppController& controller, int language) {
   if (language < 0 || language > 12) fail(QStringLiteral("--language: 0 to 12"));
   controller.setLanguageManager(language);
@@ -222,6 +258,7 @@ int main(int argc, char* argv[]) {
   // The rig comes first: it must outlive the controller and its workers.
   sim::DeviceRig rig;
   if (parser.isSet(o.hid)) addHidUnit(parser, o, rig);
+  if (parser.isSet(o.usb)) addCsrUnit(parser, o, rig);
 
   app::AppServices services = app::AppServices::system();
   services.startUsbLibrary = [] {};
@@ -239,6 +276,7 @@ int main(int argc, char* argv[]) {
   if (callerModeSet || parser.isSet(o.recognize) || parser.isSet(o.recognitionPage)) {
     int target = 0x4D10;
     if (parser.isSet(o.hid)) target = hexNumber(parser.value(o.hid), "--hid");
+    if (parser.isSet(o.usb)) target = hexNumber(parser.value(o.usb), "--usb");
     if (parser.isSet(o.target)) target = hexNumber(parser.value(o.target), "--target");
     controller.setDeviceTarget(target);
     if (callerModeSet) {

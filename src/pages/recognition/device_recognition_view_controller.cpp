@@ -391,7 +391,8 @@ void DeviceRecognitionViewController::moveToCaller(const QString& text, bool war
       } else {
         controller.setFirmwareRestoreWithStatus(false);
       }
-      if (firmwareManagement && !controller.isRestartDFU()) {
+      // A warning of the worker (such as a backup that was not written) is never replaced.
+      if ((firmwareManagement && !controller.isRestartDFU()) || warning) {
         showWorkerTexts();
       } else {
         controller.setStatus(fillStatusTexts(controller, &ui_text::vexa_status_success_usb_in),
@@ -408,7 +409,7 @@ void DeviceRecognitionViewController::moveToCaller(const QString& text, bool war
       } else {
         controller.setDeviceSettingsSpeedDialWithStatus(false);
       }
-      if (firmwareManagement) {
+      if (firmwareManagement || warning) {
         showWorkerTexts();
       } else {
         controller.setStatus(fillStatusTexts(controller, &ui_text::vexa_status_success_usb_in),
@@ -420,7 +421,7 @@ void DeviceRecognitionViewController::moveToCaller(const QString& text, bool war
   }
   if (callerMode_ > kReturnAfterSave) {
     controller.setDetailViewController(callerMode_ - kReturnAfterSave);
-    if (firmwareManagement) showWorkerTexts();
+    if (firmwareManagement || warning) showWorkerTexts();
     return;
   }
   controller.setFirmwareUpdateWithStatus(false);
