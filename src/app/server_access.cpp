@@ -2,6 +2,7 @@
 
 #include <edition.h>
 
+#include <QEventLoop>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,6 +12,9 @@
 namespace app {
 
 namespace {
+
+// How often a worker's request looks at its stop request.
+constexpr std::chrono::milliseconds kStopPollInterval{20};
 
 bool isWebUrl(const QUrl& url) {
   return url.isValid() && !url.host().isEmpty() &&
@@ -152,6 +156,51 @@ void HttpTransfer::onFinished() {
     const Done done = std::move(done_);
     done(result_);
   }
+}
+
+HttpResult fetchOnWorkerThread(const QUrl& url, const HttpOptions& options,
+                               const std::function<bool()>& stop) {
+  QNetworkAccessManager manager;
+  QEventLoop loop;
+  std::optional<HttpResult> result;
+  HttpTransfer transfer(manager, url, options, nullptr, [&](const HttpResult& answer) {
+    result = answer;
+    loop.quit();
+  });
+  QTimer poll;
+  if (stop) {
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (stop()) {
+        loop.quit();
+      }
+    });
+    poll.start(kStopPollInterval);
+  }
+  if (!result && !(stop && stop())) {
+    loop.exec();
+  }
+  if (!result) {
+    HttpResult stopped;
+    stopped.error = QStringLiteral("stopped");
+    return stopped;
+  }
+  return *result;
+}
+
+std::optional<QByteArray> fetchServerList(const ServerSettings& server, const QString& listName,
+                                          const std::function<bool()>& stop) {
+  const std::optional<QUrl> url = serverFileUrl(server.base, listName);
+  if (!url) {
+    return std::nullopt;
+  }
+  HttpOptions options;
+  options.totalTimeout = server.listTimeout;
+  options.maxBodyBytes = kMaxServerListBytes;
+  const HttpResult result = fetchOnWorkerThread(*url, options, stop);
+  if (!result.ok) {
+    return std::nullopt;
+  }
+  return result.body;
 }
 
 }  // namespace app

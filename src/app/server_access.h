@@ -87,4 +87,15 @@ class HttpTransfer : public QObject {
   QTimer* totalTimer_ = nullptr;
 };
 
+// One GET made from a worker thread (never the main thread): the thread runs its own network access
+// and event loop until the request ends, its bounds run out, or `stop` (polled every few
+// milliseconds) answers true.
+HttpResult fetchOnWorkerThread(const QUrl& url, const HttpOptions& options,
+                               const std::function<bool()>& stop = {});
+
+// A server list ("Firmware", "Revisions", ...) read from a worker thread: its body, or nothing
+// when no complete 2xx answer came within the list bound (or there is no server).
+std::optional<QByteArray> fetchServerList(const ServerSettings& server, const QString& listName,
+                                          const std::function<bool()>& stop = {});
+
 }  // namespace app

@@ -472,7 +472,7 @@ constexpr std::array<Texts, kLocalizedTitleCount> kTitles{{
     // Music Enhanced
     {"Music Enhanced", "Musique améliorée", "Musik verbessert", "Musica potenziata",
      "ミュージックエンハンス", "음악 향상", "Música mejorada", "Muziek verbeterd",
-     "Музыка: улучшенный", "音乐增强", "Musiikki tehostettu", "Hudba vylepšená",
+     "Музыка: улучшенная", "音乐增强", "Musiikki tehostettu", "Hudba vylepšená",
      "Muzyka wzmocniona"},
     // Voice
     {"Voice", "Voix", "Sprache", "Voce", "ボイス", "음성", "Voz", "Spraak", "Голос", "人声", "Puhe",

@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QNetworkAccessManager>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -174,6 +176,49 @@ TEST_F(HttpTransferTest, DestroyingARunningTransferCallsNothing) {
   }
   net_test::waitUntil([] { return false; }, 50ms);
   EXPECT_FALSE(called);
+}
+
+}  // namespace
+
+namespace {
+
+// A worker thread's request while the main thread serves: the answer, a failure, and a stop
+// request that ends a request the server never answers.
+TEST(WorkerThreadFetch, ListsArriveFailuresGiveNothingAndStopEndsTheWait) {
+  HttpFixture server;
+  server.serve(QStringLiteral("Firmware"), HttpRoute::ok("X:v2.1:x.img\r\n"));
+  HttpRoute silent;
+  silent.neverAnswer = true;
+  server.serve(QStringLiteral("Revisions"), silent);
+  app::ServerSettings settings;
+  settings.base = server.base();
+  settings.listTimeout = 5s;
+
+  std::optional<QByteArray> firmware = QByteArray("unset");
+  std::optional<QByteArray> missing = QByteArray("unset");
+  std::optional<QByteArray> stopped = QByteArray("unset");
+  std::atomic<bool> stop{false};
+  std::atomic<int> finished{0};
+  std::thread worker([&] {
+    firmware = app::fetchServerList(settings, QStringLiteral("Firmware"));
+    missing = app::fetchServerList(settings, QStringLiteral("Nothing"));
+    ++finished;
+    stopped =
+        app::fetchServerList(settings, QStringLiteral("Revisions"), [&] { return stop.load(); });
+    ++finished;
+  });
+  ASSERT_TRUE(net_test::waitUntil([&] { return finished == 1; }));
+  ASSERT_TRUE(
+      net_test::waitUntil([&] { return server.requestCount(QStringLiteral("Revisions")) == 1; }));
+  stop = true;
+  ASSERT_TRUE(net_test::waitUntil([&] { return finished == 2; }));
+  worker.join();
+  EXPECT_EQ(firmware, QByteArray("X:v2.1:x.img\r\n"));
+  EXPECT_EQ(missing, std::nullopt);
+  EXPECT_EQ(stopped, std::nullopt);
+
+  // Without a server nothing is asked.
+  EXPECT_EQ(app::fetchServerList(app::ServerSettings{}, QStringLiteral("Firmware")), std::nullopt);
 }
 
 }  // namespace

@@ -164,6 +164,33 @@ TEST(HelpTexts, InformationTextsOpenWithTheRowTitleOfTheirLanguage) {
   EXPECT_GT(checked, 55);
 }
 
+// The equalizer texts name the pop-up's items as the pop-up shows them in the same language.
+TEST(HelpTexts, EqualizerTextsNameThePopUpItems) {
+  struct Case {
+    HelpText entry;
+    std::vector<LocalizedTitle> items;
+  };
+  const std::vector<LocalizedTitle> dalmirt = {
+      LocalizedTitle::kMusicBalance, LocalizedTitle::kMusicEnhanced, LocalizedTitle::kVoice,
+      LocalizedTitle::kSpeakerBassBoost, LocalizedTitle::kSpeakerTrebleBoost};
+  const Case cases[] = {
+      {HelpText::stringInformationAudioEqualizer,
+       {LocalizedTitle::kOff, LocalizedTitle::kBalance, LocalizedTitle::kBassBoost,
+        LocalizedTitle::kMidBoost, LocalizedTitle::kTrebleBoost}},
+      {HelpText::stringInformationAudioEqualizerDalmirt, dalmirt},
+      {HelpText::stringInformationAudioEqualizerRF, dalmirt},
+  };
+  for (const Case& c : cases) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+      const std::string_view text = helpText(c.entry, language);
+      for (LocalizedTitle item : c.items) {
+        EXPECT_NE(text.find(localizedTitle(item, language)), std::string_view::npos)
+            << localizedTitle(item, language) << " missing in " << text;
+      }
+    }
+  }
+}
+
 TEST(HelpTexts, FilledTextsShowTheValuesEachLanguageUses) {
   for (int entry = 0; entry < kHelpTextCount; ++entry) {
     for (int language = 0; language < kLanguageCount; ++language) {
