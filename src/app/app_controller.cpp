@@ -37,24 +37,6 @@ constexpr Frame kAboutText{105, 57, 430, 51};
 constexpr Frame kAboutIcon{20, 57, 64, 64};
 constexpr Frame kAboutOkButton{430, 12, 96, 28};
 
-// Message-box codes the shell acts on.
-enum MessageBoxCode : int {
-  kCodeFailureNotice = 3,
-  kCodeSaveBasic = 4,
-  kCodeSaveFmRadio = 5,
-  kCodeSaveSpeedDial = 6,
-  kCodeRelaunch = 7,
-  kCodeRelaunchToRecover = 8,
-  kCodeCameraUpdateEnd = 11,
-  kCodeBackupQuestion = 14,
-  kCodeFailureNoticeToo = 15,
-};
-
-// The settings page whose save prompt carries `code` (4 basic, 5 FM radio, 6 speed dial).
-int promptPageMode(int code) {
-  return code + 3;
-}
-
 // Later model ids that count as the listed target model: {later model, target}.
 constexpr std::pair<int, int> kSameModelAs[] = {
     {0x4D35, 0x4D05}, {0x4D55, 0x4D05}, {0x4D45, 0x4D15}, {0x4D65, 0x4D15},
@@ -113,6 +95,8 @@ ZADIDivezidizAzerideAppController::ZADIDivezidizAzerideAppController(AppServices
   connect(window_->btnClose, &QPushButton::clicked, this, [this] { stopManager(); });
   // The application may not end while a worker talks to a unit.
   window_->mayClose = [this] { return !onProcessing(); };
+  setUpMessageBoxAnswers();
+  connectWindowControls();
 }
 
 ZADIDivezidizAzerideAppController::~ZADIDivezidizAzerideAppController() {
@@ -254,6 +238,7 @@ void ZADIDivezidizAzerideAppController::about() {
   const int language = languageManager();
   if (sheetAbout_ == nullptr) {
     sheetAbout_ = new QDialog(window_.get());  // owned by the window
+    sheetAbout_->setObjectName(QStringLiteral("sheetAbout"));
     sheetAbout_->setWindowModality(Qt::WindowModal);
     sheetAbout_->setFixedSize(kAboutSheetSize);
     auto* icon = new QLabel(sheetAbout_);
@@ -286,249 +271,6 @@ void ZADIDivezidizAzerideAppController::about() {
 void ZADIDivezidizAzerideAppController::aboutOK() {
   if (sheetAbout_ != nullptr) {
     sheetAbout_->done(QDialog::Accepted);
-  }
-}
-
-// ---- Main window controls --------------------------------------------------------------------
-
-bool ZADIDivezidizAzerideAppController::beginMainAction() {
-  if (onProcessing()) {
-    return false;
-  }
-  if (listTabsOpened()) {
-    setListTabsOpened(false);
-    enableListTabsTo(false);
-  }
-  return true;
-}
-
-// Models without settings pages, for good or below the firmware that brought them.
-bool ZADIDivezidizAzerideAppController::settingsExcluded() {
-  switch (deviceTarget()) {
-    case 0x3010:
-    case 0x3020:
-    case 0x3550:
-    case 0x5310:
-    case 0x5320:
-    case 0x5330:
-    case 0x5345:
-      return true;
-    case 0x3500: {
-      std::lock_guard lock(dataMutex_);
-      return data_->compareVersionUpToMinorWithMajor(2, 2) < 0;
-    }
-    case 0x3560:
-    case 0x3570: {
-      std::lock_guard lock(dataMutex_);
-      return data_->compareVersionUpToMinorWithMajor(1, 1) < 0;
-    }
-    default:
-      return false;
-  }
-}
-
-void ZADIDivezidizAzerideAppController::setControls() {
-  MainWindow& window = *window_;
-  window.setWindowTitle(toQString(ui_text::vexa_title_in(0, languageManager())));
-  window.lblDetailTitle->setText(QString());
-
-  const int current = mode();
-  const auto buttons = window.mainButtons();
-  const int highlighted = current >= 3 && current <= 9 ? std::min(current - 3, 4) : -1;
-  for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
-    buttons[static_cast<std::size_t>(i)]->setChecked(i == highlighted);
-    buttons[static_cast<std::size_t>(i)]->setEnabled(true);
-  }
-  window.btnAbout->setEnabled(true);
-  window.btnClose->setEnabled(true);
-  window.btnLanguageManager->setEnabled(true);
-  window.btnStatus->setEnabled(false);
-  window.btnStatus->hide();
-  enableListTabsTo(listTabsOpened());
-
-  if (onProcessing()) {
-    for (auto* button : buttons) {
-      button->setEnabled(false);
-    }
-    window.btnAbout->setEnabled(false);
-    window.btnClose->setEnabled(false);
-    window.btnLanguageManager->setEnabled(false);
-    enableListTabsTo(false);
-  } else if (current == 4) {
-    for (std::size_t i = 2; i < buttons.size(); ++i) {
-      buttons[i]->setEnabled(recognized());
-    }
-    if (recognized() && settingsExcluded()) {
-      window.btnDeviceSettings->setEnabled(false);
-    }
-  } else if (current == 5 || current == 6) {
-    if (usbStatus() >= kFirmwareManagementUsbStatus || settingsExcluded()) {
-      window.btnDeviceSettings->setEnabled(false);
-    }
-  } else if (current <= 3) {
-    for (std::size_t i = 1; i < buttons.size(); ++i) {
-      buttons[i]->setEnabled(false);
-    }
-  }
-
-  const int language = languageManager();
-  constexpr int kButtonModes[] = {3, 4, 5, 6, 7};
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    buttons[i]->setText(toQString(ui_text::vexa_string_mode_in(kButtonModes[i], language)));
-  }
-  window.btnLanguageManager->setText(
-      toQString(ui_text::vexa_language_manager(language)).left(2).toUpper());
-  window.btnAbout->setToolTip(toQString(ui_text::stringMenuItemAbout(language)));
-  window.btnClose->setToolTip(toQString(ui_text::stringMenuItemQuit(language)));
-  window.btnLanguageManager->setToolTip(
-      toQString(ui_text::vexa_string_language_manager_in(language)));
-  setMainButtonTitleColor();
-}
-
-void ZADIDivezidizAzerideAppController::setMainButtonTitleColor() {
-  for (auto* button : window_->mainButtons()) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, button->isChecked() ? Qt::white : Qt::black);
-    button->setPalette(palette);
-  }
-}
-
-void ZADIDivezidizAzerideAppController::initTabData() {
-  setTabCount(0);
-  for (auto& tab : tabs_) {
-    tab.store(0);
-  }
-  setTabIndexSelected(0);
-  setListTabsOpened(false);
-}
-
-int ZADIDivezidizAzerideAppController::tabAt(int index) const {
-  return index >= 0 && index < static_cast<int>(tabs_.size())
-             ? tabs_[static_cast<std::size_t>(index)].load()
-             : 0;
-}
-
-void ZADIDivezidizAzerideAppController::setTabAt(int kind, int index) {
-  if (index >= 0 && index < static_cast<int>(tabs_.size())) {
-    tabs_[static_cast<std::size_t>(index)].store(kind);
-  }
-}
-
-void ZADIDivezidizAzerideAppController::enableListTabsTo(bool open) {
-  window_->boxListTabsBox->setVisible(open);
-}
-
-void ZADIDivezidizAzerideAppController::reflectShortcuts() {
-  enableListTabsTo(listTabsOpened());
-  if (auto* page = currentDetailViewController()) {
-    page->setShortcuts();
-  }
-}
-
-// ---- Message box -----------------------------------------------------------------------------
-
-void ZADIDivezidizAzerideAppController::openMessageBoxWithMessage(const QString& message,
-                                                                  bool warning,
-                                                                  const QString& cancelTitle,
-                                                                  const QString& okTitle, int,
-                                                                  int forWhat) {
-  {
-    std::lock_guard lock(fieldsMutex_);
-    messageBoxText_ = message;
-  }
-  setMessageBoxStatus(forWhat);
-  // Any thread may open the box; the window work happens on the main thread.
-  QMetaObject::invokeMethod(
-      this, [=, this] { showMessageBox(message, warning, cancelTitle, okTitle); },
-      Qt::QueuedConnection);
-}
-
-void ZADIDivezidizAzerideAppController::showMessageBox(const QString& message, bool warning,
-                                                       const QString& cancelTitle,
-                                                       const QString& okTitle) {
-  if (messageBox_ != nullptr) {
-    messageBox_->deleteLater();
-  }
-  messageBox_ = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information,
-                                QString::fromUtf8(edition::kTitle), message, QMessageBox::NoButton,
-                                window_.get());  // owned by the window
-  messageBox_->setWindowModality(Qt::WindowModal);
-  if (!cancelTitle.isNull()) {
-    auto* cancel = messageBox_->addButton(cancelTitle, QMessageBox::RejectRole);
-    connect(cancel, &QPushButton::clicked, this, [this] { messageBoxCancel(); });
-  }
-  if (!okTitle.isNull()) {
-    auto* ok = messageBox_->addButton(okTitle, QMessageBox::AcceptRole);
-    connect(ok, &QPushButton::clicked, this, [this] { messageBoxOK(); });
-  }
-  messageBox_->open();
-}
-
-// Any thread may close the box (a worker closes its own notices). The window work is queued behind
-// any opening still on its way, so a box closed before it was shown never appears.
-int ZADIDivezidizAzerideAppController::closeMessageBox() {
-  const int code = messageBoxStatus();
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        if (messageBox_ != nullptr) {
-          messageBox_->hide();
-          messageBox_->deleteLater();
-        }
-      },
-      Qt::QueuedConnection);
-  setMessageBoxStatus(0);
-  return code;
-}
-
-QString ZADIDivezidizAzerideAppController::messageBoxText() const {
-  std::lock_guard lock(fieldsMutex_);
-  return messageBoxText_;
-}
-
-void ZADIDivezidizAzerideAppController::messageBoxOK() {
-  const int code = closeMessageBox();
-  switch (code) {
-    case kCodeFailureNotice:
-    case kCodeFailureNoticeToo:
-      setDeviceSelection();
-      break;
-    case kCodeSaveBasic:
-    case kCodeSaveFmRadio:
-    case kCodeSaveSpeedDial:
-      settingsPage(promptPageMode(code))->save();
-      break;
-    case kCodeRelaunch:
-    case kCodeRelaunchToRecover:
-      setRestartToRecover(true);
-      setModeRestartToRecover(mode());
-      stopManager();
-      break;
-    case kCodeCameraUpdateEnd:
-      (mode() == 5 ? updateViewController() : restoreViewController())->endMalvoranUpdate();
-      break;
-    case kCodeBackupQuestion:
-      setSkipRestoreBackupFile(true);
-      updateViewController()->setOpenedMessageBox(false);
-      break;
-    default:
-      break;
-  }
-}
-
-void ZADIDivezidizAzerideAppController::messageBoxCancel() {
-  const int code = closeMessageBox();
-  switch (code) {
-    case kCodeSaveBasic:
-    case kCodeSaveFmRadio:
-    case kCodeSaveSpeedDial:
-      settingsPage(promptPageMode(code))->moveToModeToGo();
-      break;
-    case kCodeBackupQuestion:
-      updateViewController()->setOpenedMessageBox(false);
-      break;
-    default:
-      break;
   }
 }
 

@@ -10,16 +10,18 @@
 #pragma once
 
 #include "app/app_services.h"
+#include "app/message_box.h"
 #include "app/property.h"
+#include "app/tab_sets.h"
 
 #include "device_data/device_data.h"
 #include "device_data/keyed_archive.h"
 
 #include <QColor>
 #include <QDialog>
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QUrl>
 
@@ -205,34 +207,85 @@ class ZADIDivezidizAzerideAppController : public QObject {
   static int buttonCellIndexFromLanguageManager(int language);
   LanguageSheet& sheetLanguageManager();
 
-  // ---- Main window controls (the least the pages need until the full set of controls) --------
+  // ---- Main window controls --------------------------------------------------------------------
   // The start of a user action: false while onProcessing is set (the action is refused); closes
   // the settings tab list when it is open.
   bool beginMainAction();
   // Models without settings pages: some for good, others below the firmware that brought them
   // (judged on the device data's version).
   bool settingsExcluded();
+  // Refreshes every control of the window: title, highlight, enabled states, page header, tab
+  // list, recognized-device panel, menus, language badge and shortcut labels.
   void setControls();
+  // Fonts and tooltips of the main buttons and the small buttons, for the UI language.
+  void setControlsFont();
+  // Titles of the main buttons and the page header, or their shortcut labels.
+  void setShortcuts();
   void setMainButtonTitleColor();
-  void initTabData();
-  int tabAt(int index) const;
-  void setTabAt(int kind, int index);
-  void enableListTabsTo(bool open);
+  // The keyboard-shortcut menu item: shows or hides the shortcut labels (not while busy).
+  void changeShortcuts();
+  // Applies showShortcuts to the tab list, the menu item, the window and the current page.
   void reflectShortcuts();
 
-  // ---- Message box (the least the save prompts and relaunch codes need) ------------------------
+  // The controller's tab set (the recognized unit's settings tabs). Any thread may read or write
+  // it; the recognition worker builds it with SetTabDataInTabCount (tab_sets.h).
+  TabSet tabSet() const;
+  void setTabSet(const TabSet& set);
+  void initTabData();
+  int tabCount() const;
+  void setTabCount(int count);
+  int tabAt(int index) const;
+  void setTabAt(int kind, int index);
+  int tabIndexSelected() const;
+  void setTabIndexSelected(int index);
+  // Index of page `mode`'s tab in the controller's tab set, or -1.
+  int GetTabIndexWith(int mode) const;
+
+  // Opens (YES) or closes (NO) the drop-down list of tabs; the list shows the restore page's tab
+  // set in mode 6 and the controller's otherwise.
+  void enableListTabsTo(bool open);
+  // A row of the tab list was chosen (`index` 0 to 2; anything else only closes the list).
+  void changeSelectionListTabs(int index);
+  // The page header's first and second labels.
+  void moveToFirstPage();
+  void moveToSecondPage();
+  // The current page's forward and backward buttons, from the keyboard.
+  void goNext();
+  void goBack();
+
+  // ---- Window title and recognized-device panel ------------------------------------------------
+  // The edition's title (the title catalog is asked with the key of the mode and target model).
+  void setTitle();
+  // The file name of the recognized unit's picture (product_images.h), by the device data's model.
+  QString getImageFileName();
+  // The picture, product line and version line of the recognized unit, or of no unit.
+  void setInformationDeviceRecognized();
+
+  // ---- Message box
+  // -------------------------------------------------------------------------------
+  static constexpr int kMessageBoxCodeCount = 16;
+  // Opens the box; any thread may call it and it returns at once. A null title leaves that button
+  // out (its place stays empty); `size` is a size code, `forWhat` the follow-up code (0 to 15).
   void openMessageBoxWithMessage(const QString& message, bool warning, const QString& cancelTitle,
                                  const QString& okTitle, int size, int forWhat);
+  // Closes the box (any thread) and returns its follow-up code; messageBoxStatus becomes 0.
   int closeMessageBox();
+  // The box's buttons: close it, then run the follow-up of its code.
   void messageBoxOK();
   void messageBoxCancel();
+  // The text of the box opened last.
   QString messageBoxText() const;
+  // Replaces the follow-ups of `code` (0 to 15) with a page's own; main thread.
+  void setMessageBoxAnswers(int code, MessageBoxAnswers answers);
+  // The follow-ups of `code`, or null for a code outside 0 to 15.
+  const MessageBoxAnswers* messageBoxAnswers(int code) const;
+  MessageBoxDialog& messageBox() const;
+  // The status line in a box (not while busy).
+  void showStatus();
 
   // ---- Fields -----------------------------------------------------------------------------------
   APP_ATOMIC_PROPERTY(int, mode, setMode, 0);
   APP_ATOMIC_PROPERTY(bool, recognized, setRecognized, false);
-  APP_ATOMIC_PROPERTY(int, tabCount, setTabCount, 0);
-  APP_ATOMIC_PROPERTY(int, tabIndexSelected, setTabIndexSelected, 0);
   APP_ATOMIC_PROPERTY(bool, listTabsOpened, setListTabsOpened, false);
   APP_ATOMIC_PROPERTY(int, deviceTarget, setDeviceTarget, 0);
   APP_ATOMIC_PROPERTY(int, languageManager, setLanguageManager, 0);
@@ -278,8 +331,16 @@ class ZADIDivezidizAzerideAppController : public QObject {
  private:
   bool guardLeavingSettingsPage(int target, bool onStartUp);
   void showDeviceSelection(bool onStartUp);
-  void showMessageBox(const QString& message, bool warning, const QString& cancelTitle,
-                      const QString& okTitle);
+  void setUpMessageBoxAnswers();
+  void messageBoxDismissed();
+  void connectWindowControls();
+  void showPageHeader(const TabSet& set);
+  // The tab set the header and the tab list show: the restore page's in mode 6, the controller's
+  // in modes 7 to 9; none in other modes.
+  std::optional<TabSet> headerTabSet() const;
+  void switchToTabKind(int kind);
+  QPushButton* navigationButton(bool forward);
+  void pressNavigationButton(bool forward);
   SettingsPage* settingsPage(int mode) const;
   void resetForRecognitionOrSelection();
   bool fallBackUnlessRecognized();
@@ -287,9 +348,11 @@ class ZADIDivezidizAzerideAppController : public QObject {
   void chooseFirstPage();
 
   mutable std::mutex fieldsMutex_;
-  std::array<std::atomic<int>, 3> tabs_{};
+  TabSet tabSet_;
   std::array<QString, kLanguageCount> strStatus_;
   QString messageBoxText_;
+  std::atomic<bool> firstBoxShown_{false};
+  std::array<MessageBoxAnswers, kMessageBoxCodeCount> answers_;
 
   AppServices services_;
   // The record outlives the pages: a page's worker may still commit into it while it is joined.
@@ -308,7 +371,7 @@ class ZADIDivezidizAzerideAppController : public QObject {
   std::unique_ptr<DeviceSettingsSpeedDialViewController> deviceSettingsSpeedDialViewController_;
   // Cleared by itself when a page that the controller does not own goes while it is shown.
   QPointer<QWidget> shownPageView_;
-  QPointer<QMessageBox> messageBox_;
+  MessageBoxDialog* messageBox_ = nullptr;  // owned by the window
   QPointer<QDialog> sheetAbout_;
   QPointer<LanguageSheet> sheetLanguageManager_;
 };

@@ -206,6 +206,10 @@ void ZADIDivezidizAzerideAppController::enterSettingsPage(int target, bool statu
     return;
   }
   switchDetailViewWithViewController(page);
+  // The header and the tab list follow the page shown.
+  if (const int tab = GetTabIndexWith(target); tab >= 0) {
+    setTabIndexSelected(tab);
+  }
   page->initializeObject();
   if (status) {
     setStatusWithDefault();

@@ -175,6 +175,7 @@ void ZADIDivezidizAzerideAppController::initializeObject() {
     applyConfigurationArchive(nullptr);
   }
 
+  setControlsFont();
   setOnProcessing(false);
   chooseFirstPage();
 }

@@ -1,8 +1,17 @@
 #include "app_fixture.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
+#include "pages/settings/settings_stand_in.h"
+#include "pages/update/update_view_controller.h"
 
+#include <edition.h>
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QThread>
+
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace app_test {
@@ -10,8 +19,20 @@ namespace {
 
 class MessageBox : public ShellTest {
  protected:
-  QMessageBox* visibleBox() const {
-    for (auto* box : controller_->window().findChildren<QMessageBox*>()) {
+  // A started controller with a recognized unit of model 0x3110 (three settings tabs), whose
+  // basic settings hold a valid audio-channel timeout.
+  app::ZADIDivezidizAzerideAppController& recognizedController() {
+    auto& controller = startController();
+    controller.setDeviceTarget(0x3110);
+    controller.setRecognized(true);
+    std::lock_guard lock(controller.dataMutex());
+    controller.data().setDeviceRecognized(0x3110);
+    controller.data().setAudioChannelTimeout(5);
+    return controller;
+  }
+
+  app::MessageBoxDialog* visibleBox() const {
+    for (auto* box : controller_->window().findChildren<app::MessageBoxDialog*>()) {
       if (box->isVisible()) {
         return box;
       }
@@ -74,6 +95,335 @@ TEST_F(MessageBox, RelaunchCodesRecordTheModeAndQuitOnOk) {
     EXPECT_EQ(log_.quits, quitsBefore + 1) << code;
     EXPECT_EQ(controller.messageBoxStatus(), 0) << code;
   }
+}
+
+// The first box of a run is 20 points higher than its size code says; codes without a size of
+// their own (5, 9, 10 and above, negative) take 530 x 355.
+TEST_F(MessageBox, SizeCodesAndTheFirstBoxOfTheRun) {
+  auto& controller = startController();
+  auto& box = controller.messageBox();
+  const struct {
+    int code;
+    QSize size;
+  } cases[] = {
+      {0, {420, 135}}, {0, {420, 115}},  {1, {420, 135}},  {2, {520, 175}}, {3, {520, 205}},
+      {4, {520, 235}}, {5, {530, 355}},  {6, {520, 265}},  {7, {840, 240}}, {8, {720, 180}},
+      {9, {530, 355}}, {10, {530, 355}}, {-1, {530, 355}},
+  };
+  for (const auto& c : cases) {
+    controller.openMessageBoxWithMessage(QStringLiteral("Short."), false, QString(),
+                                         QStringLiteral("OK"), c.code, 2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box.isVisible()) << c.code;
+    EXPECT_EQ(box.size(), c.size) << c.code;
+  }
+}
+
+// A text longer than the box makes it taller (up to a bound, then it scrolls), never cut off.
+TEST_F(MessageBox, LongTextMakesTheBoxTallerNeverCut) {
+  auto& controller = startController();
+  auto& box = controller.messageBox();
+  QStringList lines;
+  for (int i = 0; i < 8; ++i) {
+    lines << QStringLiteral("Line %1 of a message that a translation made much longer.").arg(i);
+  }
+  controller.openMessageBoxWithMessage(lines.join(QLatin1Char('\n')), false, QString(),
+                                       QStringLiteral("OK"), 0, 2);
+  QCoreApplication::processEvents();
+  EXPECT_GT(box.height(), 135);
+  EXPECT_LE(box.height(), app::MessageBoxDialog::kMaximumHeight);
+  EXPECT_LE(box.tfMessageBox->heightForWidth(box.textArea->viewport()->width()),
+            box.textArea->viewport()->height());
+
+  lines.clear();
+  for (int i = 0; i < 80; ++i) {
+    lines << QStringLiteral("Line %1").arg(i);
+  }
+  controller.openMessageBoxWithMessage(lines.join(QLatin1Char('\n')), false, QString(),
+                                       QStringLiteral("OK"), 0, 2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(box.height(), app::MessageBoxDialog::kMaximumHeight);
+  EXPECT_GT(box.textArea->verticalScrollBar()->maximum(), 0);  // the rest scrolls into view
+}
+
+// Icon, backdrop and buttons: a missing title hides its button, whose place stays empty; the
+// message is shown as it is.
+TEST_F(MessageBox, WarningBackdropAndButtonsKeepTheirPlaces) {
+  auto& controller = startController();
+  auto& box = controller.messageBox();
+  controller.openMessageBoxWithMessage(QStringLiteral("First."), false, QString(), QString(), 2, 1);
+  controller.closeMessageBox();
+  controller.openMessageBoxWithMessage(QStringLiteral("100% sure? %@ %d"), true,
+                                       QStringLiteral("NO"), QStringLiteral("YES"), 2, 2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(box.tfMessageBox->text(), QStringLiteral("100% sure? %@ %d"));
+  EXPECT_TRUE(box.tfBackGround->isVisible());
+  EXPECT_TRUE(box.btnMessageBoxCancel->isVisible());
+  EXPECT_EQ(box.btnMessageBoxCancel->text(), QStringLiteral("NO"));
+  const QRect ok = box.btnMessageBoxOK->geometry();
+  EXPECT_LT(box.btnMessageBoxCancel->geometry().right(), ok.left());
+  EXPECT_EQ(ok.right(), box.width() - 21);
+
+  controller.openMessageBoxWithMessage(QStringLiteral("Done."), false, QString(),
+                                       QStringLiteral("YES"), 2, 2);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(box.tfBackGround->isVisible());
+  EXPECT_FALSE(box.btnMessageBoxCancel->isVisible());
+  EXPECT_FALSE(box.btnMessageBoxCancel->isEnabled());
+  EXPECT_EQ(box.btnMessageBoxOK->geometry(), ok);
+
+  controller.openMessageBoxWithMessage(QStringLiteral("Wait."), false, QStringLiteral("NO"),
+                                       QString(), 2, 2);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(box.btnMessageBoxOK->isVisible());
+  EXPECT_TRUE(box.btnMessageBoxCancel->isVisible());
+}
+
+// A worker opens and closes boxes while the main thread is busy: nothing of the window changes
+// until the main thread runs the queued work, every event of the box's widgets is delivered on
+// the main thread, and the boxes appear in the order asked.
+TEST_F(MessageBox, WorkerOpensAndClosesWhileTheMainThreadDoesAllWindowWork) {
+  auto& controller = startController();
+  auto& box = controller.messageBox();
+  QCoreApplication::processEvents();
+
+  struct ThreadRecorder : QObject {
+    bool eventFilter(QObject*, QEvent*) override {
+      std::lock_guard lock(mutex);
+      threads.insert(QThread::currentThread());
+      return false;
+    }
+    std::mutex mutex;
+    std::set<QThread*> threads;
+  } recorder;
+  box.installEventFilter(&recorder);
+  for (QWidget* child : box.findChildren<QWidget*>()) {
+    child->installEventFilter(&recorder);
+  }
+  const QSize sizeBefore = box.size();
+
+  std::thread worker([&] {
+    controller.openMessageBoxWithMessage(QStringLiteral("Hold the button."), false, QString(),
+                                         QString(), 1, 1);
+    EXPECT_EQ(controller.closeMessageBox(), 1);
+    controller.openMessageBoxWithMessage(QStringLiteral("Updating..."), false, QString(), QString(),
+                                         3, 1);
+    EXPECT_EQ(controller.closeMessageBox(), 1);
+    controller.openMessageBoxWithMessage(QStringLiteral("Restore the backup?"), true,
+                                         QStringLiteral("NO"), QStringLiteral("YES"), 5, 14);
+  });
+  worker.join();
+  EXPECT_EQ(controller.messageBoxStatus(), 14);
+  EXPECT_EQ(controller.messageBoxText(), QStringLiteral("Restore the backup?"));
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_EQ(box.tfMessageBox->text(), QString());
+  EXPECT_EQ(box.size(), sizeBefore);
+  EXPECT_FALSE(box.tfBackGround->isVisible());
+
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_EQ(box.tfMessageBox->text(), QStringLiteral("Restore the backup?"));
+  EXPECT_EQ(box.size(), QSize(530, 355));  // the first box of the run was the worker's first
+  EXPECT_TRUE(box.tfBackGround->isVisible());
+  EXPECT_TRUE(box.btnMessageBoxOK->isVisible());
+  EXPECT_EQ(box.shownCode(), 14);
+  EXPECT_EQ(box.thread(), QCoreApplication::instance()->thread());
+  std::lock_guard lock(recorder.mutex);
+  EXPECT_EQ(recorder.threads, std::set<QThread*>{QCoreApplication::instance()->thread()});
+}
+
+// Follow-ups of the codes that reach other services: 9 writes to support, 10 opens the help
+// page, both on Cancel only; 3 and 15 go to device selection on OK only.
+TEST_F(MessageBox, SupportMailHelpPageAndSelectionFollowUps) {
+  auto& controller = startController();
+  controller.setDeviceTarget(0x4D10);
+  controller.deviceRecognition();
+  for (int code : {9, 10}) {
+    controller.openMessageBoxWithMessage(QStringLiteral("?"), false, QStringLiteral("SEND Email"),
+                                         QStringLiteral("OK"), 2, code);
+    controller.messageBoxOK();
+  }
+  EXPECT_TRUE(log_.openedUrls.empty());
+  controller.openMessageBoxWithMessage(QStringLiteral("?"), false, QStringLiteral("SEND Email"),
+                                       QStringLiteral("OK"), 2, 9);
+  controller.messageBoxCancel();
+  controller.openMessageBoxWithMessage(QStringLiteral("?"), false, QStringLiteral("Help"),
+                                       QStringLiteral("OK"), 2, 10);
+  controller.messageBoxCancel();
+  ASSERT_EQ(log_.openedUrls.size(), 2u);
+  EXPECT_EQ(log_.openedUrls[0],
+            QUrl(QStringLiteral("mailto:") + QString::fromUtf8(edition::kSupportAddress)));
+  EXPECT_EQ(log_.openedUrls[1],
+            QUrl(QString::fromUtf8(edition::kServerBase) +
+                 QStringLiteral("OrvaBluetoothDeviceManagerHelp/Contents/Resources/English/"
+                                "device_recognition_failure.html")));
+
+  for (int code : {3, 15}) {
+    controller.deviceRecognition();
+    controller.openMessageBoxWithMessage(QStringLiteral("Failed."), true, QStringLiteral("NO"),
+                                         QStringLiteral("OK"), 0, code);
+    controller.messageBoxCancel();
+    EXPECT_EQ(controller.mode(), 4) << code;
+    controller.openMessageBoxWithMessage(QStringLiteral("Failed."), true, QString(),
+                                         QStringLiteral("OK"), 0, code);
+    controller.messageBoxOK();
+    EXPECT_EQ(controller.mode(), 3) << code;
+  }
+}
+
+// The save prompts of the three settings pages (codes 4, 5, 6): YES saves the edits and moves
+// on, NO drops them and moves on to where the switch was going.
+TEST_F(MessageBox, SavePromptsSaveOrDiscardAndMoveOn) {
+  for (const bool save : {true, false}) {
+    for (int pageMode : {7, 8, 9}) {
+      auto& controller = recognizedController();
+      controller.setDetailViewController(pageMode);
+      ASSERT_EQ(controller.mode(), pageMode);
+      auto* page = static_cast<app::SettingsStandInPage*>(controller.currentDetailViewController());
+      page->dataCurrent().setDeviceName(std::string("edited"));
+      controller.firmwareRestore();
+      ASSERT_EQ(controller.messageBoxStatus(), pageMode - 3);
+      ASSERT_EQ(controller.mode(), pageMode);
+      save ? controller.messageBoxOK() : controller.messageBoxCancel();
+      EXPECT_EQ(controller.mode(), 6) << pageMode << save;
+      std::lock_guard lock(controller.dataMutex());
+      EXPECT_EQ(controller.data().deviceName() == std::string("edited"), save) << pageMode;
+    }
+  }
+}
+
+// Code 11 ends the camera update on the page of the mode; code 13 answers the all-settings
+// sheet's save prompt through the basic page.
+TEST_F(MessageBox, CameraUpdateEndAndAllSettingsPrompt) {
+  for (int pageMode : {5, 6}) {
+    auto& controller = startController();
+    controller.setDeviceTarget(0x3020);
+    controller.setRecognized(true);
+    controller.setDetailViewController(pageMode);
+    controller.openMessageBoxWithMessage(QStringLiteral("Done"), false, QString(),
+                                         QStringLiteral("OK"), 0, 11);
+    controller.messageBoxOK();
+    EXPECT_EQ(controller.updateViewController()->malvoranUpdateComplete(), pageMode == 5);
+    EXPECT_EQ(controller.restoreViewController()->malvoranUpdateComplete(), pageMode == 6);
+  }
+
+  for (const bool save : {true, false}) {
+    auto& controller = recognizedController();
+    controller.setDeviceSettingsWithStatus(true);
+    auto* basic = controller.deviceSettingsViewController();
+    basic->dataCurrent().setDeviceName(std::string("edited"));
+    controller.openMessageBoxWithMessage(QStringLiteral("Save?"), false, QStringLiteral("NO"),
+                                         QStringLiteral("YES"), 0, 13);
+    save ? controller.messageBoxOK() : controller.messageBoxCancel();
+    EXPECT_EQ(controller.mode(), 7);
+    EXPECT_EQ(basic->isSettingsChanged(), false) << save;
+    std::lock_guard lock(controller.dataMutex());
+    EXPECT_EQ(controller.data().deviceName() == std::string("edited"), save);
+  }
+}
+
+// Code 14: the update worker waits on its page's flag, which every answer clears, closing the box
+// without a button included (that counts as Cancel). Other boxes closed without a button have no
+// follow-up: a save prompt closed so leaves the page and its edits as they are.
+TEST_F(MessageBox, ClosedWithoutAButtonReleasesTheWaitingWorkerButActsOnNothingElse) {
+  auto& controller = startController();
+  auto& box = controller.messageBox();
+  auto* update = controller.updateViewController();
+  const struct {
+    bool ok;
+    bool dismiss;
+    bool skip;
+  } cases[] = {{true, false, true}, {false, false, false}, {false, true, false}};
+  for (const auto& c : cases) {
+    controller.setSkipRestoreBackupFile(false);
+    update->setOpenedMessageBox(true);
+    controller.openMessageBoxWithMessage(QStringLiteral("Restore?"), true, QStringLiteral("NO"),
+                                         QStringLiteral("YES"), 2, 14);
+    QCoreApplication::processEvents();
+    if (c.dismiss) {
+      QTest::keyClick(&box, Qt::Key_Escape);
+    } else {
+      (c.ok ? box.btnMessageBoxOK : box.btnMessageBoxCancel)->click();
+    }
+    EXPECT_FALSE(update->openedMessageBox());
+    EXPECT_EQ(controller.skipRestoreBackupFile(), c.skip);
+    EXPECT_EQ(controller.messageBoxStatus(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box.isVisible());
+  }
+
+  controller.setDeviceTarget(0x3110);
+  controller.setRecognized(true);
+  {
+    std::lock_guard lock(controller.dataMutex());
+    controller.data().setAudioChannelTimeout(5);
+  }
+  controller.setDeviceSettingsWithStatus(true);
+  auto* basic = controller.deviceSettingsViewController();
+  basic->dataCurrent().setDeviceName(std::string("edited"));
+  controller.deviceSelection();
+  ASSERT_EQ(controller.messageBoxStatus(), 4);
+  QCoreApplication::processEvents();
+  box.close();  // the window's close button
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_EQ(controller.messageBoxStatus(), 0);
+  EXPECT_EQ(controller.mode(), 7);
+  EXPECT_TRUE(basic->isSettingsChanged());
+}
+
+// A notice without buttons is closed by its opener only.
+TEST_F(MessageBox, BoxWithoutButtonsIgnoresEscapeAndTheCloseButton) {
+  auto& controller = startController();
+  auto& box = controller.messageBox();
+  controller.openMessageBoxWithMessage(QStringLiteral("Hold the button."), false, QString(),
+                                       QString(), 1, 1);
+  QCoreApplication::processEvents();
+  QTest::keyClick(&box, Qt::Key_Escape);
+  box.close();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_EQ(controller.messageBoxStatus(), 1);
+  EXPECT_EQ(controller.closeMessageBox(), 1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(MessageBox, PageAnswersReplaceTheBuiltInFollowUps) {
+  auto& controller = startController();
+  std::vector<std::string> calls;
+  controller.setMessageBoxAnswers(
+      3, {[&] { calls.push_back("ok"); }, [&] { calls.push_back("cancel"); }, true});
+  controller.openMessageBoxWithMessage(QStringLiteral("?"), false, QStringLiteral("NO"),
+                                       QStringLiteral("YES"), 0, 3);
+  controller.messageBoxOK();
+  controller.openMessageBoxWithMessage(QStringLiteral("?"), false, QStringLiteral("NO"),
+                                       QStringLiteral("YES"), 0, 3);
+  QCoreApplication::processEvents();
+  controller.messageBox().close();
+  EXPECT_EQ(calls, (std::vector<std::string>{"ok", "cancel"}));
+  EXPECT_EQ(controller.mode(), 3);
+  EXPECT_EQ(controller.messageBoxAnswers(16), nullptr);
+}
+
+TEST_F(MessageBox, StatusBoxShowsThePageTitleAndTheStatusLine) {
+  auto& controller = startController();
+  controller.setDeviceTarget(0x4D10);
+  controller.deviceRecognition();
+  controller.setStatus(QStringLiteral("Something to read"), true);
+  controller.showStatus();
+  EXPECT_EQ(controller.messageBoxText(), QStringLiteral("[DEVICE RECOGNITION]\nSomething to read"));
+  EXPECT_EQ(controller.messageBoxStatus(), 2);
+  QCoreApplication::processEvents();
+  auto& box = controller.messageBox();
+  EXPECT_TRUE(box.tfBackGround->isVisible());
+  EXPECT_EQ(box.btnMessageBoxOK->text(), QStringLiteral("OK"));
+  EXPECT_FALSE(box.btnMessageBoxCancel->isVisible());
+  controller.messageBoxOK();
+
+  controller.setOnProcessing(true);
+  controller.showStatus();
+  EXPECT_EQ(controller.messageBoxStatus(), 0);
 }
 
 }  // namespace

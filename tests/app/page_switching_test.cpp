@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -216,16 +215,11 @@ TEST_F(PageSwitching, LeavingFmPageWithChangesOpensTheSavePromptAndNoDiscards) {
   EXPECT_EQ(controller.messageBoxStatus(), 5);
   EXPECT_EQ(controller.messageBoxText(), QString::fromStdString(ui_text::stringPromptSave(0)));
   QCoreApplication::processEvents();  // the box is shown on the main thread
-  auto* box = controller.window().findChild<QMessageBox*>();
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->text(), controller.messageBoxText());
-  QPushButton* no = nullptr;
-  for (auto* button : box->findChildren<QPushButton*>()) {
-    if (button->text() == QStringLiteral("NO")) {
-      no = button;
-    }
-  }
-  ASSERT_NE(no, nullptr);
+  auto& box = controller.messageBox();
+  ASSERT_TRUE(box.isVisible());
+  EXPECT_EQ(box.tfMessageBox->text(), controller.messageBoxText());
+  QPushButton* no = box.btnMessageBoxCancel;
+  ASSERT_EQ(no->text(), QStringLiteral("NO"));
   no->click();
   EXPECT_EQ(controller.messageBoxStatus(), 0);
   EXPECT_EQ(controller.mode(), 5);
@@ -343,7 +337,8 @@ TEST_F(PageSwitching, MainButtonsShowTheCurrentModeHighlighted) {
   controller.setOnProcessing(true);
   controller.setControls();
   EXPECT_TRUE(buttons[2]->isChecked());
-  EXPECT_EQ(buttons[2]->layerImage(), app::ORVABluetoothMainButton::kPlainImage);  // disabled
+  EXPECT_FALSE(buttons[2]->isEnabled());
+  EXPECT_EQ(buttons[2]->layerImage(), app::ORVABluetoothMainButton::kHighlightedImage);
 
   buttons[0]->setEnabled(true);
   buttons[0]->click();  // a click neither toggles the look nor acts while busy

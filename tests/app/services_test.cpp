@@ -144,10 +144,10 @@ TEST_F(Services, AboutSheetNamesTheApplicationAndItsVersion) {
   auto& controller = startController();
   controller.setOnProcessing(true);
   controller.about();  // refused while busy
-  EXPECT_EQ(controller.window().findChild<QDialog*>(), nullptr);
+  EXPECT_EQ(controller.window().findChild<QDialog*>(QStringLiteral("sheetAbout")), nullptr);
   controller.setOnProcessing(false);
   controller.about();
-  auto* sheet = controller.window().findChild<QDialog*>();
+  auto* sheet = controller.window().findChild<QDialog*>(QStringLiteral("sheetAbout"));
   ASSERT_NE(sheet, nullptr);
   EXPECT_TRUE(sheet->isVisible());
   EXPECT_EQ(sheet->size(), QSize(540, 150));

@@ -60,6 +60,8 @@ class DeviceSettingsViewController : public SettingsStandInPage {
   QLineEdit* tfAudioChannelTimeout() const { return tfAudioChannelTimeout_; }
   // Drops the edits and refreshes the page (the all-settings sheet's Cancel).
   void moveToSettingToSetting();
+  // Ends and hides the all-settings sheet (before its save prompt's answer is acted on).
+  void endSheetDeviceAllSettings() {}
   void callTableviewReloadDataForOutsideClass() {}
 
   void initializeObject() override;
