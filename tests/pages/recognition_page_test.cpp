@@ -137,6 +137,8 @@ TEST_F(RecognitionPage, ARecognizedUnitIsCommittedAndHandedToTheCallersPage) {
     EXPECT_TRUE(controller.recognized());
     EXPECT_EQ(controller.usbStatus(), 0x3310);
     EXPECT_EQ(controller.deviceTarget(), 0x3310);
+    EXPECT_EQ(controller.tabSet().tabCount, 3);
+    EXPECT_EQ(controller.tabSet().tabs, (std::array<int, 3>{1, 2, 3}));
     std::lock_guard lock(controller.dataMutex());
     const auto& data = controller.data();
     EXPECT_EQ(data.deviceRecognized(), 0x3310);

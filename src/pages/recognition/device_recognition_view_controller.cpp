@@ -3,6 +3,7 @@
 #include "app/geometry.h"
 #include "app/qt_text.h"
 #include "app/standin_view.h"
+#include "app/tab_sets.h"
 
 #include "text/controller_texts.h"
 #include "text/format.h"
@@ -46,8 +47,11 @@ constexpr Frame kOemProductFrame{175, 7, 140, 19};
 constexpr const char* kFailureMark = "[N]";
 
 // The settings tabs of a recognized model.
-recognition::TabSet tabSetForDevice(int, int, int, int) {
-  return {};
+TabSet tabSetForDevice(int model, int major, int minor, int fmRadio) {
+  TabSet set;
+  SetTabDataDefaultInTabCount(set);
+  SetTabDataInTabCount(set, model, major, minor, fmRadio);
+  return set;
 }
 
 QString textIn(int language, std::string_view (*catalog)(int)) {
@@ -305,13 +309,7 @@ void DeviceRecognitionViewController::commit(const recognition::RecognitionOutco
   if (outcome.deviceInfoStatus) controller.setDeviceInfoStatus(*outcome.deviceInfoStatus);
   if (outcome.recognized) controller.setRecognized(*outcome.recognized);
   if (outcome.usbStatus) controller.setUsbStatus(*outcome.usbStatus);
-  if (outcome.tabs) {
-    controller.setTabCount(outcome.tabs->count);
-    for (int i = 0; i < static_cast<int>(outcome.tabs->tabs.size()); ++i) {
-      controller.setTabAt(outcome.tabs->tabs[static_cast<std::size_t>(i)], i);
-    }
-    controller.setTabIndexSelected(outcome.tabs->selected);
-  }
+  if (outcome.tabs) controller.setTabSet(*outcome.tabs);
 }
 
 void DeviceRecognitionViewController::timerMethodRecognize() {
