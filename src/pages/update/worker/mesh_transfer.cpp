@@ -1,10 +1,10 @@
 #include "pages/update/worker/mesh_transfer.h"
 
-#include "pages/update/worker/pending_update_texts.h"
 #include "pages/update/worker/section_reader.h"
 #include "pages/update/worker/section_transfer.h"
 #include "pages/update/worker/update_run.h"
 #include "pages/update/worker/worker_bounds.h"
+#include "text/update_texts.h"
 
 #include "device_data/versions.h"
 #include "device_link/hid_loader.h"
