@@ -59,6 +59,12 @@ Bytes buildSectionedImage(const SectionedImageSpec& plan) {
     putLe32(image, at + 8, section.offset.value_or(static_cast<std::uint32_t>(place)));
     putLe32(image, at + 12,
             section.length.value_or(static_cast<std::uint32_t>(section.bytes.size())));
+    if (records && plan.placesInEntries) {
+      putLe32(image, entry + 8, section.offset.value_or(static_cast<std::uint32_t>(place)));
+      putLe32(image, entry + 12,
+              section.length.value_or(static_cast<std::uint32_t>(section.bytes.size())));
+      std::copy(digest.begin(), digest.end(), image.begin() + entry + 16);
+    }
     if (records) {
       for (std::size_t k = 0; k < section.blockVersions.size(); ++k) {
         putLe32(image, record + 16 + 4 * k, section.blockVersions[k]);

@@ -38,6 +38,9 @@ struct SectionedImageSpec {
   std::vector<SectionSpec> sections{};
   // The stored section count when it is not the number of sections.
   std::optional<std::int32_t> count{};
+  // Records layout: the entries carry the section's place and digest too, so that the image reads
+  // the same in either layout.
+  bool placesInEntries = false;
 };
 
 // Header, the table (entries, and records for the records layout), then the sections' bytes in

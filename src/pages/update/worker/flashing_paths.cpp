@@ -52,7 +52,13 @@ struct PathEntryRow {
   PathEntry entry;
 };
 
-constexpr std::array<PathEntryRow, 3> kEntries{{
+constexpr std::array<PathEntryRow, 9> kEntries{{
+    {FlashingPath::kTwoSlotFirstForm, runTwoSlotPath},
+    {FlashingPath::kTwoSlot, runTwoSlotPath},
+    {FlashingPath::kQcc, runQccPath},
+    {FlashingPath::kAiroha, runAirohaPath},
+    {FlashingPath::kQccMesh, runQccMeshPath},
+    {FlashingPath::kMeshV2, runMeshV2Path},
     {FlashingPath::kEnterDownload, runEnterDownloadPath},
     {FlashingPath::kStartSequence, runStartSequence},
     {FlashingPath::kCsrDfu, runCsrDfuPath},

@@ -3,7 +3,6 @@
 #include "pages/update/worker/update_run.h"
 #include "pages/update/worker/worker_bounds.h"
 
-#include "device_link/device_link.h"
 #include "device_link/hid_transport.h"
 
 #include <algorithm>
@@ -48,7 +47,7 @@ TransferStep sendSection(int slot, std::uint8_t sectionId, std::span<const std::
     const std::size_t n = std::min(bytes.size() - sent, kChunkBytes);
     const bool last = sent + n == bytes.size();
     const bool marked = last && lastChunkCommand != 0;
-    if (marked) device_link::logOut(device_link::DeviceLink::current().log(), "writeLAST\n");
+    if (marked) workerLog("writeLAST\n");
     build(request, marked ? lastChunkCommand : kData);
     request[2] = static_cast<std::uint8_t>(n >> 8);
     request[3] = static_cast<std::uint8_t>(n & 0xFF);

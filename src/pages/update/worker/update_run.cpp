@@ -8,8 +8,12 @@
 #include "text/controller_texts.h"
 #include "text/status_texts.h"
 
+#include "device_link/device_link.h"
+
 #include <algorithm>
-#include <limits>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 
 namespace update_worker {
 
@@ -219,6 +223,15 @@ void UpdateRun::finish() {
     context_.setOpenedMessageBox(false);
   }
   if (!leaveUnfinished_) context_.setUpdateFinished(true);
+}
+
+void workerLog(const char* format, ...) {
+  std::array<char, 512> text{};
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text.data(), text.size(), format, args);
+  va_end(args);
+  device_link::DeviceLink::current().log().out(text.data());
 }
 
 }  // namespace update_worker

@@ -123,6 +123,9 @@ class UpdateRun {
   bool leaveUnfinished_ = false;
 };
 
+// A debug line of the worker, printf-style, to the device link's log.
+void workerLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // The product ids the worker's HID opener accepts (every model of the HID flashing paths).
 std::span<const std::uint16_t> hidUpdateProducts();
 

@@ -14,6 +14,13 @@ inline constexpr int kUserAnswerWaitS = 30 * 60;
 // a button or replug the cable gets this many one-second tries of the reopen loops.
 inline constexpr int kReconnectTries = 300;
 
+// Polls (once a second) that wait for the user to restart a unit by hand, guided by a box: the
+// loader-ready query before the update and the ready query after it.
+inline constexpr int kUserRestartPolls = 300;
+
+// Searches for a mesh module that has just been switched into (or restarted from) its loader.
+inline constexpr int kMeshOpenTries = 20;
+
 // The enter-download path's download-state query (0x0D), once a second, failed exchanges
 // included: the unit's loader finishes writing within a few minutes.
 inline constexpr int kDownloadStatePolls = 300;

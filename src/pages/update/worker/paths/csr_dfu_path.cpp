@@ -377,7 +377,7 @@ bool CsrDfuPath::detachUnits(std::span<Usb01Device* const> devices, bool& allInD
   }
   allInDfuMode = true;
   for (std::size_t i = 0; i < devices.size(); ++i) {
-    logOut(DeviceLink::current().log(), "1. status.bstate=[%d]\n", units_[i].status.state());
+    workerLog("1. status.bstate=[%d]\n", units_[i].status.state());
     units_[i].inDfuMode = units_[i].status.state() == kDfuIdle;
     allInDfuMode = allInDfuMode && units_[i].inDfuMode;
   }
@@ -387,7 +387,7 @@ bool CsrDfuPath::detachUnits(std::span<Usb01Device* const> devices, bool& allInD
     Unit& unit = units_[i];
     const int index = static_cast<int>(i);
     if (unit.inDfuMode) continue;
-    logOut(DeviceLink::current().log(), "2. status.bstate=[%d]\n", unit.status.state());
+    workerLog("2. status.bstate=[%d]\n", unit.status.state());
     if (unit.status.state() != kDfuAppIdle) {
       return fail(ui_text::vexa_string_cannot_detach_device_not_idle_in, bracket(index));
     }
@@ -673,7 +673,7 @@ bool CsrDfuPath::placeCameraPart() {
   const std::filesystem::path from = run_.setup().archiveFolder / edition::kMalvoranCameraPart;
   const bool moved =
       card && moveFile(from, std::filesystem::path(*card) / edition::kMalvoranCardFile);
-  logOut(DeviceLink::current().log(), moved ? "FILE OK 2\n" : "ERROR\n");
+  workerLog(moved ? "FILE OK 2\n" : "ERROR\n");
   cameraCardMissing_ = !card;
   return moved;
 }

@@ -23,15 +23,10 @@ constexpr std::uint8_t kDownloadState = 0x0D;
 // Phase of the enter-download path while its sections go out and the unit writes them.
 constexpr int kPhaseSending = 98;
 
-device_link::LogSink& log() {
-  return device_link::DeviceLink::current().log();
-}
-
 void enterDownloadMode() {
   HidReply reply;
   const bool ok = exchangeCommand(0, kEnterDownloadMode, reply);
-  device_link::logOut(log(),
-                      ok ? "COMMAND_ENTER_DNLD_MODE OK\n" : "COMMAND_ENTER_DNLD_MODE FAIL\n");
+  workerLog(ok ? "COMMAND_ENTER_DNLD_MODE OK\n" : "COMMAND_ENTER_DNLD_MODE FAIL\n");
   device_link::DeviceHidCloseAll();
 }
 
@@ -112,7 +107,7 @@ void runEnterDownloadPath(UpdateRun& run) {
 
 void runStartSequence(UpdateRun& run) {
   if (run.usbStatus() >= 0x8000) {
-    device_link::logOut(log(), "+++DFU\n");
+    workerLog("+++DFU\n");
     return runCsrDfuPath(run);
   }
   if (!run.openHidUnit()) return;
