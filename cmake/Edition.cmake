@@ -7,6 +7,7 @@ set(ODM_EDITION_CONFIG_FILE "QUENDRAVABluetoothDeviceManager.vexaconf" CACHE STR
 set(ODM_EDITION_SOFTWARE_KEY "QUENDRAVABluetoothDeviceManagerForMAC" CACHE STRING "Key of this application in the server's Software list")
 set(ODM_EDITION_LOG_EXTENSION "vexadlog" CACHE STRING "File extension of the diagnostic log")
 set(ODM_EDITION_SUPPORT_ADDRESS "support@example.com" CACHE STRING "Support mail address")
+set(ODM_EDITION_WEB_SITE "www.example.com" CACHE STRING "The maker's web site (host only)")
 set(ODM_EDITION_MALVORAN_DFU_FILE "__malvoran_dfu_bluetooth__.img" CACHE STRING "Camera headset: its Bluetooth part, kept in the archive folder during an update")
 set(ODM_EDITION_MALVORAN_CAMERA_PART "__malvoran_firmware__.bin" CACHE STRING "Camera headset: its camera part, kept in the archive folder during an update")
 set(ODM_EDITION_MALVORAN_CARD_FILE "FWMALVORAN.bin" CACHE STRING "Camera headset: the camera part's file name on the camera card")

@@ -282,6 +282,12 @@ class ZADIDivezidizAzerideAppController : public QObject {
   MessageBoxDialog& messageBox() const;
   // The status line in a box (not while busy).
   void showStatus();
+  // Texts of the boxes that guide the user while a unit is flashed, for the target model in the
+  // current UI language; null where the model has none. Any thread.
+  QString getMessageBoxFirstButton() const;
+  QString getMessageBoxFailureFirstButton() const;
+  QString getMessageBoxSecondButton() const;
+  QString getMessageBoxFileCreationFailed() const;
 
   // ---- Fields -----------------------------------------------------------------------------------
   APP_ATOMIC_PROPERTY(int, mode, setMode, 0);

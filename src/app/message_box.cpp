@@ -10,6 +10,7 @@
 #include "pages/update/update_view_controller.h"
 
 #include "text/controller_texts.h"
+#include "text/flashing_texts.h"
 #include "text/format.h"
 
 #include <edition.h>
@@ -349,6 +350,22 @@ void ZADIDivezidizAzerideAppController::showStatus() {
       {ui_text::vexa_string_mode_in(mode(), language), toStdString(window_->tfStatus->text())});
   openMessageBoxWithMessage(toQString(message), statusWithWarning(), QString(),
                             toQString(ui_text::vexa_string_ok_in(language)), 1, 2);
+}
+
+QString ZADIDivezidizAzerideAppController::getMessageBoxFirstButton() const {
+  return toQString(ui_text::getMessageBoxFirstButton(deviceTarget(), languageManager()));
+}
+
+QString ZADIDivezidizAzerideAppController::getMessageBoxFailureFirstButton() const {
+  return toQString(ui_text::getMessageBoxFailureFirstButton(deviceTarget(), languageManager()));
+}
+
+QString ZADIDivezidizAzerideAppController::getMessageBoxSecondButton() const {
+  return toQString(ui_text::getMessageBoxSecondButton(deviceTarget(), languageManager()));
+}
+
+QString ZADIDivezidizAzerideAppController::getMessageBoxFileCreationFailed() const {
+  return toQString(ui_text::getMessageBoxFileCreationFailed(languageManager()));
 }
 
 }  // namespace app

@@ -88,6 +88,9 @@ void ZADIDivezidizAzerideAppController::connectWindowControls() {
     }
   });
   connect(window.menuItemOnlineHelp, &QAction::triggered, this, [this] { showOnlineHelp(); });
+  connect(window.menuItemManagerLanguage, &QAction::triggered, this,
+          [this] { openLanguageManager(); });
+  connect(window.menuItemDiagnosticLog, &QAction::triggered, this, [this] { logStatus(); });
   connect(window.menuItemKeyboradShortcuts, &QAction::triggered, this,
           [this] { changeShortcuts(); });
 }

@@ -428,3 +428,25 @@ TEST_F(MessageBox, StatusBoxShowsThePageTitleAndTheStatusLine) {
 
 }  // namespace
 }  // namespace app_test
+
+namespace app_test {
+namespace {
+
+// The flashing instructions follow the target model and the UI language; none is a null text.
+TEST_F(MessageBox, FlashingInstructionsForTheTargetModel) {
+  auto& controller = startController();
+  controller.setDeviceTarget(0x4D10);
+  controller.setLanguageManager(1);
+  EXPECT_EQ(controller.getMessageBoxFirstButton(),
+            QStringLiteral("Maintenez le bouton Téléphone enfoncé jusqu'à ce que ce message "
+                           "disparaisse."));
+  EXPECT_TRUE(
+      controller.getMessageBoxSecondButton().startsWith(QStringLiteral("Maintenez la "
+                                                                       "molette")));
+  controller.setDeviceTarget(0x4D06);
+  EXPECT_TRUE(controller.getMessageBoxFailureFirstButton().isNull());
+  EXPECT_FALSE(controller.getMessageBoxFileCreationFailed().isEmpty());
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "app/geometry.h"
+#include "app/language_sheet.h"
 #include "app/qt_text.h"
 #include "pages/recognition/device_selection_view_controller.h"
 
@@ -309,6 +310,9 @@ TEST_F(WindowControls, MenusFontsAndTheLanguageBadge) {
   EXPECT_EQ(window().btnFirmwareRestore->font().pointSizeF(), size - 1);
   EXPECT_EQ(window().btnDeviceSettings->font().pointSizeF(), size - 1);
 
+  window().menuItemManagerLanguage->trigger();
+  EXPECT_TRUE(controller.sheetLanguageManager().isVisible());
+  controller.sheetLanguageManager().hide();
   window().menuItemQuit->trigger();
   EXPECT_EQ(log_.quits, 1);
   controller.setOnProcessing(true);
