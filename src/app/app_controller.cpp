@@ -92,9 +92,6 @@ ZADIDivezidizAzerideAppController::ZADIDivezidizAzerideAppController(AppServices
   connect(window_->btnAbout, &QPushButton::clicked, this, [this] { about(); });
   connect(window_->btnLanguageManager, &QPushButton::clicked, this,
           [this] { openLanguageManager(); });
-  connect(window_->menuItemManagerLanguage, &QAction::triggered, this,
-          [this] { openLanguageManager(); });
-  connect(window_->menuItemDiagnosticLog, &QAction::triggered, this, [this] { logStatus(); });
   connect(window_->btnClose, &QPushButton::clicked, this, [this] { stopManager(); });
   // The application may not end while a worker talks to a unit.
   window_->mayClose = [this] { return !onProcessing(); };
