@@ -42,7 +42,7 @@ int writeHidSettingKey(int slot, std::uint8_t key, std::span<const std::uint16_t
   DeviceHidSwapRequestWords(request);
   HidReply reply{};
   const int written = DeviceHidCommand(slot, request, reply);
-  if (followUp) {
+  if (written == 1 && followUp) {
     request[1] = kHidCommandWriteFollowUp;
     DeviceHidSwapRequestWords(request);
     HidReply ignored{};

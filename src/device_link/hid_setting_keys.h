@@ -40,7 +40,8 @@ std::optional<HidKeyReply> readHidSettingKey(int slot, std::uint8_t key,
 
 // Writes a key: `words` from byte 4 (at most kHidRequestWords; the rest of the report is 0) and
 // `count` in byte 3; the first `count` words travel big-endian, as the unit reads them. With
-// `followUp` the same report goes once more as command 0x11 (its reply is not looked at). 1 when
+// `followUp` the same report goes once more as command 0x11 after a write that succeeded (its
+// reply is not looked at; the second pass of the word swap sends its words low byte first). 1 when
 // the write succeeded, 0 otherwise.
 int writeHidSettingKey(int slot, std::uint8_t key, std::span<const std::uint16_t> words, int count,
                        bool followUp = false);

@@ -7,6 +7,7 @@
 #include "app/app_delegate.h"
 #include "app/main_window.h"
 #include "pages/recognition/device_recognition_view_controller.h"
+#include "pages/settings/settings_stand_in.h"
 #include "sim/device_rig.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,9 @@ class ShellTest : public testing::Test {
     }
     controller_ = std::make_unique<app::ZADIDivezidizAzerideAppController>(std::move(services));
     controller_->deviceRecognitionViewController()->setPollInterval(kPollInterval);
+    controller_->deviceSettingsViewController()->setPollInterval(kPollInterval);
+    controller_->deviceSettingsSecondViewController()->setPollInterval(kPollInterval);
+    controller_->deviceSettingsSpeedDialViewController()->setPollInterval(kPollInterval);
     return *controller_;
   }
   // Creates and starts the controller as the application does.
@@ -154,6 +158,18 @@ class ShellTest : public testing::Test {
     }
     QCoreApplication::processEvents();  // queued message-box work
     return !page->timerRunning();
+  }
+
+  // Handles events until the settings page's save has ended and its timer has acted. False when
+  // it did not end.
+  static bool finishSave(app::SettingsFrame& page) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (page.timerRunning() && elapsed.elapsed() < kRecognitionBoundMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QCoreApplication::processEvents();  // queued message-box work
+    return !page.timerRunning();
   }
 
   // The page view shown in the detail box.

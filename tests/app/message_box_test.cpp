@@ -271,23 +271,28 @@ TEST_F(MessageBox, SupportMailHelpPageAndSelectionFollowUps) {
   }
 }
 
-// The save prompts of the three settings pages (codes 4, 5, 6): YES saves the edits and moves
-// on, NO drops them and moves on to where the switch was going.
+// The save prompts of the three settings pages (codes 4, 5, 6): YES starts the page's save (the
+// move goes on after it), NO drops the edits and moves on to where the switch was going.
 TEST_F(MessageBox, SavePromptsSaveOrDiscardAndMoveOn) {
   for (const bool save : {true, false}) {
     for (int pageMode : {7, 8, 9}) {
       auto& controller = recognizedController();
       controller.setDetailViewController(pageMode);
       ASSERT_EQ(controller.mode(), pageMode);
-      auto* page = static_cast<app::SettingsStandInPage*>(controller.currentDetailViewController());
-      page->dataCurrent().setDeviceName(std::string("edited"));
+      auto* page = static_cast<app::SettingsFrame*>(controller.currentDetailViewController());
+      page->dataCurrent().setBasicSetting20At(0, 0x55);
       controller.firmwareRestore();
       ASSERT_EQ(controller.messageBoxStatus(), pageMode - 3);
       ASSERT_EQ(controller.mode(), pageMode);
       save ? controller.messageBoxOK() : controller.messageBoxCancel();
-      EXPECT_EQ(controller.mode(), 6) << pageMode << save;
-      std::lock_guard lock(controller.dataMutex());
-      EXPECT_EQ(controller.data().deviceName() == std::string("edited"), save) << pageMode;
+      if (save) {
+        EXPECT_TRUE(controller.onProcessing()) << pageMode;
+        EXPECT_EQ(page->modeToGo(), 6);
+        EXPECT_TRUE(finishSave(*page));
+      } else {
+        EXPECT_EQ(controller.mode(), 6) << pageMode;
+        EXPECT_FALSE(page->isSettingsChanged()) << pageMode;
+      }
     }
   }
 }
@@ -311,14 +316,14 @@ TEST_F(MessageBox, CameraUpdateEndAndAllSettingsPrompt) {
     auto& controller = recognizedController();
     controller.setDeviceSettingsWithStatus(true);
     auto* basic = controller.deviceSettingsViewController();
-    basic->dataCurrent().setDeviceName(std::string("edited"));
+    basic->dataCurrent().setBasicSetting20At(0, 0x55);
     controller.openMessageBoxWithMessage(QStringLiteral("Save?"), false, QStringLiteral("NO"),
                                          QStringLiteral("YES"), 0, 13);
     save ? controller.messageBoxOK() : controller.messageBoxCancel();
     EXPECT_EQ(controller.mode(), 7);
-    EXPECT_EQ(basic->isSettingsChanged(), false) << save;
-    std::lock_guard lock(controller.dataMutex());
-    EXPECT_EQ(controller.data().deviceName() == std::string("edited"), save);
+    EXPECT_EQ(controller.onProcessing(), save);
+    EXPECT_EQ(basic->isSettingsChanged(), save);
+    EXPECT_TRUE(finishSave(*basic));
   }
 }
 
@@ -360,7 +365,7 @@ TEST_F(MessageBox, ClosedWithoutAButtonReleasesTheWaitingWorkerButActsOnNothingE
   }
   controller.setDeviceSettingsWithStatus(true);
   auto* basic = controller.deviceSettingsViewController();
-  basic->dataCurrent().setDeviceName(std::string("edited"));
+  basic->dataCurrent().setBasicSetting20At(0, 0x55);
   controller.deviceSelection();
   ASSERT_EQ(controller.messageBoxStatus(), 4);
   QCoreApplication::processEvents();

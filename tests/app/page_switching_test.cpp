@@ -229,7 +229,8 @@ TEST_F(PageSwitching, LeavingFmPageWithChangesOpensTheSavePromptAndNoDiscards) {
   EXPECT_EQ(controller.data().fmRadioRDS(), 0);
 }
 
-TEST_F(PageSwitching, SavePromptYesSavesAndMovesOn) {
+// Yes starts the page's save; the page stays until the save's result is known.
+TEST_F(PageSwitching, SavePromptYesStartsTheSave) {
   auto& controller = onUpdatePageWith(0x4D15);
   controller.setDeviceSettingsSpeedDialWithStatus(true);
   auto* speedDial = controller.deviceSettingsSpeedDialViewController();
@@ -240,10 +241,11 @@ TEST_F(PageSwitching, SavePromptYesSavesAndMovesOn) {
   EXPECT_EQ(controller.mode(), 9);
   EXPECT_EQ(controller.messageBoxStatus(), 6);
   controller.messageBoxOK();  // Yes
-  EXPECT_EQ(controller.mode(), 8);
-  EXPECT_EQ(shownView(), controller.deviceSettingsSecondViewController()->view());
-  std::lock_guard lock(controller.dataMutex());
-  EXPECT_EQ(controller.data().speedDialAt(0), std::optional<std::string>("0123"));
+  EXPECT_TRUE(controller.onProcessing());
+  EXPECT_EQ(speedDial->modeToGo(), 8);
+  ASSERT_TRUE(finishSave(*speedDial));
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_EQ(controller.mode(), 9);
 }
 
 TEST_F(PageSwitching, SamePageAsksNoQuestionAndStartUpSelectionSkipsTheTimeoutCheck) {
@@ -261,7 +263,7 @@ TEST_F(PageSwitching, SamePageAsksNoQuestionAndStartUpSelectionSkipsTheTimeoutCh
   controller.messageBoxCancel();
   ASSERT_EQ(controller.mode(), 7);
   auto* basic = controller.deviceSettingsViewController();
-  basic->tfAudioChannelTimeout()->setText(QStringLiteral("abc"));
+  basic->tfACT()->setText(QStringLiteral("abc"));
   basic->dataCurrent().setEdr(1);
   controller.setDeviceSelectionOnStartUp(true);
   EXPECT_EQ(controller.mode(), 7);
@@ -270,31 +272,31 @@ TEST_F(PageSwitching, SamePageAsksNoQuestionAndStartUpSelectionSkipsTheTimeoutCh
 }
 
 TEST_F(PageSwitching, InvalidTimeoutOnBasicPageBlocksEverySwitch) {
-  auto& controller = onUpdatePageWith(0x4D10);
+  auto& controller = onUpdatePageWith(0x5210);
   controller.deviceSettings();
   auto* basic = controller.deviceSettingsViewController();
   ASSERT_EQ(controller.mode(), 7);
-  EXPECT_EQ(basic->tfAudioChannelTimeout()->text(), QStringLiteral("5"));
+  EXPECT_EQ(basic->tfACT()->text(), QStringLiteral("5"));
 
   for (const char* typed : {"99", "2", "x", ""}) {
-    basic->tfAudioChannelTimeout()->setText(QString::fromLatin1(typed));
+    basic->tfACT()->setText(QString::fromLatin1(typed));
     controller.firmwareUpdate();
     EXPECT_EQ(controller.mode(), 7) << typed;
     EXPECT_EQ(shownView(), basic->view()) << typed;
     EXPECT_EQ(controller.messageBoxStatus(), 2) << typed;  // the page's warning
-    EXPECT_EQ(basic->tfAudioChannelTimeout()->text(), QStringLiteral("5")) << typed;
+    EXPECT_EQ(basic->tfACT()->text(), QStringLiteral("5")) << typed;
     controller.closeMessageBox();
   }
 
   // A valid value: clicking the basic-settings button re-initialises the page without a prompt.
-  basic->tfAudioChannelTimeout()->setText(QStringLiteral("30"));
+  basic->tfACT()->setText(QStringLiteral("30"));
   controller.deviceSettings();
   EXPECT_EQ(controller.mode(), 7);
   EXPECT_EQ(controller.messageBoxStatus(), 0);
-  EXPECT_EQ(basic->tfAudioChannelTimeout()->text(), QStringLiteral("5"));
+  EXPECT_EQ(basic->tfACT()->text(), QStringLiteral("5"));
 
   // A valid but unsaved value: leaving asks the basic page's save question.
-  basic->tfAudioChannelTimeout()->setText(QStringLiteral("30"));
+  basic->tfACT()->setText(QStringLiteral("30"));
   controller.firmwareRestore();
   EXPECT_EQ(controller.mode(), 7);
   EXPECT_EQ(controller.messageBoxStatus(), 4);

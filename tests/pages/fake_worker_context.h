@@ -6,6 +6,7 @@
 #include "pages/update/worker/worker_context.h"
 
 #include <functional>
+#include <istream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -56,7 +57,13 @@ class FakeWorkerContext final : public WorkerContext {
   void closeMessageBox() override { boxes.push_back(BoxEvent{false, {}}); }
   bool skipRestoreBackupFile() override { return skip; }
   void setSkipRestoreBackupFile(bool value) override { skip = value; }
-  std::optional<std::string> cameraCardPath() override { return cardPath; }
+  std::optional<std::string> cameraCardPath() override {
+    return cardSearch ? cardSearch() : cardPath;
+  }
+  std::unique_ptr<std::istream> openCardFile(const std::filesystem::path& file) override {
+    if (onCardOpen && !onCardOpen(file)) return nullptr;
+    return WorkerContext::openCardFile(file);
+  }
   void clearRestartRecord() override { ++restartRecordCleared; }
   void startAnimation() override { animation.push_back(true); }
   void stopAnimation() override { animation.push_back(false); }
@@ -94,6 +101,10 @@ class FakeWorkerContext final : public WorkerContext {
   std::vector<BoxEvent> boxes;
   std::function<void(const BoxRequest&, FakeWorkerContext&)> onBox;
   std::optional<std::string> cardPath;
+  // When set, the card search asks it instead (a simulated camera's card comes and goes).
+  std::function<std::optional<std::string>()> cardSearch;
+  // Called before a card file is read back; false makes the open fail.
+  std::function<bool(const std::filesystem::path&)> onCardOpen;
   int restartRecordCleared = 0;
   std::vector<bool> animation;
 

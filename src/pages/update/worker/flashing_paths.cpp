@@ -52,7 +52,8 @@ struct PathEntryRow {
   PathEntry entry;
 };
 
-constexpr std::array<PathEntryRow, 9> kEntries{{
+constexpr std::array<PathEntryRow, 10> kEntries{{
+    {FlashingPath::kSectionedHid, runSectionedHidPath},
     {FlashingPath::kTwoSlotFirstForm, runTwoSlotPath},
     {FlashingPath::kTwoSlot, runTwoSlotPath},
     {FlashingPath::kQcc, runQccPath},

@@ -1,8 +1,10 @@
 #include "pages/update/worker/section_transfer.h"
 
+#include "pages/update/worker/flashing_paths.h"
 #include "pages/update/worker/update_run.h"
 #include "pages/update/worker/worker_bounds.h"
 
+#include "device_data/versions.h"
 #include "device_link/hid_transport.h"
 
 #include <algorithm>
@@ -17,6 +19,8 @@ constexpr std::uint8_t kReportId = 1;
 constexpr std::uint8_t kBegin = 0x05;
 constexpr std::uint8_t kData = 0x06;
 constexpr std::uint8_t kEnd = 0x07;
+constexpr std::uint8_t kVersion = 0x01;
+constexpr std::uint8_t kDownloadState = 0x0D;
 
 void build(HidRequest& request, std::uint8_t command) {
   request.fill(0);
@@ -86,6 +90,34 @@ TransferStep runSlots(const StartSet& start) {
   return TransferStep::kNone;
 }
 
+UnitVersion queryUnitVersion(int slot) {
+  HidReply reply;
+  if (!exchangeCommand(slot, kVersion, reply)) return UnitVersion{};
+  return UnitVersion{reply[3], reply[4], reply[5], reply[6]};
+}
+
+bool unitRunsVersion(int slot, int major, int minor, int secondaryType, int secondary) {
+  const UnitVersion unit = queryUnitVersion(slot);
+  return device_data::compareVersionMajor(unit.major, unit.minor, unit.secondaryType,
+                                          unit.secondary, major, minor, secondaryType,
+                                          secondary) == 0;
+}
+
+bool unitRunsRecordedVersion(UpdateRun& run) {
+  const auto& record = run.record();
+  return unitRunsVersion(0, record.deviceVersionMajor(), record.deviceVersionMinor(),
+                         record.deviceSecondaryVersionType(), record.deviceSecondaryVersion());
+}
+
+bool waitForLoader(UpdateRun& run) {
+  for (int poll = 0; poll < kDownloadStatePolls && !run.stopRequested(); ++poll) {
+    HidReply reply;
+    if (exchangeCommand(0, kDownloadState, reply) && reply[3] != 0) return true;
+    run.sleepS(1);
+  }
+  return false;
+}
+
 bool waitForReconnect(UpdateRun& run, int firstWaitS) {
   run.sleepS(firstWaitS);
   for (int attempt = 0; attempt < kReconnectTries && !run.stopRequested(); ++attempt) {
@@ -97,6 +129,16 @@ bool waitForReconnect(UpdateRun& run, int firstWaitS) {
     if (opened) return true;
   }
   return false;
+}
+
+void reportUnitBack(UpdateRun& run) {
+  run.closeBox();
+  run.setProcessed(100);
+  run.sleepS(2);
+  run.setResult(kResultNone);
+  run.setPhase(kPhaseFinished);
+  run.sleepS(2);
+  run.setProcessed(100);
 }
 
 }  // namespace update_worker

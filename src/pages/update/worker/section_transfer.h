@@ -49,9 +49,30 @@ bool exchangeCommand(int slot, std::uint8_t command, device_link::HidReply& repl
 // The same when the answer's data is not needed.
 bool sendCommand(int slot, std::uint8_t command, std::uint8_t argument = 0);
 
+// A unit's firmware version as command 0x01 reports it (reply bytes 3 to 6).
+struct UnitVersion {
+  int major = 1;
+  int minor = 0;
+  int secondaryType = 0;
+  int secondary = 0;
+};
+// Command 0x01 on `slot`; a failed exchange reads as 1.0 with secondary type 0 and version 0.
+UnitVersion queryUnitVersion(int slot);
+// Whether the unit on `slot` runs exactly the given version (four-part order).
+bool unitRunsVersion(int slot, int major, int minor, int secondaryType, int secondary);
+// Whether the unit in slot 0 runs the main firmware version recognition recorded.
+bool unitRunsRecordedVersion(UpdateRun& run);
+
+// The wait for the unit's loader to finish writing: command 0x0D once a second, failed exchanges
+// included, until its reply byte 3 is not 0 (true) or kDownloadStatePolls polls have gone (false).
+bool waitForLoader(UpdateRun& run);
+
 // The wait for a unit that restarts: `firstWaitS` seconds, then once a second an open with the
 // worker's opener and a close of every HID device, until an open succeeds (true) or
 // kReconnectTries tries have failed (false).
 bool waitForReconnect(UpdateRun& run, int firstWaitS);
+// The end of a path whose unit is back after its restart: the instruction box closed, progress
+// 100 at once, then after 2 s the result and phase of success and after 2 s more progress 100.
+void reportUnitBack(UpdateRun& run);
 
 }  // namespace update_worker

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,6 +43,12 @@ struct RunSetup {
   std::filesystem::path backupFile;             // the settings backup of the model
   device_data::ORVABluetoothDeviceData record;  // the recognized unit
   bool resumed = false;                         // the run resumes a restart-to-recover hand-over
+  // The English name of the voice-prompt language chosen for the firmware ("French", ...);
+  // empty or "English" for the default.
+  std::string languageFirmware;
+  // The name on the server of the image a restore downloaded (a restore saves it under the
+  // model's name, which carries no language); empty when the image was not downloaded.
+  std::string serverFileName;
 };
 
 // The main controller's texts a box can show.
@@ -86,6 +94,9 @@ class WorkerContext {
   virtual void setSkipRestoreBackupFile(bool skip) = 0;
   // The mounted card of the camera of the model being updated (ending in "/"), or none.
   virtual std::optional<std::string> cameraCardPath() = 0;
+  // Opens a file on the camera card for reading back what the worker wrote there; null when it
+  // cannot be opened.
+  virtual std::unique_ptr<std::istream> openCardFile(const std::filesystem::path& file);
   // Forgets a restart-to-recover hand-over (file, language index, version fields).
   virtual void clearRestartRecord() = 0;
   // The page's circular progress indicator.

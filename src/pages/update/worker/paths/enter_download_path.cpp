@@ -6,9 +6,7 @@
 #include "pages/update/worker/pending_update_texts.h"
 #include "pages/update/worker/section_transfer.h"
 #include "pages/update/worker/update_run.h"
-#include "pages/update/worker/worker_bounds.h"
 
-#include "device_data/versions.h"
 #include "device_link/device_link.h"
 #include "device_link/hid_transport.h"
 
@@ -18,8 +16,6 @@ namespace {
 using device_link::HidReply;
 
 constexpr std::uint8_t kEnterDownloadMode = 0x0E;
-constexpr std::uint8_t kVersion = 0x01;
-constexpr std::uint8_t kDownloadState = 0x0D;
 // Phase of the enter-download path while its sections go out and the unit writes them.
 constexpr int kPhaseSending = 98;
 
@@ -30,33 +26,6 @@ void enterDownloadMode() {
   device_link::DeviceHidCloseAll();
 }
 
-// The unit's version (command 0x01) must be the recognized one; a failed query reads as 1.0.0.0.
-bool sameVersion(UpdateRun& run) {
-  HidReply reply;
-  int major = 1, minor = 0, type = 0, secondary = 0;
-  if (exchangeCommand(0, kVersion, reply)) {
-    major = reply[3];
-    minor = reply[4];
-    type = reply[5];
-    secondary = reply[6];
-  }
-  const auto& record = run.record();
-  return device_data::compareVersionMajor(major, minor, type, secondary,
-                                          record.deviceVersionMajor(), record.deviceVersionMinor(),
-                                          record.deviceSecondaryVersionType(),
-                                          record.deviceSecondaryVersion()) == 0;
-}
-
-// Polls the download state once a second until the unit reports its loader done.
-bool waitForLoader(UpdateRun& run) {
-  for (int poll = 0; poll < kDownloadStatePolls && !run.stopRequested(); ++poll) {
-    HidReply reply;
-    if (exchangeCommand(0, kDownloadState, reply) && reply[3] != 0) return true;
-    run.sleepS(1);
-  }
-  return false;
-}
-
 }  // namespace
 
 void runEnterDownloadPath(UpdateRun& run) {
@@ -64,7 +33,7 @@ void runEnterDownloadPath(UpdateRun& run) {
   enterDownloadMode();
   run.sleepS(3);
   if (!run.openHidUnit()) return;
-  if (!sameVersion(run)) return run.failNotRecognized();
+  if (!unitRunsRecordedVersion(run)) return run.failNotRecognized();
 
   if (!run.loadSectioned()) return;
   const auto sections = SectionReader(run.image()).all(SectionTable::kRecords);
@@ -96,13 +65,7 @@ void runEnterDownloadPath(UpdateRun& run) {
   run.sleepS(60);
   run.showInstruction(BoxText::kFirstButton);
   if (!waitForReconnect(run, 0)) return run.showFailure(ui_text::vexa_string_cannot_get_device_in);
-  run.closeBox();
-  run.setProcessed(100);
-  run.sleepS(2);
-  run.setResult(kResultNone);
-  run.setPhase(kPhaseFinished);
-  run.sleepS(2);
-  run.setProcessed(100);
+  reportUnitBack(run);
 }
 
 void runStartSequence(UpdateRun& run) {

@@ -21,6 +21,7 @@ void runTwoSlotPath(UpdateRun& run);
 void runAirohaPath(UpdateRun& run);
 void runQccMeshPath(UpdateRun& run);
 void runMeshV2Path(UpdateRun& run);
+void runSectionedHidPath(UpdateRun& run);
 
 // The firmware version a file's name carries (two-slot path's variant check): the last path
 // component without its first ".img" and without a three-character language suffix ("_fr",

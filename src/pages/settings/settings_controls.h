@@ -1,0 +1,63 @@
+// Small controls of the settings pages: a row of radio cells (an on/off pair or a three-choice
+// radio) and a stepper beside a number field.
+#pragma once
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QWidget>
+
+#include <vector>
+
+namespace app {
+
+// A one-row matrix of radio cells. Selecting a cell from code sends nothing; a click on a cell
+// sends columnClicked.
+class RadioRow : public QWidget {
+  Q_OBJECT
+
+ public:
+  RadioRow(int columns, QWidget* parent);
+
+  int columnCount() const { return static_cast<int>(cells_.size()); }
+  QRadioButton* cell(int column) const { return cells_.at(static_cast<std::size_t>(column)); }
+  // The checked column, or -1.
+  int selectedColumn() const;
+  // Checks `column`; any other value leaves no cell checked.
+  void selectColumn(int column);
+
+ signals:
+  void columnClicked(int column);
+
+ private:
+  QButtonGroup group_;
+  std::vector<QRadioButton*> cells_;
+};
+
+// Up and down arrows that step a value within its limits; a click sends stepped.
+class Stepper : public QWidget {
+  Q_OBJECT
+
+ public:
+  Stepper(double minimum, double maximum, double increment, QWidget* parent);
+
+  double value() const { return value_; }
+  void setValue(double value) { value_ = value; }
+  QToolButton* up() const { return up_; }
+  QToolButton* down() const { return down_; }
+
+ signals:
+  void stepped();
+
+ private:
+  void step(double by);
+
+  double minimum_;
+  double maximum_;
+  double increment_;
+  double value_;
+  QToolButton* up_;
+  QToolButton* down_;
+};
+
+}  // namespace app

@@ -1,0 +1,86 @@
+#include "text/settings_frame_texts.h"
+
+#include "text/catalog.h"
+#include "text/format.h"
+#include "text/settings_texts.h"
+
+namespace ui_text {
+namespace {
+
+struct ItemTitle {
+  int item;
+  LocalizedTitle title;
+};
+constexpr ItemTitle kItemTitles[] = {
+    {kItemEdr, LocalizedTitle::kEdr},
+    {kItemDeviceSetting, LocalizedTitle::kDeviceSetting},
+    {kItemVoxIntercom, LocalizedTitle::kVoxIntercom},
+    {kItemVoxPhone, LocalizedTitle::kVoxPhone},
+    {kItemFmRadioSetting, LocalizedTitle::kFmRadioSetting},
+    {kItemAudioChannelTimeout, LocalizedTitle::kAudioChannelTimeout},
+    {kItemRadioTransmitGain, LocalizedTitle::kRadioTransmitGain},
+};
+
+constexpr Texts kCannotSave = {
+    "Cannot save %@",
+    "Enreg. %@ impossible",
+    "Speichern der %@ nicht möglich",
+    "Impossibile salvare %@",
+    "%@を保存できません",
+    "%@을(를) 저장할 수 없음",
+    "Impos. gu. %@",
+    "Kan %@ niet opslaan.",
+    "Не удалось сохранить %@",
+    "无法保存 %@",
+    "Ei voi tallentaa kohdetta %@",
+    "Nelze uložit %@",
+    "Nie można zapisać %@",
+};
+
+constexpr Texts kSave = {
+    "SAVE",    "ENREGISTRER", "SPEICHERN", "SALVA",    "保存",   "저장",   "GUARD.",
+    "OPSLAAN", "СОХРАНИТЬ",   "保存",      "TALLENNA", "ULOŽIT", "ZAPISZ",
+};
+
+constexpr Texts kDefault = {
+    "DEFAULT",   "DÉFAUT",    "STANDARD", "DEFAULT", "初期設定", "기본값",    "PREDEF.",
+    "STANDAARD", "ПО УМОЛЧ.", "默认",     "OLETUS",  "VÝCHOZÍ",  "DOMYŚLNIE",
+};
+
+constexpr Texts kMoreSettings = {
+    "MORE SETTINGS",      "PLUS DE PARAMÈTRES", "WEITERE EINSTELLUNGEN",
+    "ALTRE IMPOSTAZIONI", "その他の設定",       "설정 더보기",
+    "MÁS AJUSTES",        "MEER INSTELLINGEN",  "ДОПОЛНИТЕЛЬНЫЕ НАСТРОЙКИ",
+    "更多设置",           "ENEMMÄN ASETUKSIA",  "MORE SETTINGS",
+    "MORE SETTINGS",
+};
+
+}  // namespace
+
+std::string_view settingsItemTitle(int item, int language) {
+  if (item >= kItemSpeedDialFirst && item <= kItemSpeedDialLast) {
+    return localizedTitle(LocalizedTitle::kSpeedDialSetting, language);
+  }
+  for (const ItemTitle& row : kItemTitles) {
+    if (row.item == item) return localizedTitle(row.title, language);
+  }
+  return {};
+}
+
+std::string vexa_string_cannot_save_in(int item, int language) {
+  return formatText(pick(kCannotSave, language), {settingsItemTitle(item, language)});
+}
+
+std::string_view vexa_string_save_in(int language) {
+  return pick(kSave, language);
+}
+
+std::string_view vexa_string_default_in(int language) {
+  return pick(kDefault, language);
+}
+
+std::string_view vexa_string_more_settings_in(int language) {
+  return pick(kMoreSettings, language);
+}
+
+}  // namespace ui_text
