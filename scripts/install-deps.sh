@@ -12,7 +12,7 @@ packages=(
   locales
 )
 if [[ "${ODM_WITH_SCREENSHOT:-0}" == 1 ]]; then
-  packages+=(xvfb xauth imagemagick x11-utils qt6-qpa-plugins)
+  packages+=(xvfb xauth imagemagick x11-utils qt6-qpa-plugins fonts-noto-cjk)
 fi
 
 missing=()

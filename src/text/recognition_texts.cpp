@@ -4,6 +4,7 @@
 #include "text/controller_texts.h"
 #include "text/format.h"
 #include "text/product_names.h"
+#include "text/settings_texts.h"
 
 #include <edition.h>
 
@@ -184,6 +185,21 @@ const Texts kOemProductGuide = {
     kOemEnglish,
     kOemEnglish,
     kOemEnglish,
+};
+
+// The settings a restore writes, by persistent-store key, and their titles.
+struct PsKeyTitle {
+  int psKey;
+  LocalizedTitle title;
+};
+constexpr PsKeyTitle kPsKeyTitles[] = {
+    {0x00EF, LocalizedTitle::kEdr},
+    {0x028E, LocalizedTitle::kDeviceSetting},
+    {0x0298, LocalizedTitle::kVoxIntercom},
+    {0x0299, LocalizedTitle::kVoxPhone},
+    {0x029F, LocalizedTitle::kFmRadioSetting},
+    {0x02AA, LocalizedTitle::kAudioChannelTimeout},
+    {0x02AC, LocalizedTitle::kRadioTransmitGain},
 };
 
 // ---- The guide of the maker's own products ----------------------------------------------------
@@ -449,6 +465,23 @@ std::string_view stringMessageDeviceOtherThan(int language) {
 
 std::string_view stringMessageRestartingManager(int language) {
   return pick(kRestartingManager, language);
+}
+
+std::optional<std::string_view> settingTitleForPsKey(int psKey, int language) {
+  for (const PsKeyTitle& row : kPsKeyTitles) {
+    if (row.psKey == psKey) return localizedTitle(row.title, language);
+  }
+  return std::nullopt;
+}
+
+std::string vexa_string_cannot_restore(int psKey, int language) {
+  return formatText(pick(kCannotRestore, language),
+                    {settingTitleForPsKey(psKey, language).value_or(std::string_view())});
+}
+
+std::string stringCannotRestoreSpeedDial(int language) {
+  return formatText(pick(kCannotRestore, language),
+                    {localizedTitle(LocalizedTitle::kSpeedDial, language)});
 }
 
 std::string_view stringOEMProduct(int language) {

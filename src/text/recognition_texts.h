@@ -31,6 +31,14 @@ std::optional<std::string_view> vexa_string_for_status(std::string_view message,
 std::string_view stringMessageDeviceOtherThan(int language);
 // The restart proposal (two "%@": the application's title, twice).
 std::string_view stringMessageRestartingManager(int language);
+// "Cannot restore %@" filled with the title of the setting kept in persistent-store key `psKey`;
+// a key without a title leaves the place empty.
+std::string vexa_string_cannot_restore(int psKey, int language);
+// "Cannot restore %@" filled with the speed-dial tab's title.
+std::string stringCannotRestoreSpeedDial(int language);
+// The setting title of a persistent-store key that a restore writes, or none.
+std::optional<std::string_view> settingTitleForPsKey(int psKey, int language);
+
 // Preparation guides of the product-information boxes.
 std::string stringOrvaProduct(int language);
 std::string_view stringOEMProduct(int language);

@@ -110,7 +110,7 @@ TEST_F(PageSwitching, SelectionNextAndRecognitionRunEndToEnd) {
   ASSERT_TRUE(finishRecognition());
   EXPECT_FALSE(controller.onProcessing());
   EXPECT_EQ(controller.window().tfStatus->text(),
-            QStringLiteral("Failed to recognize device. Cannot open USB [-1][N]"));
+            QStringLiteral("Failed to recognize device. Cannot open USB [1][N]"));
   EXPECT_TRUE(controller.statusWithWarning());
   EXPECT_TRUE(controller.window().btnDeviceSelection->isEnabled());
   EXPECT_EQ(controller.mode(), 4);

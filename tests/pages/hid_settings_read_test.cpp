@@ -39,6 +39,10 @@ struct ReadCase {
   std::function<void(const ORVABluetoothDeviceData&, const HidSettingsRead&, sim::HidUnit&)> check;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class HidSettingsReadByFamily : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(HidSettingsReadByFamily, ReadsAsTheTableSays) {

@@ -87,9 +87,13 @@ TEST_F(RecognitionPage, ControlsFollowTheBusyFlagAndTheShortcutDisplay) {
   EXPECT_TRUE(page().piProcessing()->isHidden());
   EXPECT_TRUE(page().btnOrvaProduct()->isHidden());
   EXPECT_FALSE(page().btnOEMProduct()->isEnabled());
+  // The steps wrap to the view; a break inside a step only continues it.
   EXPECT_EQ(page().tvInstruction()->toPlainText(),
             QStringLiteral("1. Power off your product and connect it to your computer using the "
-                           "supplied USB\n     cable.\n\n2. Press the [NEXT >] button."));
+                           "supplied USB cable.\n2. Press the [NEXT >] button."));
+  EXPECT_EQ(
+      DeviceRecognitionViewController::autoLinkURLs(QStringLiteral("See <www.example.com/x>.")),
+      QStringLiteral("See &lt;<a href=\"http://www.example.com/x\">www.example.com/x</a>&gt;."));
   controller.setOnProcessing(true);
   page().setControls();
   EXPECT_FALSE(page().btnNext()->isEnabled());
@@ -133,6 +137,8 @@ TEST_F(RecognitionPage, ARecognizedUnitIsCommittedAndHandedToTheCallersPage) {
     EXPECT_TRUE(controller.recognized());
     EXPECT_EQ(controller.usbStatus(), 0x3310);
     EXPECT_EQ(controller.deviceTarget(), 0x3310);
+    EXPECT_EQ(controller.tabSet().tabCount, 3);
+    EXPECT_EQ(controller.tabSet().tabs, (std::array<int, 3>{1, 2, 3}));
     std::lock_guard lock(controller.dataMutex());
     const auto& data = controller.data();
     EXPECT_EQ(data.deviceRecognized(), 0x3310);
@@ -197,6 +203,37 @@ TEST_F(RecognitionPage, TheWindowNeverWaitsOnTheUnit) {
   EXPECT_TRUE(rig_.forbiddenCalls().empty()) << rig_.forbiddenCalls().front();
 }
 
+TEST_F(RecognitionPage, AUnitOfAnotherModelOpensTheMessageBoxAndKeepsThePage) {
+  sim::CsrUnit& unit = rig_.addCsrUnit(0x4D20).unit;
+  sim::setCsrIdentity(unit, 0x4D20, 4, 3, "Helmet", kAddress);
+  auto& controller = recognizeFor(0x4D10, 5);
+  ASSERT_TRUE(finishRecognition());
+  EXPECT_EQ(page().resultThreadRecognize(), 1);
+  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_FALSE(controller.recognized());
+  EXPECT_EQ(controller.messageBoxStatus(), 3);
+  EXPECT_EQ(controller.messageBoxText(),
+            QStringLiteral("A device other than the WEXUL is recognized. Select the appropriate "
+                           "device."));
+}
+
+// A warning of the worker stays in sight on the caller's page.
+TEST_F(RecognitionPage, ARestoreOfAnotherModelsBackupWarnsOnTheRestorePage) {
+  belvorskFour(rig_);
+  auto& controller = startController();
+  controller.setDeviceTarget(0x3310);
+  auto backup = std::make_shared<device_data::ORVABluetoothDeviceData>();
+  backup->setDeviceRecognized(0x4D10);
+  controller.setDeviceRecognitionWithStatus(false, backup, 6);
+  ASSERT_TRUE(finishRecognition());
+  EXPECT_EQ(controller.mode(), 6);
+  EXPECT_TRUE(controller.recognized());
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_EQ(controller.window().tfStatus->text(),
+            QStringLiteral("Device recognized successfully. Ready for FIRMWARE UPDATE. Not the "
+                           "recognized device"));
+}
+
 TEST_F(RecognitionPage, AFailureAfterAnUpdateOfTheTwoInterfaceUnitProposesARestart) {
   auto& controller = startController();
   controller.setDeviceUpdatedOrRestored(0x5310);
@@ -209,7 +246,7 @@ TEST_F(RecognitionPage, AFailureAfterAnUpdateOfTheTwoInterfaceUnitProposesAResta
             QStringLiteral("Restarting Ostrivane Device Manager may fix this problem.\nWould you "
                            "like to restart Ostrivane Device Manager?\n"));
   EXPECT_EQ(controller.window().tfStatus->text(),
-            QStringLiteral("Failed to recognize device. Cannot open USB [-1]"));
+            QStringLiteral("Failed to recognize device. Cannot open USB [1]"));
   EXPECT_TRUE(controller.statusWithWarning());
   EXPECT_EQ(controller.mode(), 4);
 }

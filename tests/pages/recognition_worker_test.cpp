@@ -96,11 +96,13 @@ TEST(RecognitionWorker, NoUnitTriesThreeOpensASecondApartThenFailsOverUsb) {
   const auto before = rig.timing.nowMs();
   const RecognitionOutcome outcome = recognize(requestFor(0x4D10));
   EXPECT_EQ(rig.hid.enumerateCount(), 3u);
-  EXPECT_EQ(rig.timing.nowMs() - before, 3 * kHidOpenPauseMs);
+  // Three HID opens a second apart, then the firmware-management probe's twenty tries.
+  constexpr unsigned kProbeTries = 20;
+  EXPECT_EQ(rig.timing.nowMs() - before, 3 * kHidOpenPauseMs + kProbeTries * 1000);
   EXPECT_EQ(outcome.code, kFailed);
   EXPECT_TRUE(outcome.warning);
   EXPECT_FALSE(outcome.goOn);
-  EXPECT_EQ(outcome.status[0], "Cannot open USB [-1]");
+  EXPECT_EQ(outcome.status[0], "Cannot open USB [1]");  // the probe's "not available"
   EXPECT_EQ(outcome.deviceTarget, 0);  // the user started it: whatever is attached counts
   EXPECT_FALSE(outcome.record);
   EXPECT_FALSE(outcome.recognized);

@@ -96,7 +96,7 @@ std::uint16_t CsrUnit::answer(BccmdRecord& request, std::vector<std::uint8_t>& p
     return kOk;
   }
   if (request.varid == 0x7003 && request.pduType == 2) {
-    if (refuseWrites) return kNoAccess;
+    if (refuseWrites || refusedKeys.contains(key)) return kNoAccess;
     std::size_t words = get16(payload, 2);
     std::vector<std::uint16_t> value;
     for (std::size_t i = 0; i < words; ++i) value.push_back(get16(payload, 6 + 2 * i));

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace sim {
@@ -41,10 +42,11 @@ class CsrUnit final : public UsbFunction {
   bool noReply = false;
   std::uint8_t eventCode = 0xFF;
   std::uint8_t channel = 0xC2;
-  std::size_t truncateBy = 0;   // drop this many bytes from the end of each reply
-  bool failTransfer = false;    // the control transfer fails
-  bool refuseWrites = false;    // SETREQ answered with a non-zero status
-  std::size_t chunkSize = 254;  // bytes delivered per interrupt read
+  std::size_t truncateBy = 0;           // drop this many bytes from the end of each reply
+  bool failTransfer = false;            // the control transfer fails
+  bool refuseWrites = false;            // SETREQ answered with a non-zero status
+  std::set<std::uint16_t> refusedKeys;  // SETREQ of these keys answered with a non-zero status
+  std::size_t chunkSize = 254;          // bytes delivered per interrupt read
   // Leaves an event in the endpoint queue, as if an earlier exchange's reply was never read.
   void queueEvent(std::vector<std::uint8_t> event) { events_.push_back(std::move(event)); }
 

@@ -53,9 +53,9 @@ class DfuUnit final : public UsbFunction {
   std::vector<std::uint8_t> received;  // blocks of the download in progress
   // Without it the unit only counts what it receives (benchmarks measure the host, not the unit).
   bool keepsBytes = true;
-  std::size_t receivedBytes = 0;  // of the download in progress
-  std::size_t imageBytes = 0;     // of the last image manifested
-  std::vector<std::string> requests;   // transcript of the class requests
+  std::size_t receivedBytes = 0;      // of the download in progress
+  std::size_t imageBytes = 0;         // of the last image manifested
+  std::vector<std::string> requests;  // transcript of the class requests
 
   // The configuration trees it shows in each mode.
   std::vector<UsbConfigTree> normalConfigs() const;

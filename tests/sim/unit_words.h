@@ -1,6 +1,9 @@
 // Setting-key values as the maker's HID units keep them, for scripting simulated units.
 #pragma once
 
+#include "sim/csr_unit.h"
+
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -31,6 +34,32 @@ inline std::vector<std::uint16_t> fmBlockWords(std::uint16_t marker, std::uint16
   words.push_back(rds);
   words.push_back(region);
   return words;
+}
+
+// A CSR unit's local name key: two bytes to a word, low byte first.
+inline std::vector<std::uint16_t> csrNameWords(std::string_view name) {
+  std::vector<std::uint16_t> words((name.size() + 1) / 2, 0);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    words[i / 2] |= static_cast<std::uint16_t>(static_cast<std::uint8_t>(name[i]) << (8 * (i % 2)));
+  }
+  return words;
+}
+
+// A CSR unit's Bluetooth address key for the address a[0]..a[5] (most significant first): the
+// lower part, its upper byte and the top two bytes, as the unit keeps them.
+inline std::vector<std::uint16_t> csrAddressWords(const std::array<std::uint8_t, 6>& a) {
+  return {a[3], static_cast<std::uint16_t>(a[4] << 8 | a[5]), a[2],
+          static_cast<std::uint16_t>(a[0] << 8 | a[1])};
+}
+
+// The identity a CSR unit keeps: product id, firmware version (major.minor, as the unit stores
+// it), local name and address.
+inline void setCsrIdentity(CsrUnit& unit, std::uint16_t productId, int major, int minor,
+                           std::string_view name, const std::array<std::uint8_t, 6>& address) {
+  unit.store[0x02A3] = {productId};
+  unit.store[0x02A4] = {static_cast<std::uint16_t>(major * 10 + minor), 0};
+  unit.store[0x0108] = csrNameWords(name);
+  unit.store[0x0001] = csrAddressWords(address);
 }
 
 }  // namespace sim

@@ -112,6 +112,18 @@ TEST(RecognitionPageTexts, TablesWithFewerLanguagesAnswerInEnglish) {
             "WEXUL以外のデバイスが認識されました。適切なデバイスを選んでください。");
 }
 
+TEST(RecognitionPageTexts, CannotRestoreNamesTheSettingInTheSameLanguage) {
+  EXPECT_EQ(vexa_string_cannot_restore(0x0298, kPolish), "Cannot restore Interkom VOX");
+  EXPECT_EQ(vexa_string_cannot_restore(0x0298, kCzech), "Cannot restore HLASOVÝ interkom");
+  EXPECT_EQ(vexa_string_cannot_restore(0x028E, kGerman),
+            "Geräteeinstellung-Zurücksetzung nicht möglich");
+  EXPECT_EQ(vexa_string_cannot_restore(0x02AC, kJapanese), "無線送信ゲインを復旧できません");
+  for (int language = 0; language < kLanguageCount; ++language) {
+    EXPECT_TRUE(contains(vexa_string_cannot_restore(0x00EF, language), "EDR")) << language;
+  }
+  EXPECT_EQ(vexa_string_cannot_restore(0x1234, 0), "Cannot restore ");
+}
+
 TEST(RecognitionPageTexts, TheProductGuideNamesTheModelsTheCardsAndTheNextStep) {
   for (int language = 0; language < kLanguageCount; ++language) {
     SCOPED_TRACE(language);

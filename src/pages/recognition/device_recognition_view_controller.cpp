@@ -3,6 +3,7 @@
 #include "app/geometry.h"
 #include "app/qt_text.h"
 #include "app/standin_view.h"
+#include "app/tab_sets.h"
 
 #include "text/controller_texts.h"
 #include "text/format.h"
@@ -46,8 +47,11 @@ constexpr Frame kOemProductFrame{175, 7, 140, 19};
 constexpr const char* kFailureMark = "[N]";
 
 // The settings tabs of a recognized model.
-recognition::TabSet tabSetForDevice(int, int, int, int) {
-  return {};
+TabSet tabSetForDevice(int model, int major, int minor, int fmRadio) {
+  TabSet set;
+  SetTabDataDefaultInTabCount(set);
+  SetTabDataInTabCount(set, model, major, minor, fmRadio);
+  return set;
 }
 
 QString textIn(int language, std::string_view (*catalog)(int)) {
@@ -140,7 +144,7 @@ void DeviceRecognitionViewController::setControls() {
   }
   tvInstruction_->setReadOnly(true);
   tvInstruction_->setHtml(
-      autoLinkURLs(toQString(ui_text::stringInstruction(controller.languageManager()))));
+      instructionHtml(toQString(ui_text::stringInstruction(controller.languageManager()))));
   const bool busy = controller.onProcessing();
   btnNext_->setEnabled(!busy);
   btnBack_->setEnabled(!busy);
@@ -163,6 +167,18 @@ void DeviceRecognitionViewController::setShortcuts() {
   }
 }
 
+// The steps of the instruction as paragraphs that wrap to the view's width: a line break followed
+// by an indent continues the step.
+QString DeviceRecognitionViewController::instructionHtml(const QString& text) {
+  static const QRegularExpression kContinuation(QStringLiteral("\\n[ \\t]+"));
+  QString html;
+  for (QString step : text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) {
+    step.replace(kContinuation, QStringLiteral(" "));
+    html += QStringLiteral("<p style=\"margin-bottom: 8px\">%1</p>").arg(autoLinkURLs(step));
+  }
+  return html;
+}
+
 QString DeviceRecognitionViewController::autoLinkURLs(const QString& text) {
   static const QRegularExpression kAddress(
       QStringLiteral(R"((?:https?://|www\.)[^\s<>"]+[^\s<>".,;:!?)\]])"));
@@ -178,7 +194,7 @@ QString DeviceRecognitionViewController::autoLinkURLs(const QString& text) {
     last = match.capturedEnd();
   }
   html += text.mid(last).toHtmlEscaped();
-  return QStringLiteral("<div style=\"white-space: pre-wrap\">%1</div>").arg(html);
+  return html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
 // ---- Actions ---------------------------------------------------------------------------------
@@ -293,13 +309,7 @@ void DeviceRecognitionViewController::commit(const recognition::RecognitionOutco
   if (outcome.deviceInfoStatus) controller.setDeviceInfoStatus(*outcome.deviceInfoStatus);
   if (outcome.recognized) controller.setRecognized(*outcome.recognized);
   if (outcome.usbStatus) controller.setUsbStatus(*outcome.usbStatus);
-  if (outcome.tabs) {
-    controller.setTabCount(outcome.tabs->count);
-    for (int i = 0; i < static_cast<int>(outcome.tabs->tabs.size()); ++i) {
-      controller.setTabAt(outcome.tabs->tabs[static_cast<std::size_t>(i)], i);
-    }
-    controller.setTabIndexSelected(outcome.tabs->selected);
-  }
+  if (outcome.tabs) controller.setTabSet(*outcome.tabs);
 }
 
 void DeviceRecognitionViewController::timerMethodRecognize() {
@@ -379,7 +389,8 @@ void DeviceRecognitionViewController::moveToCaller(const QString& text, bool war
       } else {
         controller.setFirmwareRestoreWithStatus(false);
       }
-      if (firmwareManagement && !controller.isRestartDFU()) {
+      // A warning of the worker (such as a backup that was not written) is never replaced.
+      if ((firmwareManagement && !controller.isRestartDFU()) || warning) {
         showWorkerTexts();
       } else {
         controller.setStatus(fillStatusTexts(controller, &ui_text::vexa_status_success_usb_in),
@@ -396,7 +407,7 @@ void DeviceRecognitionViewController::moveToCaller(const QString& text, bool war
       } else {
         controller.setDeviceSettingsSpeedDialWithStatus(false);
       }
-      if (firmwareManagement) {
+      if (firmwareManagement || warning) {
         showWorkerTexts();
       } else {
         controller.setStatus(fillStatusTexts(controller, &ui_text::vexa_status_success_usb_in),
@@ -408,7 +419,7 @@ void DeviceRecognitionViewController::moveToCaller(const QString& text, bool war
   }
   if (callerMode_ > kReturnAfterSave) {
     controller.setDetailViewController(callerMode_ - kReturnAfterSave);
-    if (firmwareManagement) showWorkerTexts();
+    if (firmwareManagement || warning) showWorkerTexts();
     return;
   }
   controller.setFirmwareUpdateWithStatus(false);

@@ -78,6 +78,8 @@ class DeviceRecognitionViewController : public DetailViewController {
 
   // The text as rich text in which every web address is a link.
   static QString autoLinkURLs(const QString& text);
+  // The instruction's steps as rich-text paragraphs, with links.
+  static QString instructionHtml(const QString& text);
 
  private:
   recognition::RecognitionRequest makeRequest(RecognitionInfo info);

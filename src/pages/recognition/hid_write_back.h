@@ -5,7 +5,14 @@
 
 namespace recognition {
 
-// Writes the run's backup into the unit of the run's target model.
-void writeBackOverHid(Run& run);
+enum class HidWriteBackResult {
+  kWritten,      // every key of the model's family went in (or the model has none)
+  kNotThisUnit,  // the backup is of another model: nothing was written
+  kFailed,       // a write failed: the run's texts name the setting, with a warning
+};
+
+// Writes the run's backup into the unit of the run's target model, each key only after the one
+// before went in.
+HidWriteBackResult writeBackOverHid(Run& run);
 
 }  // namespace recognition

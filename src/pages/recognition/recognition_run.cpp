@@ -23,6 +23,15 @@ void Run::setSuccessTexts(std::string_view openMessage, int usbStatus) {
   }
 }
 
+void Run::warnNotTheRecognizedDevice() {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    std::string& text = outcome.status[static_cast<std::size_t>(language)];
+    text = ui_text::joinSentences(text, ui_text::vexa_string_not_recognized_device_in(language),
+                                  language);
+  }
+  outcome.warning = true;
+}
+
 void Run::setCodedTexts(std::string_view (*text)(int language), int code) {
   for (int language = 0; language < kLanguageCount; ++language) {
     outcome.status[static_cast<std::size_t>(language)] =

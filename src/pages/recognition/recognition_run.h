@@ -34,6 +34,8 @@ struct Run {
   // The recognized status in every language: the success text of the page's mode, filled with the
   // device link's open message and the ready text of the next mode (for USB status `usbStatus`).
   void setSuccessTexts(std::string_view openMessage, int usbStatus);
+  // Adds "Not the recognized device" to the texts, with a warning.
+  void warnNotTheRecognizedDevice();
   // "%@ [%d]" of a text in every language with `code`.
   void setCodedTexts(std::string_view (*text)(int language), int code);
   // Ends a run that found no unit it could use: every handle closed, the cannot-open text (unless

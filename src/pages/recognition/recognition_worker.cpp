@@ -440,11 +440,17 @@ void runRecognition(Run& run) {
     if (staysOnHid(pid)) {
       HidRecognition hid(run, pid, message);
       hid.identify();
-      if (run.request.backup && run.target() != kTwoUnitModule) {
-        writeBackOverHid(run);
+      auto written = HidWriteBackResult::kWritten;
+      if (run.request.backup && run.target() != kTwoUnitModule) written = writeBackOverHid(run);
+      if (written == HidWriteBackResult::kFailed) {
+        // The backup did not go in: the unit's settings are not taken as restored.
+        device_link::DeviceHidCloseAll();
+        run.outcome.code = kFailed;
+        return;
       }
       hid.readSettings();
       hid.finish();
+      if (written == HidWriteBackResult::kNotThisUnit) run.warnNotTheRecognizedDevice();
       return;
     }
     run.setTarget(0);

@@ -8,6 +8,7 @@
 // (RecognitionOutcome), which the page commits in one step.
 #pragma once
 
+#include "app/tab_sets.h"
 #include "device_data/device_data.h"
 
 #include <array>
@@ -37,13 +38,8 @@ inline constexpr unsigned kMeshModeSettleMs = 2000;
 inline constexpr int kMeshOpenAttempts = 20;
 inline constexpr unsigned kMeshOpenPauseMs = 1000;
 
-// The settings tabs of a recognized model: count 0 to 3, the kinds, the selected index.
-struct TabSet {
-  int count = 0;
-  std::array<int, 3> tabs{};
-  int selected = 0;
-  friend bool operator==(const TabSet&, const TabSet&) = default;
-};
+// The settings tabs of a recognized model.
+using TabSet = app::TabSet;
 
 using Backup = std::shared_ptr<const device_data::ORVABluetoothDeviceData>;
 

@@ -3,11 +3,9 @@
 // accessory information it reports. They neither open nor close the unit.
 #pragma once
 
-namespace app {
+#include "app/tab_sets.h"  // the FM radio display codes
 
-// FM radio display code: 3 shown, 4 hidden (units whose hardware major version is 2 have none).
-inline constexpr int kFmRadioShown = 3;
-inline constexpr int kFmRadioHidden = 4;
+namespace app {
 
 // The FM radio display code of the attached unit of model `model`; 3 without a read for the models
 // that always have the radio, and whenever the read fails.

@@ -52,8 +52,10 @@ struct PathEntryRow {
   PathEntry entry;
 };
 
-constexpr std::array<PathEntryRow, 10> kEntries{{
+constexpr std::array<PathEntryRow, 12> kEntries{{
     {FlashingPath::kSectionedHid, runSectionedHidPath},
+    {FlashingPath::kWemblorMesh, runWemblorMeshPath},
+    {FlashingPath::kCameraMeshIm501, runCameraMeshPath},
     {FlashingPath::kTwoSlotFirstForm, runTwoSlotPath},
     {FlashingPath::kTwoSlot, runTwoSlotPath},
     {FlashingPath::kQcc, runQccPath},

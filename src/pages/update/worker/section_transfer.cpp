@@ -38,26 +38,44 @@ bool exchangeCommand(int slot, std::uint8_t command, HidReply& reply, std::uint8
   return device_link::DeviceHidCommand(slot, request, reply) == 1;
 }
 
+bool exchangeRequest(int slot, std::uint8_t command, std::span<const std::uint8_t> arguments,
+                     HidReply& reply) {
+  HidRequest request;
+  build(request, command);
+  std::copy_n(arguments.begin(), std::min(arguments.size(), request.size() - 2),
+              request.begin() + 2);
+  reply.fill(0);
+  return device_link::DeviceHidCommand(slot, request, reply) == 1;
+}
+
 bool sendCommand(int slot, std::uint8_t command, std::uint8_t argument) {
   HidReply reply;
   return exchangeCommand(slot, command, reply, argument);
 }
 
+TransferStep sendChunk(int slot, std::span<const std::uint8_t> chunk, std::uint8_t command) {
+  HidRequest request;
+  build(request, command);
+  const std::size_t n = std::min(chunk.size(), kChunkBytes);
+  request[2] = static_cast<std::uint8_t>(n >> 8);
+  request[3] = static_cast<std::uint8_t>(n & 0xFF);
+  std::copy_n(chunk.begin(), n, request.begin() + 4);
+  if (device_link::DeviceHidWrite(slot, request) != 1) return TransferStep::kChunkWrite;
+  if (device_link::DeviceHidReadStatus(slot) != 1) return TransferStep::kChunkStatus;
+  return TransferStep::kNone;
+}
+
 TransferStep sendSection(int slot, std::uint8_t sectionId, std::span<const std::uint8_t> bytes,
                          std::uint8_t lastChunkCommand) {
   if (!sendCommand(slot, kBegin, sectionId)) return TransferStep::kBegin;
-  HidRequest request;
   for (std::size_t sent = 0; sent < bytes.size();) {
     const std::size_t n = std::min(bytes.size() - sent, kChunkBytes);
     const bool last = sent + n == bytes.size();
     const bool marked = last && lastChunkCommand != 0;
     if (marked) workerLog("writeLAST\n");
-    build(request, marked ? lastChunkCommand : kData);
-    request[2] = static_cast<std::uint8_t>(n >> 8);
-    request[3] = static_cast<std::uint8_t>(n & 0xFF);
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(sent), n, request.begin() + 4);
-    if (device_link::DeviceHidWrite(slot, request) != 1) return TransferStep::kChunkWrite;
-    if (device_link::DeviceHidReadStatus(slot) != 1) return TransferStep::kChunkStatus;
+    const TransferStep step =
+        sendChunk(slot, bytes.subspan(sent, n), marked ? lastChunkCommand : kData);
+    if (step != TransferStep::kNone) return step;
     sent += n;
   }
   if (!sendCommand(slot, kEnd)) return TransferStep::kEnd;
@@ -107,6 +125,12 @@ bool unitRunsRecordedVersion(UpdateRun& run) {
   const auto& record = run.record();
   return unitRunsVersion(0, record.deviceVersionMajor(), record.deviceVersionMinor(),
                          record.deviceSecondaryVersionType(), record.deviceSecondaryVersion());
+}
+
+bool unitRunsRecordedModuleVersion(UpdateRun& run) {
+  const auto& record = run.record();
+  return unitRunsVersion(0, record.deviceVersionMajor01(), record.deviceVersionMinor01(),
+                         record.deviceSecondaryVersionType01(), record.deviceSecondaryVersion01());
 }
 
 bool waitForLoader(UpdateRun& run) {

@@ -28,6 +28,10 @@ enum class TransferStep { kNone, kBegin, kChunkWrite, kChunkStatus, kEnd, kRun }
 TransferStep sendSection(int slot, std::uint8_t sectionId, std::span<const std::uint8_t> bytes,
                          std::uint8_t lastChunkCommand = 0);
 
+// One data chunk to `slot` (at most kChunkBytes): `command` (0x06 unless the path marks the chunk),
+// the length high byte first in bytes 2-3, the bytes from byte 4; written, then its status read.
+TransferStep sendChunk(int slot, std::span<const std::uint8_t> chunk, std::uint8_t command = 0x06);
+
 // Which slot a section goes to, and which slots its target adds to the start set.
 enum class SlotRule {
   kByTarget,  // target 0 -> slot 0 and start it; 1 -> slot 1 and start it; 2 -> slot 0; other -> 1
@@ -46,6 +50,9 @@ inline constexpr std::uint8_t kRunCommand = 0x08;
 // unit's answer (status in byte 2, data from byte 3). True when the final status is 0.
 bool exchangeCommand(int slot, std::uint8_t command, device_link::HidReply& reply,
                      std::uint8_t argument = 0);
+// A command whose bytes from 2 on are `arguments` (every other byte clear).
+bool exchangeRequest(int slot, std::uint8_t command, std::span<const std::uint8_t> arguments,
+                     device_link::HidReply& reply);
 // The same when the answer's data is not needed.
 bool sendCommand(int slot, std::uint8_t command, std::uint8_t argument = 0);
 
@@ -62,6 +69,8 @@ UnitVersion queryUnitVersion(int slot);
 bool unitRunsVersion(int slot, int major, int minor, int secondaryType, int secondary);
 // Whether the unit in slot 0 runs the main firmware version recognition recorded.
 bool unitRunsRecordedVersion(UpdateRun& run);
+// The same with the version recognition recorded for the unit's first module (mesh headsets).
+bool unitRunsRecordedModuleVersion(UpdateRun& run);
 
 // The wait for the unit's loader to finish writing: command 0x0D once a second, failed exchanges
 // included, until its reply byte 3 is not 0 (true) or kDownloadStatePolls polls have gone (false).

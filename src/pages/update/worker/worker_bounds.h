@@ -21,8 +21,12 @@ inline constexpr int kUserRestartPolls = 300;
 // Searches for a mesh module that has just been switched into (or restarted from) its loader.
 inline constexpr int kMeshOpenTries = 20;
 
-// The enter-download path's download-state query (0x0D), once a second, failed exchanges
-// included: the unit's loader finishes writing within a few minutes.
+// A mesh chunk whose check the mesh module rejects this many times in a row is not sent again:
+// the section cannot be delivered and the transfer fails as its section check would.
+inline constexpr int kMeshChunkRejections = 16;
+
+// The download-state query (0x0D) of the enter-download and sectioned HID paths, once a second,
+// failed exchanges included: the unit's loader finishes writing within a few minutes.
 inline constexpr int kDownloadStatePolls = 300;
 
 // USB DFU download: the unit's own poll time-out is honoured while it is busy, but no single sleep

@@ -22,6 +22,8 @@ void runAirohaPath(UpdateRun& run);
 void runQccMeshPath(UpdateRun& run);
 void runMeshV2Path(UpdateRun& run);
 void runSectionedHidPath(UpdateRun& run);
+void runWemblorMeshPath(UpdateRun& run);
+void runCameraMeshPath(UpdateRun& run);
 
 // The firmware version a file's name carries (two-slot path's variant check): the last path
 // component without its first ".img" and without a three-character language suffix ("_fr",

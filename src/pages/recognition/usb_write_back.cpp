@@ -1,0 +1,83 @@
+#include "pages/recognition/usb_write_back.h"
+
+#include "pages/recognition/recognition_models.h"
+#include "pages/recognition/usb_keys.h"
+
+#include "device_data/setting_words.h"
+#include "device_link/bccmd.h"
+
+#include <vector>
+
+namespace recognition {
+namespace {
+
+using device_data::ORVABluetoothDeviceData;
+
+std::uint16_t word(int value) {
+  return static_cast<std::uint16_t>(value & 0xFFFF);
+}
+
+std::vector<std::uint16_t> keyWords(std::uint16_t key, const ORVABluetoothDeviceData& b) {
+  switch (key) {
+    case kPsKeySettingsWord:
+      return {word(static_cast<int>(device_data::getSettings40(b))), 0};
+    case kPsKeyIntercomVox:
+      return {word(b.intercomVOX())};
+    case kPsKeyPhoneVox:
+      return {word(b.handsfreeVOX())};
+    case kPsKeyRadioTransmitGain:
+      return {word(b.radioTransmitGain())};
+    case kPsKeyAudioChannelTimeout:
+      return {word(b.audioChannelTimeout() * 1000)};  // the unit keeps milliseconds
+    case kPsKeyFmBlock: {
+      std::vector<std::uint16_t> block = {word(b.fmRadioMagicCode()),
+                                          word(b.fmRadioCurrentFrequency()),
+                                          word(b.fmRadioCurrentPreset())};
+      for (int i = 0; i < device_data::kFmPresetCount; ++i) {
+        block.push_back(word(b.fmRadioPresetsAt(i)));
+      }
+      block.push_back(word(b.fmRadioRDS()));
+      block.push_back(word(b.fmRadioRegion()));
+      return block;
+    }
+    default:
+      return {};
+  }
+}
+
+constexpr int kFmVersionDependent[] = {0x5040, 0x5050};
+constexpr int kSettingsWordGroup[] = {
+    0x2010, 0x2011, 0x2020, 0x2110, 0x2120, 0x2210, 0x2310, 0x4010, 0x4020, 0x4021, 0x4030, 0x4040,
+    0x4110, 0x4111, 0x4112, 0x4113, 0x4120, 0x4D05, 0x4D21, 0x4D35, 0x4D55, 0x4D75, 0x5011, 0x6000,
+    0x6110, 0x6111, 0x6120, 0x6121, 0x6420, 0x6430, 0x6440, 0x6450, 0x6460, 0x6470, 0x6480, 0x6490};
+constexpr int kSettingsWordAndFm[] = {0x4D15, 0x4D45, 0x4D65, 0x4D85};
+constexpr int kGainAndTimeout[] = {0x5210};
+
+// The keys written for the selected model, in order.
+std::vector<std::uint16_t> keysFor(int model, const ORVABluetoothDeviceData& backup) {
+  if (isIn(kUsbVersionDependent, model)) {
+    std::vector<std::uint16_t> keys;
+    if (backup.compareVersionUpToMinorWithMajor(4, 0) < 0) {
+      keys = {kPsKeyIntercomVox, kPsKeyPhoneVox};
+    } else {
+      keys = {kPsKeySettingsWord};
+    }
+    if (isIn(kFmVersionDependent, model)) keys.push_back(kPsKeyFmBlock);
+    return keys;
+  }
+  if (isIn(kSettingsWordGroup, model)) return {kPsKeySettingsWord};
+  if (isIn(kSettingsWordAndFm, model)) return {kPsKeySettingsWord, kPsKeyFmBlock};
+  if (isIn(kGainAndTimeout, model)) return {kPsKeyRadioTransmitGain, kPsKeyAudioChannelTimeout};
+  return {};
+}
+
+}  // namespace
+
+int writeBackOverUsb(int deviceTarget, const ORVABluetoothDeviceData& backup) {
+  for (std::uint16_t key : keysFor(deviceTarget, backup)) {
+    if (device_link::DeviceUsbSetPsKey(key, keyWords(key, backup)) != 0) return key;
+  }
+  return 0;
+}
+
+}  // namespace recognition

@@ -1,0 +1,357 @@
+// The recognition worker's USB road, the power table and the USB write-back, against simulated
+// CSR units on fake time.
+#include "pages/recognition/power_table.h"
+#include "pages/recognition/recognition_worker.h"
+
+#include "device_data/setting_words.h"
+#include "sim/device_rig.h"
+#include "sim/unit_words.h"
+
+#include "app/app_controller.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace recognition {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Keys = std::vector<std::uint16_t>;
+
+constexpr std::array<std::uint8_t, 6> kAddress{0x00, 0x02, 0x5B, 0x2C, 0x9B, 0xD1};
+
+std::uint16_t keyOf(const sim::BccmdRecord& r) {
+  return static_cast<std::uint16_t>(r.payload[0] | r.payload[1] << 8);
+}
+
+// The persistent-store keys the unit was asked about (a read starts by asking a key's size) or
+// given (writes), in order.
+Keys reads(const sim::CsrUnit& unit) {
+  Keys keys;
+  for (const sim::BccmdRecord& r : unit.requests) {
+    if (r.varid == 0x3006 && r.pduType == 0) keys.push_back(keyOf(r));
+  }
+  return keys;
+}
+Keys writes(const sim::CsrUnit& unit) {
+  Keys keys;
+  for (const sim::BccmdRecord& r : unit.requests) {
+    if (r.varid == 0x7003 && r.pduType == 2) keys.push_back(keyOf(r));
+  }
+  return keys;
+}
+bool has(const Keys& list, std::uint16_t key) {
+  return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+sim::CsrUnit& csrUnit(sim::DeviceRig& rig, std::uint16_t pid, int major, int minor,
+                      const std::array<std::uint8_t, 6>& address = kAddress) {
+  sim::CsrUnit& unit = rig.addCsrUnit(pid).unit;
+  sim::setCsrIdentity(unit, pid, major, minor, "Helmet", address);
+  return unit;
+}
+
+RecognitionRequest requestFor(int target, int callerMode = 5) {
+  RecognitionRequest request;
+  request.deviceTarget = target;
+  request.callerMode = callerMode;
+  request.record.initializeObjectWithDevice(0, 0, 0);
+  request.sameModel = &app::ZADIDivezidizAzerideAppController::isModelSameAs;
+  request.tabSet = [](int model, int major, int minor, int) {
+    return TabSet{1, {model & 0xFF, major * 10 + minor, 0}, 0};
+  };
+  return request;
+}
+
+TEST(UsbRecognition, VersionDependentUnitsReadTheKeysOfTheirFirmware) {
+  const struct {
+    int major;
+    int minor;
+    Keys settings;  // settings keys read
+    bool speedDial;
+  } cases[] = {
+      {3, 2, {0x0298, 0x0299, 0x00EF}, false},
+      {4, 1, {0x028E}, false},
+      {4, 3, {0x028E}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.major * 10 + c.minor);
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = csrUnit(rig, 0x4D10, c.major, c.minor);
+    unit.store[0x0298] = {1};
+    unit.store[0x00EF] = {0xFEFF, 0xF88F, 0x1E18, 0x8359};
+    unit.store[0x028E] = {0x0071, 0};
+    unit.store[0x2280] = sim::speedDialKeyWords("777");
+    const RecognitionOutcome outcome = recognize(requestFor(0x4D10));
+    ASSERT_EQ(outcome.code, kRecognized);
+    const Keys read = reads(unit);
+    for (std::uint16_t key : {0x0298, 0x0299, 0x00EF, 0x028E}) {
+      EXPECT_EQ(has(read, key), has(c.settings, key)) << std::hex << key;
+    }
+    EXPECT_EQ(has(read, 0x2280), c.speedDial);
+    EXPECT_EQ(has(read, 0x2282), c.speedDial);
+    const auto& data = *outcome.record;
+    EXPECT_EQ(data.deviceRecognized(), 0x4D10);
+    EXPECT_EQ(data.deviceName(), "Helmet");
+    EXPECT_EQ(data.bdAddress(), "00025B[2C9BD1]");
+    EXPECT_EQ(data.lastSixBDAddress(), "2C9BD1");
+    EXPECT_EQ(data.deviceVersionMajor(), c.major);
+    EXPECT_EQ(data.speedDialAt(0), c.speedDial ? "777" : "");
+    if (c.major == 3) {
+      EXPECT_EQ(data.intercomVOX(), 1);
+      EXPECT_EQ(data.edr(), 1);
+      EXPECT_EQ(data.plc(), 0);
+    } else {
+      EXPECT_EQ(data.handsfreeVOX(), 1);
+      EXPECT_EQ(data.plc(), 1);
+      EXPECT_EQ(data.intercomVOX(), 0);
+    }
+    EXPECT_EQ(outcome.usbStatus, 0x4D10);
+    EXPECT_EQ(outcome.status[0], "Device recognized successfully. Ready for FIRMWARE UPDATE");
+    EXPECT_EQ(rig.bus.openHandles(), 0);
+  }
+}
+
+TEST(UsbRecognition, AnFmBlockWithAStrangeMarkerIsWrittenAnewWithItsPresets) {
+  sim::DeviceRig rig;
+  sim::CsrUnit& unit = csrUnit(rig, 0x4D15, 2, 1);
+  unit.store[0x029F] = sim::fmBlockWords(0x1234, 9870, 3, {8750, 9010}, 1, 4);
+  const RecognitionOutcome outcome = recognize(requestFor(0x4D15));
+  ASSERT_EQ(outcome.code, kRecognized);
+  EXPECT_EQ(unit.store[0x029F], sim::fmBlockWords(0x56E9, 0, 0, {8750, 9010}, 0, 0));
+  const auto& data = *outcome.record;
+  EXPECT_EQ(data.fmRadioMagicCode(), 0x56E9);
+  EXPECT_EQ(data.fmRadioCurrentFrequency(), 0);
+  EXPECT_EQ(data.fmRadioPresetsAt(1), 9010);
+  EXPECT_EQ(data.fmRadioRegion(), 0);
+}
+
+TEST(UsbRecognition, GainAndTimeoutMappings) {
+  const struct {
+    std::optional<std::uint16_t> gain;
+    std::optional<std::uint16_t> timeout;
+    int expectedGain;
+    int expectedTimeout;
+  } cases[] = {
+      {13, 45000, 12, 45}, {14, 2000, 15, 5},  {16, 3000, 15, 3},
+      {17, 60999, 17, 60}, {{}, 61000, 15, 5}, {{}, {}, 15, 5},
+  };
+  for (const auto& c : cases) {
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = csrUnit(rig, 0x5210, 1, 0);
+    if (c.gain) unit.store[0x02AC] = {*c.gain};
+    if (c.timeout) unit.store[0x02AA] = {*c.timeout};
+    const RecognitionOutcome outcome = recognize(requestFor(0x5210));
+    ASSERT_EQ(outcome.code, kRecognized);
+    EXPECT_EQ(outcome.record->radioTransmitGain(), c.expectedGain);
+    EXPECT_EQ(outcome.record->audioChannelTimeout(), c.expectedTimeout);
+  }
+}
+
+TEST(UsbRecognition, TheTwoInterfaceUnitCombinesItsAddressesOrIsNotTaken) {
+  for (bool sameUnit : {true, false}) {
+    SCOPED_TRACE(sameUnit);
+    sim::DeviceRig rig;
+    csrUnit(rig, 0x5310, 1, 0);
+    sim::CsrUnit& second = csrUnit(rig, 0x5310, 1, 0, {0, 2, 0x5B, 0x11, 0x22, 0x33});
+    if (!sameUnit) sim::setCsrIdentity(second, 0x5310, 1, 1, "Helmet", kAddress);
+    const RecognitionOutcome outcome = recognize(requestFor(0x5310));
+    if (sameUnit) {
+      ASSERT_EQ(outcome.code, kRecognized);
+      EXPECT_EQ(outcome.record->bdAddress(), "00025B[2C9BD1] _ 00025B[112233]");
+      EXPECT_EQ(outcome.usbStatus, 0x5310);
+      EXPECT_FALSE(outcome.tabs);
+    } else {
+      EXPECT_EQ(outcome.code, kOtherModel);
+      EXPECT_FALSE(outcome.goOn);
+      EXPECT_EQ(outcome.recognized, false);
+      EXPECT_FALSE(outcome.record);
+      EXPECT_EQ(outcome.deviceTarget.value_or(0x5310), 0x5310);
+    }
+  }
+}
+
+TEST(UsbRecognition, AnotherModelGetsNothingWrittenAndNothingKept) {
+  sim::DeviceRig rig;
+  sim::CsrUnit& unit = csrUnit(rig, 0x4D20, 4, 3, {0, 2, 0x5B, 0xFF, 0xFF, 0xFF});
+  RecognitionRequest request = requestFor(0x4D10);
+  auto backup = std::make_shared<device_data::ORVABluetoothDeviceData>();
+  backup->setDeviceRecognized(0x4D10);
+  request.backup = backup;
+  const RecognitionOutcome outcome = recognize(request);
+  EXPECT_EQ(outcome.code, kOtherModel);
+  EXPECT_THAT(writes(unit), IsEmpty());
+  EXPECT_FALSE(outcome.record);
+  EXPECT_FALSE(outcome.recognized);
+  EXPECT_FALSE(outcome.usbStatus);
+  EXPECT_FALSE(outcome.tabs);
+}
+
+TEST(UsbRecognition, UnitsInFirmwareManagementModeAndUnitsThatCannotBeOpened) {
+  {
+    sim::DeviceRig rig;
+    rig.addCsrUnit(0xCD10);
+    const RecognitionOutcome outcome = recognize(requestFor(0x4D10));
+    ASSERT_EQ(outcome.code, kRecognized);
+    EXPECT_TRUE(outcome.warning);
+    EXPECT_EQ(outcome.deviceTarget, 0x4D10);
+    EXPECT_EQ(outcome.usbStatus, 0xCD10);
+    EXPECT_EQ(outcome.record->deviceRecognized(), 0x4D10);
+    EXPECT_EQ(outcome.record->deviceVersionMajor(), 0);
+    EXPECT_EQ(outcome.status[0], "Firmware management mode. Ready for FIRMWARE UPDATE");
+    EXPECT_FALSE(outcome.isFirst);  // the probe found it
+  }
+  {
+    sim::DeviceRig rig;
+    rig.addCsrUnit(0x4D10).device.claimErrorAll = sim::UsbError::Busy;
+    RecognitionRequest request = requestFor(0x4D10);
+    request.isFirst = false;
+    const RecognitionOutcome outcome = recognize(request);
+    EXPECT_EQ(outcome.code, kFailed);
+    EXPECT_TRUE(outcome.warning);
+    EXPECT_EQ(outcome.status[0], "Cannot open USB [-3]");
+  }
+  {
+    sim::DeviceRig rig;
+    csrUnit(rig, 0x3020, 1, 0);
+    const RecognitionOutcome outcome = recognize(requestFor(0x3020));
+    EXPECT_EQ(outcome.code, kFailed);
+    EXPECT_EQ(outcome.status[0], "Check your SD Card [1000]");
+    EXPECT_EQ(outcome.usbStatus, 0);
+  }
+}
+
+TEST(UsbRecognition, AUnitTheProbeDoesNotKnowIsStillRecognizedAndTheProbeIsNotRepeated) {
+  sim::DeviceRig rig;
+  csrUnit(rig, 0x6000, 1, 0);
+  const RecognitionOutcome outcome = recognize(requestFor(0x6000));
+  ASSERT_EQ(outcome.code, kRecognized);
+  EXPECT_FALSE(outcome.isFirst);
+  EXPECT_EQ(outcome.record->deviceRecognized(), 0x6000);
+}
+
+// ---- Power table ----------------------------------------------------------------------------
+
+TEST(PowerTable, ThresholdsAndRanges) {
+  EXPECT_FALSE(changePSKeyPowerTableWith(0x4D10, "2C9BD1"));
+  EXPECT_TRUE(changePSKeyPowerTableWith(0x4D10, "2C9BD2"));
+  EXPECT_TRUE(changePSKeyPowerTableWith(0x6120, "358e09"));
+  EXPECT_FALSE(changePSKeyPowerTableWith(0x5010, "FFFFFF"));
+  EXPECT_FALSE(changePSKeyPowerTableWith(0x4D10, "zz"));
+  for (const char* end : {"2E9057", "2E90BA", "333D55", "334B7D"}) {
+    EXPECT_TRUE(addPSKeyTOVASKForGlimmarchPellowynWith(0x4210, end)) << end;
+    EXPECT_FALSE(addPSKeyTOVASKForGlimmarchPellowynWith(0x4310, end)) << end;
+  }
+  EXPECT_FALSE(addPSKeyTOVASKForGlimmarchPellowynWith(0x4210, "2E9056"));
+  EXPECT_FALSE(addPSKeyTOVASKForGlimmarchPellowynWith(0x4210, "334B7E"));
+}
+
+TEST(PowerTable, WrittenByTheUnitsModelAboveItsThresholdAndNeverStopsARecognition) {
+  const struct {
+    const char* what;
+    std::uint16_t pid;
+    std::array<std::uint8_t, 6> address;
+    bool refuse;
+    Keys written;
+  } cases[] = {
+      {"at the threshold", 0x4D10, {0, 2, 0x5B, 0x2C, 0x9B, 0xD1}, false, {}},
+      {"above it",
+       0x4D10,
+       {0, 2, 0x5B, 0x2C, 0x9B, 0xD2},
+       false,
+       {0x0017, 0x0021, 0x002D, 0x0031, 0x01F6, 0x0209, 0x0242}},
+      {"group 1", 0x4D15, {0, 2, 0x5B, 0x2E, 0, 0}, false, {0x0017, 0x0021, 0x0031}},
+      {"refused",
+       0x4D10,
+       {0, 2, 0x5B, 0x2C, 0x9B, 0xD2},
+       true,
+       {0x0017, 0x0021, 0x002D, 0x0031, 0x01F6, 0x0209, 0x0242}},
+      {"second list at or below", 0x4D35, {0, 2, 0x5B, 0x2D, 0xD4, 0x9E}, false, {0x0031}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = csrUnit(rig, c.pid, 2, 1, c.address);
+    unit.refuseWrites = c.refuse;
+    const RecognitionOutcome outcome = recognize(requestFor(c.pid));
+    EXPECT_EQ(outcome.code, kRecognized);
+    EXPECT_EQ(writes(unit), c.written);
+  }
+  sim::DeviceRig rig;
+  sim::CsrUnit& unit = csrUnit(rig, 0x4D10, 2, 1, {0, 2, 0x5B, 0x2C, 0x9B, 0xD2});
+  recognize(requestFor(0x4D10));
+  EXPECT_EQ(unit.store[0x0031].size(), 30u);
+  EXPECT_EQ(unit.store[0x0031][4], 0xFC00);
+}
+
+// ---- Write-back of a restored backup ----------------------------------------------------------
+
+std::shared_ptr<device_data::ORVABluetoothDeviceData> backupOf(int model, int major, int minor) {
+  auto backup = std::make_shared<device_data::ORVABluetoothDeviceData>();
+  backup->initializeObjectWithDevice(model, major, minor);
+  backup->setDeviceRecognized(model);
+  backup->setDeviceVersionMajorMinor(major, minor);
+  backup->setIntercomVOX(1);
+  backup->setPlc(1);
+  backup->setAudioChannelTimeout(30);
+  backup->setFmRadioMagicCode(0x56E9);
+  backup->setFmRadioCurrentFrequency(9870);
+  return backup;
+}
+
+TEST(UsbWriteBack, WritesTheKeysOfTheBackupsFirmwareBeforeTheReads) {
+  const struct {
+    const char* what;
+    int model;
+    int major;
+    Keys written;
+  } cases[] = {
+      {"before 4.0", 0x4D10, 3, {0x0298, 0x0299}},
+      {"from 4.0", 0x4D10, 4, {0x028E}},
+      {"with the FM block", 0x5040, 3, {0x0298, 0x0299, 0x029F}},
+      {"gain and timeout", 0x5210, 1, {0x02AC, 0x02AA}},
+      {"nothing for the camera", 0x3010, 1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = csrUnit(rig, static_cast<std::uint16_t>(c.model), c.major, 2);
+    RecognitionRequest request = requestFor(c.model, 6);
+    request.backup = backupOf(c.model, c.major, 2);
+    const RecognitionOutcome outcome = recognize(request);
+    ASSERT_EQ(outcome.code, kRecognized);
+    EXPECT_EQ(writes(unit), c.written);
+    if (has(c.written, 0x028E)) {
+      const auto word = static_cast<std::uint16_t>(device_data::getSettings40(*request.backup));
+      EXPECT_EQ(unit.store[0x028E], (std::vector<std::uint16_t>{word, 0}));
+      EXPECT_EQ(outcome.record->intercomVOX(), 1);  // read back after the write
+    }
+    if (has(c.written, 0x02AA)) {
+      EXPECT_EQ(unit.store[0x02AA], std::vector<std::uint16_t>{30000});
+      EXPECT_EQ(outcome.record->audioChannelTimeout(), 30);
+    }
+  }
+}
+
+TEST(UsbWriteBack, ARefusedKeyStopsTheWriteBackAndNamesTheSetting) {
+  sim::DeviceRig rig;
+  sim::CsrUnit& unit = csrUnit(rig, 0x4D10, 3, 2);
+  unit.refusedKeys = {0x0298};
+  RecognitionRequest request = requestFor(0x4D10, 6);
+  request.backup = backupOf(0x4D10, 3, 2);
+  const RecognitionOutcome outcome = recognize(request);
+  EXPECT_EQ(outcome.code, kFailed);
+  EXPECT_TRUE(outcome.warning);
+  EXPECT_EQ(writes(unit), Keys{0x0298});
+  EXPECT_EQ(outcome.status[0], "Cannot restore VOX Intercom");
+  EXPECT_EQ(outcome.status[12], "Cannot restore Interkom VOX");
+  EXPECT_EQ(outcome.usbStatus, 0);
+  EXPECT_FALSE(has(reads(unit), 0x0298));  // no read after a failed write
+  EXPECT_EQ(rig.bus.openHandles(), 0);
+}
+
+}  // namespace
+}  // namespace recognition
