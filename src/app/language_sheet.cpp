@@ -150,6 +150,7 @@ void ZADIDivezidizAzerideAppController::languageManagerOK() {
     setLanguageManager(language);
     setStrLanguageManager(toQString(ui_text::vexa_language_manager(language)));
     setApplyToLanguageFirmware(apply);
+    setControlsFont();
     setControls();
     updateStatusInManagerLanguage();
     const int current = mode();

@@ -174,7 +174,7 @@ TEST_F(DiagnosticLog, SavesHeaderAndSystemSectionsWhereTheUserChose) {
   const QString path = out_.filePath(QStringLiteral("log.txt"));
   log_.saveChoice = path;
   controller.setListTabsOpened(true);
-  controller.logStatus();
+  controller.window().menuItemDiagnosticLog->trigger();
   EXPECT_FALSE(controller.listTabsOpened());
   EXPECT_EQ(log_.proposedSaveNames,
             std::vector<QString>{QStringLiteral("20240305140709_DiagnosticLog.vexadlog")});

@@ -146,6 +146,9 @@ TEST_F(LanguageSheetTest, RefusedWhileBusy) {
   controller.setOnProcessing(false);
   controller.window().btnLanguageManager->click();
   EXPECT_TRUE(controller.sheetLanguageManager().isVisible());
+  controller.languageManagerCancel();
+  controller.window().menuItemManagerLanguage->trigger();
+  EXPECT_TRUE(controller.sheetLanguageManager().isVisible());
 }
 
 }  // namespace
