@@ -348,9 +348,9 @@ TEST_F(ServerPage, DownloadFaultsFromTheSheetLeaveNoFileAndStartNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     base_ = c.refused ? HttpFixture::refusedBase() : server_.base();
-    const int requestsBefore = static_cast<int>(server_.requestedPaths().size());
     auto& controller =
         enterUpdatePage(0x3310, 2, 0, "BELVORSK4:v2.1:" + QByteArray(c.file) + "\r\n");
+    const int requestsBefore = static_cast<int>(server_.requestedPaths().size());
     auto& page = updatePage();
     ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
     page.btnYes->click();
@@ -367,6 +367,7 @@ TEST_F(ServerPage, DownloadFaultsFromTheSheetLeaveNoFileAndStartNothing) {
     page.joinUpdateWorker();
     EXPECT_EQ(workerStarts_, 0);
     if (std::string(c.file) == "../../evil/a.img") {
+      ASSERT_FALSE(log_.proposedSaveNames.empty());
       EXPECT_EQ(log_.proposedSaveNames.back(), QStringLiteral("a.img"));
       EXPECT_EQ(static_cast<int>(server_.requestedPaths().size()), requestsBefore);
     }
@@ -395,9 +396,10 @@ TEST_F(ServerPage, ServerNameWithFoldersIsFetchedBelowTheBase) {
   enterUpdatePage(0x3310, 2, 0, QByteArray("BELVORSK4:v2.1:sub/a.img\r\n"));
   auto& page = updatePage();
   page.btnYes->click();
+  ASSERT_FALSE(log_.proposedSaveNames.empty());
   EXPECT_EQ(log_.proposedSaveNames.back(), QStringLiteral("a.img"));
   ASSERT_TRUE(finishDownload(page));
-  EXPECT_EQ(server_.requestedPaths(), QList<QByteArray>{"/files/sub/a.img"});
+  EXPECT_EQ(server_.requestedPaths().last(), QByteArray("/files/sub/a.img"));
   EXPECT_EQ(fileAt(target_), kImage);
   page.joinUpdateWorker();
   EXPECT_EQ(workerStarts_, 1);

@@ -19,6 +19,20 @@
 
 namespace app {
 
+namespace {
+
+// The mode's processing text followed by `message`, in every UI language.
+std::function<std::string(int language)> processingTexts(int mode, int usbStatus,
+                                                         std::string_view (*message)(int)) {
+  return [=](int language) {
+    return ui_text::formatText(
+        "%@ %@", {ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
+                  message(language)});
+  };
+}
+
+}  // namespace
+
 void UpdateViewController::downloadFirmware() {
   auto& controller = *appController();
   if (controller.mode() != kUpdateMode) {
@@ -49,12 +63,7 @@ void UpdateViewController::downloadFirmware() {
   const int mode = controller.mode();
   const int usbStatus = controller.usbStatus();
   showDownloadTexts(
-      [&](int language) {
-        return ui_text::formatText(
-            "%@ %@",
-            {ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
-             ui_text::vexa_string_about_to_download_latest_firmware_in(language)});
-      },
+      processingTexts(mode, usbStatus, ui_text::vexa_string_about_to_download_latest_firmware_in),
       false);
   downloadFirmwareFromServer();
 }
@@ -129,14 +138,8 @@ void UpdateViewController::downloadEnded(FileDownload::Outcome outcome) {
   setControls();
   if (!updatePage) {
     setRestorePossible(true);
-    showDownloadTexts(
-        [&](int language) {
-          return ui_text::formatText(
-              "%@ %@",
-              {ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
-               ui_text::vexa_string_about_to_restore_in(language)});
-        },
-        false);
+    showDownloadTexts(processingTexts(mode, usbStatus, ui_text::vexa_string_about_to_restore_in),
+                      false);
   } else if (!newUpdateFound()) {
     showDownloadTexts(
         [](int language) { return ui_text::vexa_string_press_update_button_in(language); }, false);
