@@ -47,7 +47,8 @@ class BasicSettingsSave : public SettingsPageTest {
     rig_.forbidDeviceCalls(std::this_thread::get_id());
     basicPage().btnSave()->click();
     EXPECT_TRUE(controller_->onProcessing());
-    EXPECT_EQ(basicPage().rcThreadSave(), -1);
+    // The worker may already have published its code; only the timer ends the save.
+    EXPECT_TRUE(basicPage().timerRunning());
     EXPECT_TRUE(finishSave(basicPage()));
     rig_.forbidDeviceCalls({});
     EXPECT_TRUE(rig_.forbiddenCalls().empty());
