@@ -84,13 +84,13 @@ TEST_P(CsrChanges, WriteOnlyTheirKeyAndHandOverToRecognition) {
 
   saveAndWait();
   EXPECT_EQ(psWrites(unit.unit), std::vector<KeyWords>{c.expected});
-  EXPECT_EQ(rig_.bus.openHandles(), 0);
   EXPECT_EQ(basicPage().rcThreadSave(), 0);
-  // Recognition reads the unit again, for the basic page.
+  // Recognition reads the unit again, for the basic page (and may hold it open until it ends).
   EXPECT_EQ(controller.mode(), 4);
   EXPECT_EQ(recognitionPage().callerMode(), 7);
   EXPECT_EQ(recognitionPage().recognitionsStarted(), 1);
   EXPECT_TRUE(finishRecognition());
+  EXPECT_EQ(rig_.bus.openHandles(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -296,16 +296,7 @@ bool timeoutAcceptable(int model, const Record& current, const Record& reference
 
 int saveOverUsb(const BasicSaveRequest& request) {
   const RecognizedUsbUnits units(request.usbStatus, request.reference);
-  switch (units.state()) {
-    case UsbUnitsState::kCannotOpen:
-      return kCannotOpenUsb;
-    case UsbUnitsState::kFirmwareManagement:
-      return kFirmwareManagementMode;
-    case UsbUnitsState::kNotRecognized:
-      return kNotRecognizedUnit;
-    case UsbUnitsState::kRecognized:
-      break;
-  }
+  if (const auto failure = usbUnitsFailure(units.state(), kNotRecognizedUnit)) return *failure;
   if (!timeoutAcceptable(request.deviceTarget, request.current, request.reference)) {
     return kAudioChannelTimeoutNotSaved;
   }

@@ -22,8 +22,8 @@ using Record = device_data::ORVABluetoothDeviceData;
 enum BasicSaveResult : int {
   kSaveRunning = -1,
   kSaved = 0,
-  kCannotOpenUsb = 1,
-  kFirmwareManagementMode = 2,
+  kCannotOpenUsb = kSaveCannotOpenUsb,
+  kFirmwareManagementMode = kSaveFirmwareManagementMode,
   kVoxIntercomNotSaved = 3,  // persistent-store key 0x0298
   kVoxPhoneNotSaved = 4,     // 0x0299
   kEdrNotSaved = 5,          // 0x00EF

@@ -112,6 +112,20 @@ bool valueQueryAllows() {
   return answered && reply[3] == 0;
 }
 
+std::optional<int> usbUnitsFailure(UsbUnitsState state, int notRecognized) {
+  switch (state) {
+    case UsbUnitsState::kCannotOpen:
+      return kSaveCannotOpenUsb;
+    case UsbUnitsState::kFirmwareManagement:
+      return kSaveFirmwareManagementMode;
+    case UsbUnitsState::kNotRecognized:
+      return notRecognized;
+    case UsbUnitsState::kRecognized:
+      break;
+  }
+  return std::nullopt;
+}
+
 RecognizedUsbUnits::RecognizedUsbUnits(int usbStatus,
                                        const device_data::ORVABluetoothDeviceData& reference) {
   device_link::UsbProductIds productIds{};

@@ -82,6 +82,14 @@ enum class UsbUnitsState {
   kNotRecognized,       // no unit, or a unit that differs from the recorded one
 };
 
+// The result codes every save shares for a USB open that found no unit to write.
+inline constexpr int kSaveCannotOpenUsb = 1;
+inline constexpr int kSaveFirmwareManagementMode = 2;
+
+// What a save ends with for `state`: kSaveCannotOpenUsb, kSaveFirmwareManagementMode, or the page's
+// `notRecognized` code; nothing when every unit is the recognized one.
+std::optional<int> usbUnitsFailure(UsbUnitsState state, int notRecognized);
+
 // Opens the CSR units (mode 0, budget 5) and checks each one against the record: the product id
 // the open reported is `usbStatus`, the model it reads (0x4D10 when it reads none) is the recorded
 // model, and its main firmware is the recorded one. Every unit is checked before the caller writes
