@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -264,6 +266,27 @@ TEST_F(SectionedLoad, SectionsMustLieWithinTheFileWithoutWrapping) {
   }
 }
 
+// Sections may overlap, as in real images, but a crafted table must not have the loader digest
+// the same bytes without end: every section here is the same 4 KiB.
+TEST_F(SectionedLoad, OverlappingSectionsAreDigestedUpToFourTimesTheFile) {
+  // `count` sections, all of them the same `size` bytes after the table.
+  const auto image = [](std::size_t count, std::size_t size) {
+    const Bytes payload = sim::patternBytes(size, 5);
+    SectionedImageSpec plan{.productId = 0x5010, .sections = {{.bytes = payload}}};
+    const auto offset = static_cast<std::uint32_t>(device_link::kSectionedTableOffset +
+                                                   device_link::kSectionEntrySize * count);
+    plan.sections.resize(count, {.digest = device_link::md5Of(payload),
+                                 .offset = offset,
+                                 .length = static_cast<std::uint32_t>(size)});
+    return sim::buildSectionedImage(plan);
+  };
+  const Bytes four = image(4, 4096);  // 16384 bytes digested, from a file of 4260
+  EXPECT_EQ(load(four, 0x5010), four.size());
+  expectCorrupted(image(5, 4096), 0x5010);  // 20480 from 4292
+  // Would digest 640 MiB from a file of 385 KiB.
+  expectCorrupted(image(10'000, 65536), 0x5010);
+}
+
 TEST_F(SectionedLoad, HeaderAndTableMustLieWithinTheFile) {
   // Files too short to hold the header fields.
   const Bytes header = sim::buildSectionedImage({.productId = 0x5010, .count = 0});
@@ -451,16 +474,45 @@ TEST_F(LoaderFileFailures, NamedPipeDoesNotHang) {
   expectBoth(path, "Firmware corrupted");
 }
 
+// Files above the size bound are refused before any memory is taken for them, whatever the
+// system would give.
+TEST_F(LoaderFileFailures, FilesAboveTheBoundAreCorrupted) {
+  for (const std::uintmax_t size :
+       {std::uintmax_t{device_link::kMaxFirmwareFileSize} + 1, std::uintmax_t{1} << 43}) {
+    SCOPED_TRACE(size);
+    // A sectioned image without sections, as far as its header tells.
+    const auto path =
+        dir.write("huge.bin", sim::buildSectionedImage({.productId = 0x5010, .count = 0}));
+    std::error_code error;
+    std::filesystem::resize_file(path, size, error);  // sparse
+    if (error) GTEST_SKIP() << "file system refuses a sparse file of " << size << " bytes";
+    expectBoth(path, "Firmware corrupted");
+  }
+}
+
+// A file within the bound for which the system has no memory. The test program runs it a second
+// time with the sanitizer's allocator refusing allocations above 64 MiB (see tests/CMakeLists.txt);
+// where such an allocation succeeds it has nothing to show.
 TEST_F(LoaderFileFailures, FileLargerThanMemoryCannotBeAllocated) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer ends the process on an oversized allocation";
-#else
-  const auto path = dir.write("huge.bin", {});
-  std::error_code error;
-  std::filesystem::resize_file(path, std::uintmax_t{1} << 43, error);  // 8 TiB, sparse
-  if (error) GTEST_SKIP() << "file system refuses a sparse 8 TiB file";
+  constexpr std::size_t kSize = std::size_t{128} << 20;
+  if (void* probe = std::malloc(kSize)) {
+    std::free(probe);
+    GTEST_SKIP() << "an allocation of 128 MiB succeeds here";
+  }
+  const auto path = dir.write("large.bin", {});
+  std::filesystem::resize_file(path, kSize);  // sparse
   expectBoth(path, "Cannot allocate file buffer");
-#endif
+}
+
+// Growing a buffer leaves the new bytes as they were: a load writes the memory once, with the
+// file, instead of zeroing it first.
+TEST(FirmwareBuffer, GrowingDoesNotZeroTheNewBytes) {
+  device_link::FirmwareAllocator<std::uint8_t> allocator;
+  std::uint8_t byte = 0xA5;
+  std::allocator_traits<decltype(allocator)>::construct(allocator, &byte);
+  EXPECT_EQ(byte, 0xA5);
+  std::allocator_traits<decltype(allocator)>::construct(allocator, &byte, std::uint8_t{7});
+  EXPECT_EQ(byte, 7);
 }
 
 }  // namespace

@@ -137,7 +137,9 @@ TEST_F(HidQuery, EndsOnceItsTimeBudgetIsSpent) {
     EXPECT_EQ(query(1), c.result);
     EXPECT_EQ(unit.inputReportPolls() - pollsBefore, c.polls);
     EXPECT_EQ(rig.timing.nowMs() - start, c.elapsedMs);
-    if (c.result == 0) EXPECT_EQ(reply[3], 0xFF);
+    if (c.result == 0) {
+      EXPECT_EQ(reply[3], 0xFF);
+    }
   }
 }
 
