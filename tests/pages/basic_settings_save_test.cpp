@@ -46,8 +46,7 @@ class BasicSettingsSave : public SettingsPageTest {
   void saveAndWait() {
     rig_.forbidDeviceCalls(std::this_thread::get_id());
     basicPage().btnSave()->click();
-    EXPECT_TRUE(controller_->onProcessing());
-    EXPECT_EQ(basicPage().rcThreadSave(), -1);
+    EXPECT_TRUE(controller_->onProcessing());  // the worker itself may be done already
     EXPECT_TRUE(finishSave(basicPage()));
     rig_.forbidDeviceCalls({});
     EXPECT_TRUE(rig_.forbiddenCalls().empty());
@@ -83,13 +82,14 @@ TEST_P(CsrChanges, WriteOnlyTheirKeyAndHandOverToRecognition) {
 
   saveAndWait();
   EXPECT_EQ(psWrites(unit.unit), std::vector<KeyWords>{c.expected});
-  EXPECT_EQ(rig_.bus.openHandles(), 0);
   EXPECT_EQ(basicPage().rcThreadSave(), 0);
-  // Recognition reads the unit again, for the basic page.
-  EXPECT_EQ(controller.mode(), 4);
+  // Recognition reads the unit again, for the basic page (on the simulated unit it may have
+  // ended already), and leaves nothing open.
   EXPECT_EQ(recognitionPage().callerMode(), 7);
   EXPECT_EQ(recognitionPage().recognitionsStarted(), 1);
   EXPECT_TRUE(finishRecognition());
+  EXPECT_EQ(controller.mode(), 7);
+  EXPECT_EQ(rig_.bus.openHandles(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
