@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -89,20 +90,32 @@ TEST(Crc32, IsTheReflectedCrcWithoutFinalInversionAndRuns) {
 
 // ---- Layouts ----
 
-TEST(SectionLayout, RecordsLayoutBelongsToTheListedProductsOnly) {
-  int records = 0;
+// The products whose images use the records layout, every one of them; every other id, whatever
+// its width, uses the entries layout.
+TEST(SectionLayout, RecordsLayoutBelongsToExactlyTheListedProducts) {
+  const std::vector<std::uint32_t> listed = {
+      0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x3110, 0x3112, 0x3114, 0x3116,
+      0x3118, 0x3124, 0x3126, 0x3128, 0x3132, 0x3134, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148,
+      0x3150, 0x3152, 0x3156, 0x3170, 0x3210, 0x3211, 0x3212, 0x3213, 0x3216, 0x3232, 0x3240,
+      0x3260, 0x3264, 0x3300, 0x3310, 0x3320, 0x3330, 0x3340, 0x3500, 0x3540, 0x3550, 0x3560,
+      0x3570, 0x4023, 0x4050, 0x4D06, 0x4D16, 0x4D86, 0x5320, 0x5330, 0x5410, 0x5412, 0x5414,
+      0x5416, 0x5418, 0x5420, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5510, 0x5520,
+      0x5522, 0x5524, 0x5526, 0x5530, 0x5532, 0x5534, 0x5536, 0x5550, 0x5560, 0x5562, 0x5564,
+      0x5570, 0x5576, 0x5580, 0x5590, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5622, 0x5623,
+      0x5624, 0x5710, 0x5720, 0x5910, 0x5920, 0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026,
+      0x6028, 0x6030, 0x6032, 0x6034, 0x6036, 0x6112, 0x6114, 0x6210, 0x6310, 0x6320, 0x6330,
+      0x6335, 0x6400, 0x6461, 0x6481, 0x6491, 0x6500, 0x6510, 0x6600, 0x6700, 0x6800, 0x6801,
+      0x6802, 0x6803};
+  ASSERT_EQ(listed.size(), 123u);
+  std::vector<std::uint32_t> records;
   for (std::uint32_t id = 0; id <= 0xFFFF; ++id) {
-    if (device_link::sectionLayoutFor(id) == SectionLayout::kRecords) ++records;
+    if (device_link::sectionLayoutFor(id) == SectionLayout::kRecords) records.push_back(id);
   }
-  EXPECT_EQ(records, 123);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x3030), SectionLayout::kRecords);  // first listed
-  EXPECT_EQ(device_link::sectionLayoutFor(0x3310), SectionLayout::kRecords);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x4D86), SectionLayout::kRecords);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x6803), SectionLayout::kRecords);  // last listed
-  EXPECT_EQ(device_link::sectionLayoutFor(0x3010), SectionLayout::kEntries);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x4210), SectionLayout::kEntries);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x5010), SectionLayout::kEntries);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x13310), SectionLayout::kEntries);
+  EXPECT_EQ(records, listed);
+  for (const std::uint32_t id : listed) {
+    EXPECT_EQ(device_link::sectionLayoutFor(id | 0x10000), SectionLayout::kEntries) << id;
+    EXPECT_EQ(device_link::sectionLayoutFor(id | 0x80000000u), SectionLayout::kEntries) << id;
+  }
 }
 
 // ---- Sectioned images ----
