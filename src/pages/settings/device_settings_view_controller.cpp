@@ -317,6 +317,8 @@ void DeviceSettingsViewController::buildButtons() {
   connect(btnNewDevice_, &QPushButton::clicked, this, [this] { moveToDeviceSelection(); });
   btnAllSettings_ = button(kAllSettingsFrame);
   btnAllSettings_->hide();
+  connect(btnAllSettings_, &QPushButton::clicked, this, [this] { moveToAllSettins(); });
+  buildSheet();
 }
 
 // ---- The frame's rules
@@ -516,7 +518,8 @@ void DeviceSettingsViewController::disableForProcessing() {
   }
   stepperACT_->setEnabled(false);
   for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_,
-                              btnAllSettings_, btnNoteApply_}) {
+                              sheet_->btnDeviceAllSettingsBasicSave(), btnAllSettings_,
+                              btnNoteApply_}) {
     button->setEnabled(false);
   }
 }
@@ -582,7 +585,9 @@ void DeviceSettingsViewController::setControls() {
   for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_}) {
     button->setEnabled(true);
   }
-  btnSave_->setEnabled(isSettingsChanged());
+  const bool changed = isSettingsChanged();
+  btnSave_->setEnabled(changed);
+  sheet_->btnDeviceAllSettingsBasicSave()->setEnabled(changed);
 }
 
 void DeviceSettingsViewController::setShortcuts() {
@@ -603,6 +608,15 @@ void DeviceSettingsViewController::setShortcuts() {
          Qt::ControlModifier | Qt::Key_C);
   titled(btnAllSettings_, "[S][C]-M", textIn(language, &ui_text::vexa_string_more_settings_in),
          Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M);
+  // The sheet's buttons keep their texts while the hints are shown.
+  sheet_->btnDeviceAllSettingsBasicSave()->setText(
+      textIn(language, &ui_text::vexa_string_save_in));
+  sheet_->btnDeviceAllSettingsBasicDefault()->setText(
+      textIn(language, &ui_text::vexa_string_default_in));
+  sheet_->btnDeviceAllSettingsBasicCancel()->setText(
+      textIn(language, &ui_text::vexa_string_cancel_in));
+  sheet_->btnDeviceAllSettingsBasicClose()->setText(
+      textIn(language, &ui_text::vexa_string_close_in));
 
   const QString enable = textIn(language, &ui_text::vexa_string_enable_in);
   const QString disable = textIn(language, &ui_text::vexa_string_disable_in);
@@ -781,8 +795,5 @@ void DeviceSettingsViewController::moveToSettingToSetting() {
   replaceDataCurrent(referenceData());
 }
 
-void DeviceSettingsViewController::endSheetDeviceAllSettings() {}
-
-void DeviceSettingsViewController::callTableviewReloadDataForOutsideClass() {}
 
 }  // namespace app
