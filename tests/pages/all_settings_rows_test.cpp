@@ -1,13 +1,15 @@
 // The all-settings sheet's rows as data: which rows a model shows for its firmware and flags,
 // what a row shows, and one check over every model that each row's control changes the value the
 // row shows, that the change counts as unsaved and that the save writes it.
-#include "pages/settings/all_settings_kinds.h"
 #include "pages/settings/all_settings_rows.h"
+#include "pages/settings/all_settings_kinds.h"
 #include "pages/settings/basic_save_worker.h"
 #include "pages/settings/basic_settings_rules.h"
 #include "pages/settings_fixture.h"
 
 #include "device_data/setting_words.h"
+#include "text/format.h"
+#include "text/settings_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +84,9 @@ TEST(AllSettingsRows, ListChoiceByModelFirmwareAndFlags) {
   }
   EXPECT_EQ(rowsOf(inputsFor(0x4210, 1, 1, 3, 5, 1))[5], RowKind::kNavigationAppSupport);
   const auto late = rowsOf(inputsFor(0x4210, 2, 5, 3, 5, 1));
-  EXPECT_EQ(std::vector<RowKind>(late.end() - 3, late.end()),
-            (std::vector<RowKind>{RowKind::kAudioBoost, RowKind::kSpeakers,
-                                  RowKind::kAudioEqualizer}));
+  EXPECT_EQ(
+      std::vector<RowKind>(late.end() - 3, late.end()),
+      (std::vector<RowKind>{RowKind::kAudioBoost, RowKind::kSpeakers, RowKind::kAudioEqualizer}));
   for (int major : {1, 2}) {
     const auto camera = rowsOf(inputsFor(0x5510, major, major == 1 ? 9 : 0));
     EXPECT_EQ(std::vector<RowKind>(camera.end() - 4, camera.end()),
@@ -106,16 +108,16 @@ TEST(AllSettingsRows, WithoutFmRadioOnlyTheStationGuideGoes) {
           if (with == without) continue;
           auto expected = with;
           std::erase(expected, RowKind::kFmStationGuide);
-          EXPECT_EQ(without, expected) << std::hex << model << std::dec << " " << v[0] << "."
-                                       << v[1];
+          EXPECT_EQ(without, expected)
+              << std::hex << model << std::dec << " " << v[0] << "." << v[1];
         }
       }
     }
   }
 }
 
-settings::SheetRow rowOf(RowKind kind, const SheetInputs& in, const device_data::ORVABluetoothDeviceData& edited,
-                         int language = 0) {
+settings::SheetRow rowOf(RowKind kind, const SheetInputs& in,
+                         const device_data::ORVABluetoothDeviceData& edited, int language = 0) {
   return settings::sheetRow(kind, settings::rowListNumber(in), edited, in, language);
 }
 
@@ -224,9 +226,10 @@ TEST(AllSettingsRows, HelpTextsWithTheirFillInsAndSizes) {
   const SheetInputs twoModule = inputsFor(0x4310, 1, 0);
   auto help = settings::rowHelp(RowKind::kVoxIntercom, twoModule.reference, twoModule, 4);
   EXPECT_EQ(help.size, 4);
-  EXPECT_EQ(help.message, ui_text::formatText(ui_text::helpText(ui_text::HelpText::stringInformationVOXIntercom, 4),
-                                              {ui_text::localizedTitle(ui_text::LocalizedTitle::kVoxIntercom, 4),
-                                               ui_text::localizedTitle(ui_text::LocalizedTitle::kVoxIntercom, 4)}));
+  EXPECT_EQ(help.message, ui_text::formatText(
+                              ui_text::helpText(ui_text::HelpText::stringInformationVOXIntercom, 4),
+                              {ui_text::localizedTitle(ui_text::LocalizedTitle::kVoxIntercom, 4),
+                               ui_text::localizedTitle(ui_text::LocalizedTitle::kVoxIntercom, 4)}));
   help = settings::rowHelp(RowKind::kAudioMultitaskingTm, twoModule.reference, twoModule, 0);
   EXPECT_EQ(help.size, 6);
   EXPECT_NE(help.message.find("Audio Multitasking™ enables you to have an intercom conversation "
@@ -263,11 +266,13 @@ std::vector<std::uint16_t> savedWords(int model, const Record& record, const Rec
   const settings::SaveRoute& route = settings::basicSaveRoute(model);
   std::vector<std::uint16_t> words;
   if (route.path == settings::SavePath::kAiroha) {
-    for (int i = 0; i < 3; ++i) words.push_back(static_cast<std::uint16_t>(record.basicSettingTOVASK(i)));
+    for (int i = 0; i < 3; ++i)
+      words.push_back(static_cast<std::uint16_t>(record.basicSettingTOVASK(i)));
   }
   for (const settings::KeyWrite& write : route.writes) {
     if (!write.firmware.holds(reference)) continue;
-    for (std::size_t i = 0; i < write.count; ++i) words.push_back(settings::wordValue(record, write.words[i]));
+    for (std::size_t i = 0; i < write.count; ++i)
+      words.push_back(settings::wordValue(record, write.words[i]));
   }
   return words;
 }
@@ -306,8 +311,9 @@ std::vector<Checked> everyModelsLists() {
 // unit-language rows whose action stores nothing for the model.
 bool disabledOnPurpose(int model, RowKind kind) {
   constexpr int kNoLanguageSetter[] = {0x3116, 0x3118, 0x3124, 0x3126, 0x3140, 0x3144, 0x3152};
-  if (model == 0x4023) return kind != RowKind::kAudioEqualizer && kind != RowKind::kVoxPhone &&
-                              kind != RowKind::kVoxIntercom;
+  if (model == 0x4023)
+    return kind != RowKind::kAudioEqualizer && kind != RowKind::kVoxPhone &&
+           kind != RowKind::kVoxIntercom;
   return kind == RowKind::kUnitLanguage &&
          std::find(std::begin(kNoLanguageSetter), std::end(kNoLanguageSetter), model) !=
              std::end(kNoLanguageSetter);
@@ -325,11 +331,10 @@ TEST(AllSettingsRows, EveryRowsControlChangesWhatItShowsAndTheSaveWrites) {
             << reference.deviceVersionMinor() << ": ";
       const auto shown = settings::sheetRow(kind, checked.list, reference, in, 0);
       const auto action = settings::rowAction(kind, checked.list, in);
-      const bool listed = std::any_of(settings::mismatchedRows().begin(), settings::mismatchedRows().end(),
-                                      [&](const settings::MismatchedRow& r) { return r.model == in.model && r.kind == kind; });
-      if (disabledOnPurpose(in.model, kind) || listed) {
+      if (disabledOnPurpose(in.model, kind)) {
         if (action || shown.enabled) problems << where.str() << "should be disabled\n";
-        if (in.model == 0x4023 && !shown.titleOnly) problems << where.str() << "should be title only\n";
+        if (in.model == 0x4023 && !shown.titleOnly)
+          problems << where.str() << "should be title only\n";
         continue;
       }
       if (shown.titleOnly) {

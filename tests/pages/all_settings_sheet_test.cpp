@@ -6,6 +6,7 @@
 #include "app/message_box.h"
 #include "device_data/setting_words.h"
 #include "text/controller_texts.h"
+#include "text/format.h"
 #include "text/menu_texts.h"
 #include "text/settings_texts.h"
 
@@ -15,6 +16,7 @@ namespace app_test {
 namespace {
 
 using settings::RowKind;
+using Record = device_data::ORVABluetoothDeviceData;
 
 class AllSettingsSheetTest : public SettingsPageTest {
  protected:
@@ -34,7 +36,7 @@ class AllSettingsSheetTest : public SettingsPageTest {
   }
 
   app::AllSettingsSheet& openSheet() {
-    EXPECT_TRUE(basicPage().btnAllSettings()->isVisible());
+    EXPECT_FALSE(basicPage().btnAllSettings()->isHidden());
     basicPage().btnAllSettings()->click();
     return *basicPage().sheetDeviceAllSettings();
   }
@@ -173,7 +175,8 @@ TEST_P(OtherHidUnits, WriteNothingAndReport) {
   EXPECT_EQ(basicPage().rcThreadSave(), c.result);
   EXPECT_EQ(unit.commandsReceived(), c.commands);
   EXPECT_TRUE(writesOf(unit).empty());
-  EXPECT_EQ(statusText(), QStringLiteral("Failed to save device setting. ") + QString::fromUtf8(c.reason));
+  EXPECT_EQ(statusText(),
+            QStringLiteral("Failed to save device setting. ") + QString::fromUtf8(c.reason));
   EXPECT_EQ(controller.mode(), 7);
   EXPECT_EQ(controller.messageBoxStatus(), c.result == 9 ? 3 : 0);
   EXPECT_EQ(basicPage().isSettingsChanged(), c.result != 9);
@@ -182,11 +185,11 @@ TEST_P(OtherHidUnits, WriteNothingAndReport) {
 INSTANTIATE_TEST_SUITE_P(
     AllSettingsSheet, OtherHidUnits,
     testing::Values(
-        OtherHidUnit{"OtherModuleVersion", 0x3320, 0x3320, 3, 0, 9, {0x01},
-                     "Not the recognized device"},
+        OtherHidUnit{
+            "OtherModuleVersion", 0x3320, 0x3320, 3, 0, 9, {0x01}, "Not the recognized device"},
         OtherHidUnit{"OtherProduct", 0x3310, 0x3330, 0, 0, 9, {}, "Not the recognized device"},
-        OtherHidUnit{"ValueQueryRefuses", 0x3340, 0x3340, 0, 1, 8, {0x12},
-                     "Cannot save Device Setting"}),
+        OtherHidUnit{
+            "ValueQueryRefuses", 0x3340, 0x3340, 0, 1, 8, {0x12}, "Cannot save Device Setting"}),
     [](const testing::TestParamInfo<OtherHidUnit>& info) { return std::string(info.param.name); });
 
 TEST_F(AllSettingsSheetTest, ValueQueryThenTheSettingsWordOnKey36) {
@@ -200,10 +203,11 @@ TEST_F(AllSettingsSheetTest, ValueQueryThenTheSettingsWordOnKey36) {
   const std::vector<HidCommandSent> sent = hidCommands(unit);
   ASSERT_GE(sent.size(), 2u);
   EXPECT_EQ(sent[0], (HidCommandSent{0x12, 0x00, {}}));
-  EXPECT_EQ(sent[1], (HidCommandSent{0x04,
-                                     0x36,
-                                     {static_cast<std::uint16_t>(device_data::getSettings40(edited)),
-                                      static_cast<std::uint16_t>(edited.basicSettingTOVASK(1))}}));
+  EXPECT_EQ(sent[1],
+            (HidCommandSent{0x04,
+                            0x36,
+                            {static_cast<std::uint16_t>(device_data::getSettings40(edited)),
+                             static_cast<std::uint16_t>(edited.basicSettingTOVASK(1))}}));
   EXPECT_TRUE(finishRecognition());
 }
 
@@ -249,7 +253,8 @@ TEST_F(AllSettingsSheetTest, RecordingSourcesFollowTheirMasterSwitch) {
   EXPECT_FALSE(cell(RowKind::kRecordMusic).radiobtn()->isEnabled());
   EXPECT_TRUE(cell(RowKind::kRecordMusic).infoOnOffBtn()->isHidden());
   cell(RowKind::kSpeakerSoundRecording).enablebtn()->click();
-  for (RowKind source : {RowKind::kRecordMusic, RowKind::kRecordFmRadio, RowKind::kRecordIntercom}) {
+  for (RowKind source :
+       {RowKind::kRecordMusic, RowKind::kRecordFmRadio, RowKind::kRecordIntercom}) {
     EXPECT_EQ(cell(source).radiobtn()->selectedColumn(), 0);
     EXPECT_TRUE(cell(source).radiobtn()->isEnabled());
   }
@@ -290,7 +295,8 @@ TEST_F(AllSettingsSheetTest, CloseAsksOnlyWithEditsAndItsAnswers) {
   EXPECT_FALSE(sheet().isVisible());
   EXPECT_TRUE(controller.onProcessing());
   EXPECT_TRUE(finishSave(basicPage()));
-  EXPECT_EQ(writesOf(unit), (std::vector<HidCommandSent>{{0x04, 0x04, {0x0F00, 0x0123, 0x0000, 0x0405}}}));
+  EXPECT_EQ(writesOf(unit),
+            (std::vector<HidCommandSent>{{0x04, 0x04, {0x0F00, 0x0123, 0x0000, 0x0405}}}));
   EXPECT_TRUE(finishRecognition());
 }
 
@@ -392,7 +398,8 @@ TEST_F(AllSettingsSheetTest, Screenshots) {
     controller.window().show();
     openSheet();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(sheet().grab().save(folder + QStringLiteral("/all-settings-%1.png").arg(QLatin1String(tag))));
+    ASSERT_TRUE(sheet().grab().save(
+        folder + QStringLiteral("/all-settings-%1.png").arg(QLatin1String(tag))));
     sheet().btnDeviceAllSettingsBasicClose()->click();
   }
 }

@@ -77,7 +77,8 @@ TEST(BasicSaveWorker, TimeoutsOutsideTheirRangeAreNeverWritten) {
   }
 }
 
-// ---- The HID routes ------------------------------------------------------------------------------
+// ---- The HID routes
+// ------------------------------------------------------------------------------
 
 // A recorded unit of `model` at major.minor whose modules answer the same version, with words the
 // reports can be told apart by.
@@ -238,32 +239,30 @@ INSTANTIATE_TEST_SUITE_P(
                     const HidCommandSent settings{0x04, 0x04, {settings40(r), 0}};
                     const HidCommandSent voxWord{0x04, 0x14, {vox(r)}};
                     const HidCommandSent smartWord{0x04, 0x03, {smart(r)}};
-                    return std::vector{versionRead(),   settings,  commitOf(settings),
-                                       voxWord,         commitOf(voxWord), smartWord,
-                                       commitOf(smartWord)};
+                    return std::vector{versionRead(),     settings,  commitOf(settings), voxWord,
+                                       commitOf(voxWord), smartWord, commitOf(smartWord)};
                   }},
         HidFamily{"CameraWordsFrom20", 0x5510, 2, 0, noAdjust, 0,
                   [](const Record& r) {
-                    return std::vector<HidCommandSent>{
-                        versionRead(),
-                        {0x04, 0x04, {settings40(r), 0}},
-                        {0x04, 0x07, {camera(r, 0), camera(r, 1)}},
-                        {0x04, 0x1C, {camera(r, 2), camera(r, 3)}}};
+                    return std::vector<HidCommandSent>{versionRead(),
+                                                       {0x04, 0x04, {settings40(r), 0}},
+                                                       {0x04, 0x07, {camera(r, 0), camera(r, 1)}},
+                                                       {0x04, 0x1C, {camera(r, 2), camera(r, 3)}}};
                   }},
         HidFamily{"CameraFirstWriteRefused", 0x5510, 2, 0,
                   [](Record&, sim::HidUnit& unit) {
-                    unit.onCommand(0x04, [](sim::HidUnit&, std::span<const std::uint8_t> request)
-                                             -> std::optional<sim::CommandReply> {
-                      if (request[2] == 0x07) return sim::CommandReply{2, {}};
-                      return sim::CommandReply{};
-                    });
+                    unit.onCommand(0x04,
+                                   [](sim::HidUnit&, std::span<const std::uint8_t> request)
+                                       -> std::optional<sim::CommandReply> {
+                                     if (request[2] == 0x07) return sim::CommandReply{2, {}};
+                                     return sim::CommandReply{};
+                                   });
                   },
                   8,
                   [](const Record& r) {
-                    return std::vector<HidCommandSent>{
-                        versionRead(),
-                        {0x04, 0x04, {settings40(r), 0}},
-                        {0x04, 0x07, {camera(r, 0), camera(r, 1)}}};
+                    return std::vector<HidCommandSent>{versionRead(),
+                                                       {0x04, 0x04, {settings40(r), 0}},
+                                                       {0x04, 0x07, {camera(r, 0), camera(r, 1)}}};
                   }},
         HidFamily{"SmartVolumeThenVoxFrom11", 0x5622, 1, 1, noAdjust, 0,
                   [](const Record& r) {
@@ -274,19 +273,20 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         HidFamily{"SmartVolumeBefore11", 0x5622, 1, 0, noAdjust, 0,
                   [](const Record& r) {
-                    return std::vector<HidCommandSent>{versionRead(),
-                                                       {0x04, 0x04, {settings40(r), 0}},
-                                                       {0x04, 0x03, {smart(r)}}};
+                    return std::vector<HidCommandSent>{
+                        versionRead(), {0x04, 0x04, {settings40(r), 0}}, {0x04, 0x03, {smart(r)}}};
                   }},
-        HidFamily{"SecondSettingsWord", 0x5576, 1, 0,
-                  [](Record& r, sim::HidUnit&) { r.setAutoStartRecording(1); }, 0,
-                  [](const Record& r) {
-                    return std::vector<HidCommandSent>{versionRead(),
-                                                       {0x04, 0x04, {settings40(r), 1}}};
-                  }},
+        HidFamily{
+            "SecondSettingsWord", 0x5576, 1, 0,
+            [](Record& r, sim::HidUnit&) { r.setAutoStartRecording(1); }, 0,
+            [](const Record& r) {
+              return std::vector<HidCommandSent>{versionRead(), {0x04, 0x04, {settings40(r), 1}}};
+            }},
         HidFamily{"OtherMainVersion", 0x3070, 1, 0,
-                  [](Record&, sim::HidUnit& unit) { unit.setVersion({1, 1, 0, 0}); }, 9,
-                  [](const Record&) { return std::vector{versionRead()}; }}),
+                  [](Record&, sim::HidUnit& unit) {
+                    unit.setVersion({1, 1, 0, 0});
+                  },
+                  9, [](const Record&) { return std::vector{versionRead()}; }}),
     [](const testing::TestParamInfo<HidFamily>& info) { return std::string(info.param.name); });
 
 // The Airoha units take raw words 0 to 2 in one settings query, least significant byte first.
@@ -300,12 +300,12 @@ TEST(BasicSaveWorker, AirohaUnitsTakeTheirWordsInOneQuery) {
       return std::optional<sim::CommandReply>(sim::CommandReply{status, {}});
     });
     BasicSaveRequest request = requestFor(hidReference(0x6800, 1, 0), 0x3310);
-    EXPECT_EQ(settings::saveBasicSettings(request), status == 0 ? settings::kSaved
-                                                                : settings::kDeviceSettingNotSaved);
+    EXPECT_EQ(settings::saveBasicSettings(request),
+              status == 0 ? settings::kSaved : settings::kDeviceSettingNotSaved);
     ASSERT_GE(frame.size(), 10u);
-    EXPECT_EQ(std::vector<std::uint8_t>(frame.begin(), frame.begin() + 10),
-              (std::vector<std::uint8_t>{0x01, 0x3C, 0x04, 0x03, 0x00, 0x11, 0x01, 0x11, 0x02,
-                                         0x11}));
+    EXPECT_EQ(
+        std::vector<std::uint8_t>(frame.begin(), frame.begin() + 10),
+        (std::vector<std::uint8_t>{0x01, 0x3C, 0x04, 0x03, 0x00, 0x11, 0x01, 0x11, 0x02, 0x11}));
     EXPECT_TRUE(unit.commandsReceived().empty());
   }
 }

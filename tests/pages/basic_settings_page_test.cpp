@@ -27,9 +27,7 @@ class BasicSettingsPage : public SettingsPageTest {
     return onSettingsPage(7, model, model, record);
   }
 
-  bool shown(FixedRow fixedRow) {
-    return !basicPage().fixedRow(fixedRow).label->isHidden();
-  }
+  bool shown(FixedRow fixedRow) { return !basicPage().fixedRow(fixedRow).label->isHidden(); }
 
   std::vector<FixedRow> rowsShown() {
     std::vector<FixedRow> rows;
@@ -39,7 +37,7 @@ class BasicSettingsPage : public SettingsPageTest {
     return rows;
   }
 
-  static QRect frame(double x, double y, double width, double height) {
+  static QRect frame(int x, int y, int width, int height) {
     return app::frameFromBottomLeft(app::kPageSize.height(), {x, y, width, height});
   }
 
@@ -89,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 {row::kIntercomVox, row::kHandsfreeVox, row::kEdr, row::kBitpoolRate,
                  row::kMicrophoneBoost, row::kSidetone}},
-        Visible{0x2020,
-                1,
-                0,
-                {row::kIntercomVox, row::kHandsfreeVox, row::kEdr, row::kBitpoolRate,
-                 row::kSidetone}},
+        Visible{
+            0x2020,
+            1,
+            0,
+            {row::kIntercomVox, row::kHandsfreeVox, row::kEdr, row::kBitpoolRate, row::kSidetone}},
         Visible{0x2020,
                 1,
                 1,
@@ -126,7 +124,7 @@ TEST_F(BasicSettingsPage, RowsTakeTheirFramesByGroupAndFirmware) {
             frame(289, 171, 182, 23));
   onBasicPage(0x5522, 1, 0);
   EXPECT_EQ(basicPage().btnAllSettings()->geometry(), frame(50, 151, 207, 17));
-  EXPECT_TRUE(basicPage().btnAllSettings()->isVisible());
+  EXPECT_FALSE(basicPage().btnAllSettings()->isHidden());
   EXPECT_TRUE(basicPage().lblNoteApply()->isHidden());
   onBasicPage(0x3110, 3, 1);
   EXPECT_EQ(basicPage().btnAllSettings()->geometry(), frame(137, 76, 250, 19));
@@ -143,9 +141,9 @@ TEST_F(BasicSettingsPage, TheNoteButtonByLanguageAndGroup) {
     auto& controller = onBasicPage(c.model, 1, 0);
     controller.setLanguageManager(c.language);
     basicPage().setControls();
-    EXPECT_EQ(basicPage().btnNoteApply()->isVisible(), c.button) << std::hex << c.model;
+    EXPECT_EQ(!basicPage().btnNoteApply()->isHidden(), c.button) << std::hex << c.model;
     EXPECT_EQ(basicPage().btnNoteApply()->isEnabled(), c.button);
-    EXPECT_TRUE(basicPage().lblNoteApply()->isVisible());
+    EXPECT_FALSE(basicPage().lblNoteApply()->isHidden());
   }
 }
 
@@ -173,11 +171,9 @@ TEST_F(BasicSettingsPage, ControlsShowTheStoredValues) {
       {0x4310, row::kMotionSensorSensitivity,
        [](Record& r) { device_data::setBasicSettingTOVASKMotionSensorSensitivity(r, 0); }, -1},
       {0x4310, row::kAudioMultitaskingSensitivity,
-       [](Record& r) { device_data::setBasicSettingTOVASKAudioMultitaskingSensitivity(r, 10); },
-       0},
+       [](Record& r) { device_data::setBasicSettingTOVASKAudioMultitaskingSensitivity(r, 10); }, 0},
       {0x4310, row::kAudioMultitaskingSensitivity,
-       [](Record& r) { device_data::setBasicSettingTOVASKAudioMultitaskingSensitivity(r, 0); },
-       10},
+       [](Record& r) { device_data::setBasicSettingTOVASKAudioMultitaskingSensitivity(r, 0); }, 10},
       {0x4310, row::kAudioMultitaskingSensitivity,
        [](Record& r) { device_data::setBasicSettingTOVASKAudioMultitaskingSensitivity(r, 12); },
        -1},
@@ -214,7 +210,8 @@ TEST_F(BasicSettingsPage, InformationBoxesWithTheirSizesAndTheSupportMail) {
       {0x4D10, row::kMicrophoneBoost, 0, 3, ui_text::HelpText::stringInformationMicrophoneBoost},
       {0x4D10, row::kMicrophoneBoost, 4, 4, ui_text::HelpText::stringInformationMicrophoneBoost},
       {0x4120, row::kAutoGainControl, 0, 4, ui_text::HelpText::stringInformationAutoGainControl},
-      {0x7E7E, row::kAudioMultitasking, 0, 6, ui_text::HelpText::stringInformationAudioMultitasking},
+      {0x7E7E, row::kAudioMultitasking, 0, 6,
+       ui_text::HelpText::stringInformationAudioMultitasking},
   };
   for (const Case& c : cases) {
     auto& controller = onBasicPage(c.model, 4, 1);
@@ -240,7 +237,8 @@ TEST_F(BasicSettingsPage, InformationBoxesWithTheirSizesAndTheSupportMail) {
   onBasicPage(0x7E7E, 1, 0);
   basicPage().fixedRow(row::kRadioTransmitGain).information->click();
   EXPECT_FALSE(controller_->messageBoxText().contains(QStringLiteral("(null)")));
-  EXPECT_TRUE(controller_->messageBoxText().contains(QStringLiteral("audio out from  to connected")));
+  EXPECT_TRUE(
+      controller_->messageBoxText().contains(QStringLiteral("audio out from  to connected")));
 }
 
 // The page's Default keeps the words the unit owns and forces what the model asks for.

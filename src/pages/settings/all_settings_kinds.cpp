@@ -20,7 +20,8 @@ using ui_text::LocalizedTitle;
 // A list of model ids written inline; unused places are 0 (no model has id 0).
 using Models = std::array<std::uint16_t, 72>;
 
-// ---- Variants ------------------------------------------------------------------------------------
+// ---- Variants
+// ------------------------------------------------------------------------------------
 
 // How the stored value selects the cell or item.
 enum class Shown : std::uint8_t {
@@ -31,8 +32,8 @@ enum class Shown : std::uint8_t {
   kItemIsValueMinusOne,
   kItemIsTenMinusValue,
   kItemIsValueMinusEight,
-  kItemIsValueOrFirst,       // values outside the items select the first
-  kItemByEssSensitivity,     // 1, 2, 3 select items 0, 1, 2; any other value the middle one
+  kItemIsValueOrFirst,    // values outside the items select the first
+  kItemByEssSensitivity,  // 1, 2, 3 select items 0, 1, 2; any other value the middle one
 };
 
 // The items of a pop-up.
@@ -46,13 +47,13 @@ enum class Items : std::uint8_t {
   kDisableLowMediumHigh,
   kLowMediumHigh,
   kIntercomMusic,
-  kEqualizer,              // Off, Balance, Bass Boost, Mid Boost, Treble Boost
-  kSpeakerEqualizer,       // Music Balance, Music Enhanced, Voice, Bass Boost, Treble Boost
-  kEqualizerByGlimmarch,   // the speaker equalizer while the second speaker is selected
-  kEqualizerBy50Speaker,   // likewise, for the speaker accessory of word 4
-  kLanguages,              // the eleven standard voice-prompt languages
-  kIvlonLanguages,         // English to Korean, Czech, Brazilian Portuguese
-  kPackLanguages,          // by the unit's language pack type
+  kEqualizer,             // Off, Balance, Bass Boost, Mid Boost, Treble Boost
+  kSpeakerEqualizer,      // Music Balance, Music Enhanced, Voice, Bass Boost, Treble Boost
+  kEqualizerByGlimmarch,  // the speaker equalizer while the second speaker is selected
+  kEqualizerBy50Speaker,  // likewise, for the speaker accessory of word 4
+  kLanguages,             // the eleven standard voice-prompt languages
+  kIvlonLanguages,        // English to Korean, Czech, Brazilian Portuguese
+  kPackLanguages,         // by the unit's language pack type
   kGlimmarchSpeakers,
   kFiftySpeakers,
   kTovaskSpeakers,
@@ -86,12 +87,13 @@ struct Variant {
 #define G(name) [](const Record& r, int) { return name(r); }
 #define M(name) [](const Record& r, int) { return r.name(); }
 #define GM(name) [](const Record& r, int m) { return name(r, m); }
-#define WHEN(expr) [](const Record& r, const SheetInputs& in, int list) -> bool { \
-  (void)r;                                                                          \
-  (void)in;                                                                         \
-  (void)list;                                                                       \
-  return expr;                                                                      \
-}
+#define WHEN(expr)                                               \
+  [](const Record& r, const SheetInputs& in, int list) -> bool { \
+    (void)r;                                                     \
+    (void)in;                                                    \
+    (void)list;                                                  \
+    return expr;                                                 \
+  }
 
 constexpr Models kTovask9{0x2030, 0x4210, 0x4310, 0x4330, 0x4410, 0x4430, 0x4510, 0x4530, 0x4610};
 constexpr std::array<RowKind, 2> kBySpeakerAccessory{RowKind::kHdSpeakerAccessory};
@@ -503,7 +505,8 @@ std::vector<std::string> itemsOf(Items items, int list, const Record& edited,
     case kChannels: {
       std::vector<std::string> texts;
       for (int i = 1; i <= 9; ++i) {
-        texts.push_back(ui_text::formatText("%@ " + std::to_string(i), {title(LT::kChannel, language)}));
+        texts.push_back(
+            ui_text::formatText("%@ " + std::to_string(i), {title(LT::kChannel, language)}));
       }
       return texts;
     }
@@ -563,18 +566,16 @@ std::vector<std::string> itemsOf(Items items, int list, const Record& edited,
     case kMinutes:
       return titles({LT::k1Min, LT::k3Mins, LT::k5Mins}, language);
     case kEssConfigurations:
-      return titles({LT::kEssLight, LT::kHeadlightEss, LT::kFlashingLightEss,
-                     LT::kDisabledFunction},
-                    language);
+      return titles(
+          {LT::kEssLight, LT::kHeadlightEss, LT::kFlashingLightEss, LT::kDisabledFunction},
+          language);
   }
   return {};
 }
 
 // The checked column or selected item for a stored value; -1 when the value selects no item.
 int selectionOf(Shown shown, int value, int itemCount) {
-  const auto item = [itemCount](int index) {
-    return index >= 0 && index < itemCount ? index : -1;
-  };
+  const auto item = [itemCount](int index) { return index >= 0 && index < itemCount ? index : -1; };
   switch (shown) {
     case kOnWhenNonZero:
       return value != 0 ? 0 : 1;
@@ -598,7 +599,8 @@ int selectionOf(Shown shown, int value, int itemCount) {
   return -1;
 }
 
-// ---- What each kind of row does ------------------------------------------------------------------
+// ---- What each kind of row does
+// ------------------------------------------------------------------
 
 constexpr Models kTovaskFamilyModels{0x2030, 0x4210, 0x4310, 0x4330, 0x4410,
                                      0x4430, 0x4510, 0x4530, 0x4610};
@@ -628,7 +630,14 @@ enum class Reload : std::uint8_t {
 };
 
 // Values filled into a help text, in order.
-enum class Fill : std::uint8_t { kNone, kTitle, kTitleTwice, kMultitaskingTitle, kMultitaskingTwice, kMultitaskingAndFmTab };
+enum class Fill : std::uint8_t {
+  kNone,
+  kTitle,
+  kTitleTwice,
+  kMultitaskingTitle,
+  kMultitaskingTwice,
+  kMultitaskingAndFmTab
+};
 
 struct HelpClause {
   Models models{};  // none: every model
@@ -792,17 +801,6 @@ const KindSpec& specOf(RowKind kind) {
   return kKinds[static_cast<std::size_t>(kind)];
 }
 
-// Rows whose action stores in another place than the row reads; found by checking every model's
-// rows against the actions' setters.
-constexpr MismatchedRow kMismatched[] = {
-    {0x0000, kVoicePrompt},  // placeholder, replaced below
-};
-
-bool mismatched(int model, RowKind kind) {
-  return std::any_of(std::begin(kMismatched), std::end(kMismatched),
-                     [&](const MismatchedRow& row) { return row.model == model && row.kind == kind; });
-}
-
 // The action the kind sends for the model, whether or not it stores anything.
 SettingAction kindAction(const KindSpec& spec, int model) {
   return listsModel(spec.actionModels, model) ? spec.actionForListed : spec.action;
@@ -835,7 +833,9 @@ constexpr Models kSpeakerEqualizerModels{0x3132, 0x3134, 0x3210, 0x3212, 0x3216}
 
 // The equalizer's help depends on the model, its firmware and the selected speakers.
 RowHelp equalizerHelp(const Record& edited, const SheetInputs& in, int language) {
-  const auto text = [language](HT entry) { return std::string(ui_text::helpText(entry, language)); };
+  const auto text = [language](HT entry) {
+    return std::string(ui_text::helpText(entry, language));
+  };
   constexpr int kTall = 6;
   constexpr int kPlain = 4;
   if (listsModel(kRfEqualizerModels, in.model)) {
@@ -873,7 +873,7 @@ bool hasVariant(RowKind kind, int list, const SheetInputs& inputs) {
 }
 
 std::optional<SettingAction> rowAction(RowKind kind, int list, const SheetInputs& inputs) {
-  if (!hasVariant(kind, list, inputs) || mismatched(inputs.model, kind)) return std::nullopt;
+  if (!hasVariant(kind, list, inputs)) return std::nullopt;
   const SettingAction action = kindAction(specOf(kind), inputs.model);
   if (setterClause(action, inputs.model).setter == nullptr) return std::nullopt;
   return action;
@@ -942,7 +942,8 @@ bool applyAddedSteps(RowKind kind, Record& edited, const SheetInputs& inputs) {
     case Reload::kYes:
       return true;
     case Reload::kUnlessEarlyOverlay:
-      return !(inputs.model == 0x5410 && inputs.reference.compareVersionUpToMinorWithMajor(1, 1) < 0);
+      return !(inputs.model == 0x5410 &&
+               inputs.reference.compareVersionUpToMinorWithMajor(1, 1) < 0);
   }
   return false;
 }
@@ -957,10 +958,6 @@ RowHelp rowHelp(RowKind kind, const Record& edited, const SheetInputs& inputs, i
     return {fillIn(ui_text::helpText(*clause.text, language), clause.fill, spec.title, language),
             clause.size};
   }
-  return {};
-}
-
-std::span<const MismatchedRow> mismatchedRows() {
   return {};
 }
 

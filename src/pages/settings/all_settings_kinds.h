@@ -45,8 +45,7 @@ CellKind cellKind(RowKind kind);
 bool hasVariant(RowKind kind, int list, const SheetInputs& inputs);
 
 // The edit action the row's control sends for the model. Nothing for a row whose control can
-// change nothing: no variant, or an action that stores nothing for the model, or a variant whose
-// value does not live where the action stores it.
+// change nothing: no variant, or an action that stores nothing for the model.
 std::optional<SettingAction> rowAction(RowKind kind, int list, const SheetInputs& inputs);
 
 // After the row's action has stored a choice: the steps the row adds (settings that go with it).
@@ -60,13 +59,5 @@ struct RowHelp {
   int size = 2;
 };
 RowHelp rowHelp(RowKind kind, const Record& edited, const SheetInputs& inputs, int language);
-
-// The rows whose edit action stores somewhere else than where the row reads its value, found by
-// checking every model's rows: they are shown disabled.
-struct MismatchedRow {
-  std::uint16_t model;
-  RowKind kind;
-};
-std::span<const MismatchedRow> mismatchedRows();
 
 }  // namespace settings

@@ -66,7 +66,8 @@ constexpr RowKind RF = RowKind::kRecordFmRadio;
 constexpr RowKind RI = RowKind::kRecordIntercom;
 constexpr RowKind RP = RowKind::kRecordPhone;
 
-// ---- The row lists, by number --------------------------------------------------------------------
+// ---- The row lists, by number
+// --------------------------------------------------------------------
 
 constexpr RowKind k1[] = {AMT, IAOS, AOVM, AB, SVC, VPH, HDI, EWI, VPR, FMSG, ST, ANC, VC};
 constexpr RowKind k2[] = {VPR, FMSG, ANC};
@@ -76,43 +77,45 @@ constexpr RowKind k5[] = {VPR};
 constexpr RowKind k6[] = {UL, VPR, FMSG, ST};
 constexpr RowKind k7[] = {UL, VPR, ST};
 constexpr RowKind k8[] = {AB, VPH, VI, HDI, VPR, A2DP, ST, ANC, FMSG, GM, VS, SVC, AOVM, IAOS, VC};
-constexpr RowKind k9[] = {AB,   VPH, VI, BIAM, HDI, VPR,  A2DP, ST,
-                          ANC,  FMSG, GM, VS,  SVC, AOVM, IAOS, VC};
+constexpr RowKind k9[] = {AB,  VPH,  VI, BIAM, HDI, VPR,  A2DP, ST,
+                          ANC, FMSG, GM, VS,   SVC, AOVM, IAOS, VC};
 constexpr RowKind k10[] = {UL,  AB,   VPH, VI, BIAM, HDI,  VPR,  A2DP, ST,
                            ANC, FMSG, GM,  VS, SVC,  AOVM, IAOS, VC};
-constexpr RowKind k11[] = {UL,  AB,   VPH, VI,  BIAM, HDI,  VPR, A2DP,
-                           ST,  ANC, FMSG, VS, SVC,  AOVM, IAOS, VC};
-constexpr RowKind k12[] = {UL,  VPH, VI,  BIAM, HDI, VPR, A2DP, ST,   ANC,
-                           FMSG, VS, SVC, AOVM, IAOS, VC, AB,   HDSA, EQ};
-constexpr RowKind k13[] = {UL,  VPH, VI,  BIAM, HDI, VPR, A2DP, ST, ANC,
-                           VS,  SVC, AOVM, IAOS, VC, AB,  HDSA, EQ};
-constexpr RowKind k14[] = {AB,   VPH, VI,  BIAM, HDI,  VPR, A2DP, ST,
-                           ANC,  FMSG, VS, SVC,  AOVM, IAOS, VC};
-constexpr RowKind k15[] = {VPH, VI,  BIAM, HDI,  VPR,  A2DP, ST, ANC, FMSG,
-                           VS,  SVC, AOVM, IAOS, VC,   AB,   HDSA, EQ};
-constexpr RowKind k16[] = {VPH, VI,  BIAM, HDI,  VPR,  A2DP, ST, ANC, FMSG,
-                           VS,  SVC, AOVM, IAOS, VC,   AB,   SPK, EQ};
+constexpr RowKind k11[] = {UL, AB,  VPH,  VI, BIAM, HDI,  VPR,  A2DP,
+                           ST, ANC, FMSG, VS, SVC,  AOVM, IAOS, VC};
+constexpr RowKind k12[] = {UL,   VPH, VI,  BIAM, HDI,  VPR, A2DP, ST,   ANC,
+                           FMSG, VS,  SVC, AOVM, IAOS, VC,  AB,   HDSA, EQ};
+constexpr RowKind k13[] = {UL, VPH, VI,   BIAM, HDI, VPR, A2DP, ST, ANC,
+                           VS, SVC, AOVM, IAOS, VC,  AB,  HDSA, EQ};
+constexpr RowKind k14[] = {AB,  VPH,  VI, BIAM, HDI,  VPR,  A2DP, ST,
+                           ANC, FMSG, VS, SVC,  AOVM, IAOS, VC};
+constexpr RowKind k15[] = {VPH, VI,  BIAM, HDI,  VPR, A2DP, ST,   ANC, FMSG,
+                           VS,  SVC, AOVM, IAOS, VC,  AB,   HDSA, EQ};
+constexpr RowKind k16[] = {VPH, VI,  BIAM, HDI,  VPR, A2DP, ST,  ANC, FMSG,
+                           VS,  SVC, AOVM, IAOS, VC,  AB,   SPK, EQ};
 constexpr RowKind k17[] = {UL, AB, VPH, HDI, VPR, ANC, FMSG, VS, AOVM, IAOS};
 constexpr RowKind k18[] = {UL, VPR, ST, FMSG, VC};
 constexpr RowKind k19[] = {UL, VPR, ST, VC};
 constexpr RowKind k20[] = {CHS, VPR, ST, ANC, FMSG};
 constexpr RowKind k21[] = {CHS, VPR, ST, ANC};
-constexpr RowKind k22[] = {UL, EQ, VPH, VI, BIAM, HDI, HDV, VPR, ST, ANC, FMSG, VS, SVC, AOVM, IAOS};
-constexpr RowKind k23[] = {UL, MIC, SPK, EQ,   VPH, VI, BIAM, HDI, HDV,
-                           VPR, ST, ANC, FMSG, VS,  SVC, AOVM, IAOS};
+constexpr RowKind k22[] = {UL, EQ,  VPH,  VI, BIAM, HDI,  HDV, VPR,
+                           ST, ANC, FMSG, VS, SVC,  AOVM, IAOS};
+constexpr RowKind k23[] = {UL,  MIC, SPK, EQ,   VPH, VI,  BIAM, HDI, HDV,
+                           VPR, ST,  ANC, FMSG, VS,  SVC, AOVM, IAOS};
 constexpr RowKind k24[] = {UL, ST, FMSG, AOVM, IAOS};
 constexpr RowKind k25[] = {UL, VPR, FMSG};
 constexpr RowKind k26[] = {UL, VPR};
-constexpr RowKind k27[] = {HL, EQ, VPH, VI, BIAM, HDI, HDV, VPR, ST, ANC, FMSG, VS, SVC, AOVM, IAOS};
+constexpr RowKind k27[] = {HL, EQ,  VPH,  VI, BIAM, HDI,  HDV, VPR,
+                           ST, ANC, FMSG, VS, SVC,  AOVM, IAOS};
 constexpr RowKind k28[] = {HL, EQ, VPH, VI, BIAM, HDI, HDV, VPR, ST, ANC, VS, SVC, AOVM, IAOS};
 constexpr RowKind k29[] = {HL,  MIC, SPK, EQ,   VPH, VI,  BIAM, HDI, HDV,
                            VPR, ST,  ANC, FMSG, VS,  SVC, AOVM, IAOS};
-constexpr RowKind k30[] = {HL,  MIC, SPK, EQ, VPH, VI,  BIAM, HDI,
-                           HDV, VPR, ST,  ANC, VS, SVC, AOVM, IAOS};
+constexpr RowKind k30[] = {HL,  MIC, SPK, EQ,  VPH, VI,  BIAM, HDI,
+                           HDV, VPR, ST,  ANC, VS,  SVC, AOVM, IAOS};
 constexpr RowKind k31[] = {UL, EQ, VPH, VI, AMT, ASP, HDV, HDI, VPR, ST, ANC};
 constexpr RowKind k32[] = {UL, HDSA, EQ,   VPH, VI,  BIAM, HDI,  HDV, VPR,
                            ST, ANC,  FMSG, VS,  SVC, AOVM, IAOS, AF};
-constexpr RowKind k33[] = {UL, EQ,   VPH, VI,  BIAM, HDI,  HDV, VPR,
+constexpr RowKind k33[] = {UL, EQ,  VPH,  VI, BIAM, HDI,  HDV,  VPR,
                            ST, ANC, FMSG, VS, SVC,  AOVM, IAOS, AF};
 constexpr RowKind k34[] = {VPH, VI, AMT, ASP, HDV, HDI, UL, VPR, AF};
 constexpr RowKind k35[] = {CH};
@@ -124,7 +127,7 @@ constexpr RowKind k40[] = {VPH, ST, AMT, IAOS};
 constexpr RowKind k41[] = {VPH, ST, MSS, AMT, IAOS, NAS};
 constexpr RowKind k42[] = {AMT, IAOS, NAS, AB, MSS, VPH, HDI, EWI, VPR, ST, ANC};
 constexpr RowKind k43[] = {AMT, IAOS, NAS, AB, SVC, MSS, VPH, HDI, EWI, VPR, FMSG, ST, ANC};
-constexpr RowKind k44[] = {AMT, IAOS, NAS, SVC, MSS, VPH, HDI, EWI,
+constexpr RowKind k44[] = {AMT, IAOS, NAS, SVC, MSS, VPH,  HDI, EWI,
                            VPR, FMSG, ST,  ANC, AB,  HDSA, EQ};
 constexpr RowKind k45[] = {AMT, IAOS, NAS, SVC, VPH, HDI, EWI, VPR, FMSG, ST, ANC, AB, HDSA, EQ};
 constexpr RowKind k46[] = {AMT, IAOS, NAS, SVC, MSS, VPH, HDI, EWI, VPR, ST, ANC, AB, HDSA, EQ};
@@ -147,10 +150,10 @@ constexpr RowKind k61[] = {AB, VPH, VI, VPR, A2DP, ST, ANC, PM, VM,
                            VR, TI,  DC, SSR, RM,   RF, RI,  RP, ACS};
 constexpr RowKind k62[] = {AB, VPH, VI,  HDI, VPR, A2DP, ST, ANC, PM, VM, VR,
                            TI, VTI, LRI, VMG, DC,  SSR,  RM, RF,  RI, RP, ACS};
-constexpr RowKind k63[] = {AB, VPH, VI, HDI, VPR, FMSG, A2DP, ST, ANC, PM, VM, VR,
-                           TI, VTI, LRI, VMG, DC, SSR,  RM,   RF, RI,  RP, ACS};
-constexpr RowKind k64[] = {AB, VPH, VI, AMT, ASP, HDV, HDI, VPR, FMSG, ST, ANC, PM, VM,
-                           VR, TI,  VTI, LRI, VMG, DC, SSR, RM,  RF,   RI, RP,  ACS};
+constexpr RowKind k63[] = {AB, VPH, VI,  HDI, VPR, FMSG, A2DP, ST, ANC, PM, VM, VR,
+                           TI, VTI, LRI, VMG, DC,  SSR,  RM,   RF, RI,  RP, ACS};
+constexpr RowKind k64[] = {AB, VPH, VI,  AMT, ASP, HDV, HDI, VPR, FMSG, ST, ANC, PM, VM,
+                           VR, TI,  VTI, LRI, VMG, DC,  SSR, RM,  RF,   RI, RP,  ACS};
 constexpr RowKind k65[] = {AB, VPH, VI, VS, VPR, A2DP, ST, ANC};
 constexpr RowKind k66[] = {AB, VPH, VI, HDI, VS, VPR, A2DP, ST, ANC};
 constexpr RowKind k67[] = {AB, VPH, VI, HDI, VS, VPR, FMSG, A2DP, ST, ANC};
@@ -193,12 +196,12 @@ constexpr RowKind k103[] = {HL, VPR};
 
 // By list number; entry 0 is the empty list of the models without rows.
 constexpr std::span<const RowKind> kLists[] = {
-    {},   k1,   k2,   k3,   k4,   k5,  k6,  k7,  k8,  k9,  k10, k11, k12, k13, k14, k15, k16, k17,
-    k18,  k19,  k20,  k21,  k22,  k23, k24, k25, k26, k27, k28, k29, k30, k31, k32, k33, k34, k35,
-    k36,  k37,  k38,  k39,  k40,  k41, k42, k43, k44, k45, k46, k47, k48, k49, k50, k51, k52, k53,
-    k54,  k55,  k56,  k57,  k58,  k59, k60, k61, k62, k63, k64, k65, k66, k67, k68, k69, k70, k71,
-    k72,  k73,  k74,  k75,  k76,  k77, k78, k79, k80, k81, k82, k83, k84, k85, k86, k87, k88, k89,
-    k90,  k91,  k92,  k93,  k94,  k95, k96, k97, k98, k99, k100, k101, k102, k103};
+    {},  k1,  k2,  k3,  k4,  k5,  k6,  k7,  k8,  k9,  k10,  k11,  k12,  k13, k14, k15, k16, k17,
+    k18, k19, k20, k21, k22, k23, k24, k25, k26, k27, k28,  k29,  k30,  k31, k32, k33, k34, k35,
+    k36, k37, k38, k39, k40, k41, k42, k43, k44, k45, k46,  k47,  k48,  k49, k50, k51, k52, k53,
+    k54, k55, k56, k57, k58, k59, k60, k61, k62, k63, k64,  k65,  k66,  k67, k68, k69, k70, k71,
+    k72, k73, k74, k75, k76, k77, k78, k79, k80, k81, k82,  k83,  k84,  k85, k86, k87, k88, k89,
+    k90, k91, k92, k93, k94, k95, k96, k97, k98, k99, k100, k101, k102, k103};
 static_assert(std::size(kLists) == 104);
 
 // Row counts as the lists are known, checked against the data as written.
@@ -457,8 +460,8 @@ int twoSpeakerModelList(const SheetInputs& in) {
 }
 
 bool lists(const ListChoice& choice, int model) {
-  return model != 0 && std::find(choice.models.begin(), choice.models.end(), model) !=
-                           choice.models.end();
+  return model != 0 &&
+         std::find(choice.models.begin(), choice.models.end(), model) != choice.models.end();
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ inline constexpr int kRowKindCount = static_cast<int>(RowKind::kRecordPhone) + 1
 // the flags recognition recorded.
 struct SheetInputs {
   int model = 0;
-  Record reference;             // what recognition read (its main firmware decides)
-  int fmRadioShowAndHide = 3;   // 4: the FM radio rows are left out
+  Record reference;                 // what recognition read (its main firmware decides)
+  int fmRadioShowAndHide = 3;       // 4: the FM radio rows are left out
   int motionSensorShowAndHide = 5;  // 5: the motion-sensor row is shown
   int deviceInfoStatus = 0;
   int device50SpeakerType = 0;  // the speaker accessory read at recognition, plus 8

@@ -517,9 +517,9 @@ void DeviceSettingsViewController::disableForProcessing() {
     if (widgets.control != nullptr) widgets.control->setEnabled(false);
   }
   stepperACT_->setEnabled(false);
-  for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_,
-                              sheet_->btnDeviceAllSettingsBasicSave(), btnAllSettings_,
-                              btnNoteApply_}) {
+  for (QPushButton* button :
+       {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_,
+        sheet_->btnDeviceAllSettingsBasicSave(), btnAllSettings_, btnNoteApply_}) {
     button->setEnabled(false);
   }
 }
@@ -609,8 +609,7 @@ void DeviceSettingsViewController::setShortcuts() {
   titled(btnAllSettings_, "[S][C]-M", textIn(language, &ui_text::vexa_string_more_settings_in),
          Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M);
   // The sheet's buttons keep their texts while the hints are shown.
-  sheet_->btnDeviceAllSettingsBasicSave()->setText(
-      textIn(language, &ui_text::vexa_string_save_in));
+  sheet_->btnDeviceAllSettingsBasicSave()->setText(textIn(language, &ui_text::vexa_string_save_in));
   sheet_->btnDeviceAllSettingsBasicDefault()->setText(
       textIn(language, &ui_text::vexa_string_default_in));
   sheet_->btnDeviceAllSettingsBasicCancel()->setText(
@@ -794,6 +793,5 @@ void DeviceSettingsViewController::displayNoteApply() {
 void DeviceSettingsViewController::moveToSettingToSetting() {
   replaceDataCurrent(referenceData());
 }
-
 
 }  // namespace app
