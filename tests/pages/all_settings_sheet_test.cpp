@@ -65,18 +65,6 @@ class AllSettingsSheetTest : public SettingsPageTest {
     EXPECT_TRUE(rig_.forbiddenCalls().empty());
   }
 
-  // The size code of the box shown (codes are told apart by their heights).
-  int shownBoxSize() {
-    QCoreApplication::processEvents();
-    const QSize shown = controller_->messageBox().size();
-    for (int code : {0, 1, 2, 3, 4, 6}) {
-      if (shown == app::messageBoxSize(code, false) || shown == app::messageBoxSize(code, true)) {
-        return code;
-      }
-    }
-    return -1;
-  }
-
   // The key writes and commits the unit received (recognition that follows a save writes none).
   static std::vector<HidCommandSent> writesOf(const sim::HidUnit& unit) {
     std::vector<HidCommandSent> writes;

@@ -40,17 +40,6 @@ class BasicSettingsPage : public SettingsPageTest {
   static QRect frame(int x, int y, int width, int height) {
     return app::frameFromBottomLeft(app::kPageSize.height(), {x, y, width, height});
   }
-
-  int shownBoxSize() {
-    QCoreApplication::processEvents();
-    const QSize size = controller_->messageBox().size();
-    for (int code : {0, 1, 2, 3, 4, 6}) {
-      if (size == app::messageBoxSize(code, false) || size == app::messageBoxSize(code, true)) {
-        return code;
-      }
-    }
-    return -1;
-  }
 };
 
 struct Visible {

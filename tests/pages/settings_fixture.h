@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/app_fixture.h"
+#include "app/message_box.h"
 
 #include "device_link/bccmd.h"
 #include "pages/settings/device_settings_view_controller.h"
@@ -119,6 +120,19 @@ class SettingsPageTest : public ShellTest {
   }
 
   QString statusText() const { return controller_->window().tfStatus->text(); }
+
+  // The size code of the message box shown (the codes are told apart by their sizes); -1 when
+  // none matches.
+  int shownBoxSize() {
+    QCoreApplication::processEvents();
+    const QSize shown = controller_->messageBox().size();
+    for (int code : {0, 1, 2, 3, 4, 6}) {
+      if (shown == app::messageBoxSize(code, false) || shown == app::messageBoxSize(code, true)) {
+        return code;
+      }
+    }
+    return -1;
+  }
 };
 
 }  // namespace app_test

@@ -7,7 +7,6 @@
 #include "app/qt_text.h"
 
 #include "text/controller_texts.h"
-#include "text/menu_texts.h"
 
 namespace app {
 
@@ -18,7 +17,6 @@ using settings::SheetRow;
 
 namespace {
 
-constexpr int kBoxSizePrompt = 0;
 constexpr int kBoxSheetHelp = 12;
 constexpr int kBoxSheetClosePrompt = 13;
 
@@ -166,12 +164,7 @@ void DeviceSettingsViewController::closeAllSettins() {
     endSheetDeviceAllSettings();
     return;
   }
-  auto& controller = *appController();
-  const int language = controller.languageManager();
-  controller.openMessageBoxWithMessage(toQString(ui_text::stringPromptSave(language)), false,
-                                       toQString(ui_text::vexa_string_no_in(language)),
-                                       toQString(ui_text::vexa_string_yes_in(language)),
-                                       kBoxSizePrompt, kBoxSheetClosePrompt);
+  openSavePrompt(kBoxSheetClosePrompt);
 }
 
 }  // namespace app
