@@ -6,6 +6,7 @@
 #include "app/geometry.h"
 #include "app/message_box.h"
 #include "device_data/setting_words.h"
+#include "text/controller_texts.h"
 #include "text/settings_texts.h"
 
 #include <edition.h>
@@ -288,6 +289,65 @@ TEST_F(BasicSettingsPage, UnsavedChangesAreWhatTheSaveWrites) {
     EXPECT_EQ(settings::basicSettingsChanged(c.model, edited, reference), c.changed)
         << std::hex << c.model << std::dec << " " << c.major;
   }
+}
+
+// With the key hints on, buttons, labels and cells show them; a label whose information button is
+// hidden keeps its text.
+TEST_F(BasicSettingsPage, ShortcutHintsReplaceTheTexts) {
+  auto& controller = onBasicPage(0x4D10, 4, 1);
+  controller.setShowShortcuts(true);
+  controller.reflectShortcuts();
+  EXPECT_EQ(basicPage().btnSave()->text(), QStringLiteral("[O][C]-S"));
+  EXPECT_EQ(basicPage().btnDefault()->text(), QStringLiteral("[C]-D"));
+  EXPECT_EQ(basicPage().fixedRow(row::kPlc).label->text(), QStringLiteral("[O][C]-P"));
+  EXPECT_EQ(basicPage().fixedRow(row::kPlc).radio->cell(1)->text(), QStringLiteral("[S][O]-P"));
+  EXPECT_EQ(basicPage().fixedRow(row::kIntercomVox).label->text(), QStringLiteral("VOX Intercom"));
+  controller.setShowShortcuts(false);
+  controller.reflectShortcuts();
+  EXPECT_EQ(basicPage().btnSave()->text(), QStringLiteral("SAVE"));
+
+  auto& other = onBasicPage(0x5210, 1, 0);  // no EDR row
+  other.setShowShortcuts(true);
+  other.reflectShortcuts();
+  EXPECT_EQ(basicPage().fixedRow(row::kEdr).label->text(),
+            QStringLiteral("EDR (Enhanced Data Rate)"));
+  EXPECT_EQ(basicPage().fixedRow(row::kRadioTransmitGain).label->text(),
+            QStringLiteral("[O][C]-R"));
+}
+
+// The timeout field only stands in the way while its row is shown; a pop-up without a selection
+// stores nothing.
+TEST_F(BasicSettingsPage, HiddenTimeoutFieldAndEmptySelectionsChangeNothing) {
+  csrUnit(0x4D10, 3, 2);
+  auto& controller = onBasicPage(0x4D10, 3, 2);
+  basicPage().tfACT()->setText(QStringLiteral("not a number"));
+  EXPECT_TRUE(basicPage().checkACT());
+  basicPage().fixedRow(row::kHandsfreeVox).radio->cell(0)->click();
+  basicPage().save();
+  EXPECT_TRUE(controller.onProcessing());
+  EXPECT_NE(controller.messageBoxStatus(), 2);
+  EXPECT_TRUE(finishSave(basicPage()));
+  EXPECT_EQ(basicPage().rcThreadSave(), 0);
+  EXPECT_TRUE(finishRecognition());
+
+  onBasicPage(0x4310, 1, 1);
+  const Record before = basicPage().dataCurrent();
+  basicPage().changeSetting(settings::SettingAction::kMotionSensorSensitivity, -1);
+  basicPage().changeSetting(settings::SettingAction::kAudioMultitaskingSensitivity, -1);
+  EXPECT_FALSE(settings::basicSettingsChanged(0x4310, basicPage().dataCurrent(), before));
+}
+
+TEST_F(BasicSettingsPage, TheNoteButtonShowsTheWholeNote) {
+  auto& controller = onBasicPage(0x2010, 1, 0);
+  controller.setLanguageManager(1);
+  basicPage().setControls();
+  basicPage().btnNoteApply()->click();
+  EXPECT_EQ(controller.messageBoxStatus(), 2);
+  EXPECT_EQ(controller.messageBoxText(),
+            QStringLiteral("[") + QString::fromUtf8(ui_text::vexa_string_mode_in(7, 1)) +
+                QStringLiteral("]\n") +
+                QString::fromUtf8(ui_text::helpText(ui_text::HelpText::stringNoteApply, 1)));
+  EXPECT_EQ(shownBoxSize(), 1);
 }
 
 // For checking by eye (ODM_SCREENSHOT_DIR names the folder): two models in English and French.

@@ -93,6 +93,9 @@ inline device_data::ORVABluetoothDeviceData recognizedRecord(int model, int majo
 
 class SettingsPageTest : public ShellTest {
  protected:
+  static constexpr std::uint16_t kPsKeyProductId = 0x02A3;
+  static constexpr std::uint16_t kPsKeyVersion = 0x02A4;
+
   using Record = device_data::ORVABluetoothDeviceData;
 
   // A started controller showing settings page `mode` for a unit of `model` with product id
@@ -113,6 +116,16 @@ class SettingsPageTest : public ShellTest {
       finishListRead(*controller.updateViewController());  // the page is busy until then
     }
     return controller;
+  }
+
+  // A CSR unit whose persistent store names `model` and firmware major.minor, on the bus under
+  // `usbProductId` (the model's own id when negative).
+  sim::CsrDevice& csrUnit(int model, int major, int minor, int usbProductId = -1) {
+    sim::CsrDevice& unit =
+        rig_.addCsrUnit(static_cast<std::uint16_t>(usbProductId >= 0 ? usbProductId : model));
+    unit.unit.store[kPsKeyProductId] = {static_cast<std::uint16_t>(model)};
+    unit.unit.store[kPsKeyVersion] = {static_cast<std::uint16_t>(major * 10 + minor), 0};
+    return unit;
   }
 
   app::DeviceSettingsViewController& basicPage() {

@@ -1,6 +1,7 @@
 #include "pages/settings/all_settings_sheet.h"
 
 #include "app/geometry.h"
+#include "app/text_fitting.h"
 
 #include <QHeaderView>
 
@@ -23,7 +24,7 @@ constexpr QRect kControlFrame{278, 2, 200, 24};
 
 DeviceSettingsTableCellView::DeviceSettingsTableCellView(QWidget* parent)
     : QWidget(parent),
-      textField_(new QLabel(this)),  // owned by the cell, as every widget below
+      textField_(new FittedLabel(this)),  // owned by the cell, as every widget below
       infoOnOffBtn_(new QPushButton(QStringLiteral("i"), this)),
       infoPopUpBtn_(new QPushButton(QStringLiteral("i"), this)),
       radiobtn_(new RadioRow(2, this)),

@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/geometry.h"
 #include "app/qt_text.h"
+#include "app/text_fitting.h"
 #include "pages/settings/basic_save_worker.h"
 #include "pages/settings/basic_settings_rules.h"
 
@@ -229,7 +230,7 @@ void DeviceSettingsViewController::buildRows() {
     FixedRowWidgets& widgets = rows_[static_cast<std::size_t>(i)];
     // Until a model places them, the rows stand in the plain contents of the frame table.
     const int slot = i % kSlotCount + 1;
-    widgets.label = new QLabel(page);  // owned by the page view, as every widget below
+    widgets.label = new FittedLabel(page);  // owned by the page view, as every widget below
     widgets.label->setGeometry(frameFromBottomLeft(height, slotFrame(3, slot, SlotPart::kLabel)));
     if (row == kEdrNote) widgets.label->setWordWrap(true);
     if (spec.information) {
