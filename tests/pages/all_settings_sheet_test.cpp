@@ -127,8 +127,9 @@ TEST_F(AllSettingsSheetTest, RowsInOrderAnEditEnablesSaveAndTheSaveWritesTheWord
   EXPECT_EQ(sent[1], (HidCommandSent{0x04, 0x04, written}));
   EXPECT_EQ(writesOf(unit), (std::vector<HidCommandSent>{{0x04, 0x04, written}}));
   EXPECT_EQ(unit.key(0x04), written);
-  EXPECT_EQ(controller.mode(), 4);
+  // Recognition reads the unit again, for the basic page (it may already be under way or done).
   EXPECT_EQ(controller.deviceRecognitionViewController()->callerMode(), 7);
+  EXPECT_EQ(controller.deviceRecognitionViewController()->recognitionsStarted(), 1);
   EXPECT_TRUE(finishRecognition());
 }
 
