@@ -6,9 +6,9 @@
 #include "app/app_controller.h"
 #include "app/app_delegate.h"
 #include "app/main_window.h"
-#include "pages/update/update_view_controller.h"
 #include "pages/recognition/device_recognition_view_controller.h"
 #include "pages/settings/settings_stand_in.h"
+#include "pages/update/update_view_controller.h"
 #include "sim/device_rig.h"
 
 #include <gtest/gtest.h>
@@ -204,7 +204,12 @@ class ShellTest : public testing::Test {
 
   // Handles events until the settings page's save has ended and its timer has acted. False when
   // it did not end.
-  static bool finishSave(app::SettingsFrame& page) {
+  static bool finishSave(app::SettingsFrame& page) { return finishTimer(page); }
+
+  // Handles events until `page`'s timer has stopped (the work it watched has ended and the timer
+  // has acted on it). False when it did not stop.
+  template <typename Page>
+  static bool finishTimer(const Page& page) {
     QElapsedTimer elapsed;
     elapsed.start();
     while (page.timerRunning() && elapsed.elapsed() < kRecognitionBoundMs) {

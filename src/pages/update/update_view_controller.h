@@ -162,6 +162,8 @@ class UpdateViewController : public DetailViewController {
   // ---- Update and restore runs (states 3 and 6) ------------------------------------------------
   // One tick of the page timer while an update or restore runs.
   void timerMethodOperation();
+  // Forgets the main controller's restart-to-recover hand-over (file, language index, versions).
+  void clearRestartRecord();
 
   // ---- Settings backup (restore page) ----------------------------------------------------------
   // The settings backup file of a model: the archive folder, the internal product name and
@@ -310,6 +312,8 @@ class UpdateViewController : public DetailViewController {
   void showFmRadioSummary(const device_data::ORVABluetoothDeviceData& backup, int presets,
                           bool regionTitleWithBlank);
   void refuseBackup();
+  // The end of an update or restore run: the result's box, then recognition or the relaunch.
+  void endOperation();
   void showRestoreProgress();
 
   const int pageMode_;

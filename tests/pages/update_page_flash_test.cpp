@@ -1,0 +1,127 @@
+// The update page running the real update worker against a simulated unit: what the page hands the
+// worker at the start of a run, and a whole update from Browse to the hand-over to recognition.
+#include "update_page_fixture.h"
+
+#include "pages/recognition/device_recognition_view_controller.h"
+#include "pages/update/page_worker_context.h"
+#include "pages/update/update_view_controller.h"
+
+#include "device_data/device_archive.h"
+#include "sim/csr_dfu_unit.h"
+#include "sim/firmware_builders.h"
+#include "sim/temp_dir.h"
+#include "text/status_texts.h"
+#include "text/update_texts.h"
+
+#include <edition.h>
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <fstream>
+#include <memory>
+
+namespace app_test {
+namespace {
+
+class PageFlash : public UpdatePage {
+ protected:
+  void TearDown() override {
+    controller_.reset();  // before the simulated unit goes
+    unit_.reset();
+  }
+
+  // A CSR unit of `model` running `major`.`minor` that takes its firmware over USB DFU.
+  sim::CsrDfuUnit& addUnit(int model, std::uint16_t firmwareId, int major, int minor) {
+    sim::UsbDevice& device = rig_.bus.add(edition::kVendorId, static_cast<std::uint16_t>(model), 0,
+                                          sim::singleInterface());
+    unit_ = std::make_unique<sim::CsrDfuUnit>(device, static_cast<std::uint16_t>(model), firmwareId,
+                                              rig_.timing);
+    unit_->csr.store[0x02A3] = {static_cast<std::uint16_t>(model)};
+    unit_->csr.store[0x02A4] = {static_cast<std::uint16_t>(major * 10 + minor), 0};
+    return *unit_;
+  }
+
+  std::filesystem::path write(const std::string& name, const sim::Bytes& bytes) {
+    const std::filesystem::path path = dir_.path() / name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+
+  sim::TempDir dir_;
+  std::unique_ptr<sim::CsrDfuUnit> unit_;
+};
+
+// The language chosen for the firmware reaches every run; the image's name on the server only a
+// restore that downloaded it (a resumed restore flashes the kept file under the model's name).
+TEST_F(PageFlash, TheRunSetupComesFromThePageAndTheController) {
+  auto& controller = recognized(0x3110, -1, 3, 1);
+  controller.firmwareUpdate();
+  auto& update = updatePage();
+  finishListRead(update);
+  update.setFirmwareFile(QStringLiteral("/tmp/a b/unit.img"));
+  controller.setStrLanguageFirmware(QStringLiteral("German"));
+  update.setFileNameLatestVersion(QStringLiteral("WEMBLOR-v3.2-German.img"));
+  update_worker::RunSetup setup = app::pageRunSetup(update);
+  EXPECT_EQ(setup.model, 0x3110);
+  EXPECT_EQ(setup.mode, 5);
+  EXPECT_EQ(setup.usbStatus, 0x3110);
+  EXPECT_EQ(setup.firmwareFile, "/tmp/a b/unit.img");
+  EXPECT_EQ(setup.backupFile, app::UpdateViewController::settingsBackupPath(0x3110).toStdString());
+  EXPECT_EQ(setup.record.deviceVersionMinor(), 1);
+  EXPECT_EQ(setup.languageFirmware, "German");
+  EXPECT_EQ(setup.serverFileName, "");
+  EXPECT_FALSE(setup.resumed);
+
+  controller.firmwareRestore();
+  auto& restore = restorePage();
+  restore.joinListWorker();
+  restore.timerMethodUpdate();
+  restore.setFileNameLatestVersion(QStringLiteral("WEMBLOR-v3.1-French.img"));
+  setup = app::pageRunSetup(restore);
+  EXPECT_EQ(setup.mode, 6);
+  EXPECT_EQ(setup.serverFileName, "WEMBLOR-v3.1-French.img");
+
+  controller.setStrRestartDFUFirmwareFile(app::UpdateViewController::restoreImagePath(0x3110));
+  setup = app::pageRunSetup(restore);
+  EXPECT_TRUE(setup.resumed);
+  EXPECT_EQ(setup.serverFileName, "");
+}
+
+TEST_F(PageFlash, BrowseAndUpdateFlashTheUnitAndHandItToRecognition) {
+  sim::CsrDfuUnit& unit = addUnit(0x5020, 0xD020, 4, 1);
+  const sim::Bytes file =
+      sim::buildDfuFile({.productName = "TAZUMS#5020", .body = sim::patternBytes(3'000, 5)});
+  const sim::Bytes payload(file.begin(), file.end() - 16);
+  chosenFile_ = QString::fromStdString(write("unit.dfu", file).string());
+
+  auto& controller = recognized(0x5020, -1, 4, 1);
+  app::UpdatePageServices services = countingServices();
+  services.updateWorker = app::runPageUpdateWorker;
+  updatePage().setServices(services);
+  controller.firmwareUpdate();
+  auto& page = updatePage();
+  finishListRead(page);
+  page.btnBrowse->click();
+  page.btnUpdate->click();
+  ASSERT_TRUE(finishTimer(page));
+
+  EXPECT_EQ(unit.dfu.image, payload);
+  EXPECT_EQ(page.updateProcessed(), 100);
+  EXPECT_EQ(page.updateStatusIn(0),
+            QString::fromStdString(*ui_text::vexa_status_success_usb_in(5, 0x5020, 0)));
+  EXPECT_EQ(controller.messageBoxText(),
+            QString::fromUtf8(ui_text::stringMessageReconfigure(0).data()));
+  const auto backup = device_data::readDeviceDataArchive(
+      app::UpdateViewController::settingsBackupPath(0x5020).toStdString());
+  ASSERT_TRUE(backup.ok());
+  EXPECT_EQ(backup.record->deviceRecognized(), 0x5020);
+  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_EQ(controller.deviceRecognitionViewController()->callerMode(), 5);
+  EXPECT_TRUE(finishRecognition());
+}
+
+}  // namespace
+}  // namespace app_test
