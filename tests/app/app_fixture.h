@@ -215,8 +215,10 @@ class ShellTest : public testing::Test {
     while (page.timerRunning() && elapsed.elapsed() < kRecognitionBoundMs) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    QCoreApplication::processEvents();  // queued message-box work
-    return !page.timerRunning();
+    const bool stopped = !page.timerRunning();
+    // Queued message-box work; it may already start the next page's timer.
+    QCoreApplication::processEvents();
+    return stopped;
   }
 
   // The page view shown in the detail box.

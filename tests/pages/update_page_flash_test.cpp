@@ -118,8 +118,11 @@ TEST_F(PageFlash, BrowseAndUpdateFlashTheUnitAndHandItToRecognition) {
       app::UpdateViewController::settingsBackupPath(0x5020).toStdString());
   ASSERT_TRUE(backup.ok());
   EXPECT_EQ(backup.record->deviceRecognized(), 0x5020);
-  EXPECT_EQ(controller.mode(), 4);
-  EXPECT_EQ(controller.deviceRecognitionViewController()->callerMode(), 5);
+  // Recognition reads the unit again for this page (and may already have handed it back).
+  auto* recognition = controller.deviceRecognitionViewController();
+  EXPECT_EQ(recognition->recognitionsStarted(), 1);
+  EXPECT_EQ(recognition->callerMode(), 5);
+  EXPECT_EQ(recognition->lastInfo(), nullptr);
   EXPECT_TRUE(finishRecognition());
 }
 

@@ -179,6 +179,8 @@ class UpdateViewController : public DetailViewController {
   void setDataToUnarchive(RecognitionInfo data);
   // The speed-dial tab of the backup summary.
   void speedDialDataShow();
+  // The no-backup text over the first summary row's name and value.
+  void displayNOBackupFirmware();
   // Shows the restore settings table when a restore is possible.
   void restoreTableViewHiddenWithRestorePossible();
   // Fills the restore settings table from the backup.
