@@ -7,6 +7,7 @@
 #include "pages/update/update_view_controller.h"
 
 #include "device_data/device_archive.h"
+#include "net/http_fixture.h"
 #include "sim/csr_dfu_unit.h"
 #include "sim/firmware_builders.h"
 #include "sim/temp_dir.h"
@@ -40,6 +41,24 @@ class PageFlash : public UpdatePage {
     unit_->csr.store[0x02A3] = {static_cast<std::uint16_t>(model)};
     unit_->csr.store[0x02A4] = {static_cast<std::uint16_t>(major * 10 + minor), 0};
     return *unit_;
+  }
+
+  // Page services that run the real update worker; the page timer ticks only when the test says
+  // (endRun), so that the page can be looked at before recognition takes the unit over.
+  app::UpdatePageServices workerServices() {
+    app::UpdatePageServices services = countingServices();
+    services.updateWorker = app::runPageUpdateWorker;
+    services.timerInterval = std::chrono::hours(1);
+    return services;
+  }
+
+  // Handles events until the update worker has finished, then gives the page timer the tick that
+  // ends the run. False when the worker did not finish.
+  static bool endRun(UpdateViewController& page) {
+    const bool finished = net_test::waitUntil([&] { return page.updateFinished(); },
+                                              std::chrono::milliseconds(kRecognitionBoundMs));
+    page.timerMethodUpdate();
+    return finished && !page.timerRunning();
   }
 
   std::filesystem::path write(const std::string& name, const sim::Bytes& bytes) {
@@ -98,15 +117,13 @@ TEST_F(PageFlash, BrowseAndUpdateFlashTheUnitAndHandItToRecognition) {
   chosenFile_ = QString::fromStdString(write("unit.dfu", file).string());
 
   auto& controller = recognized(0x5020, -1, 4, 1);
-  app::UpdatePageServices services = countingServices();
-  services.updateWorker = app::runPageUpdateWorker;
-  updatePage().setServices(services);
+  updatePage().setServices(workerServices());
   controller.firmwareUpdate();
   auto& page = updatePage();
   finishListRead(page);
   page.btnBrowse->click();
   page.btnUpdate->click();
-  ASSERT_TRUE(finishTimer(page));
+  ASSERT_TRUE(endRun(page));
 
   EXPECT_EQ(unit.dfu.image, payload);
   EXPECT_EQ(page.updateProcessed(), 100);
@@ -118,7 +135,8 @@ TEST_F(PageFlash, BrowseAndUpdateFlashTheUnitAndHandItToRecognition) {
       app::UpdateViewController::settingsBackupPath(0x5020).toStdString());
   ASSERT_TRUE(backup.ok());
   EXPECT_EQ(backup.record->deviceRecognized(), 0x5020);
-  // Recognition reads the unit again for this page (and may already have handed it back).
+  // Recognition reads the unit again for this page.
+  EXPECT_EQ(controller.mode(), 4);
   auto* recognition = controller.deviceRecognitionViewController();
   EXPECT_EQ(recognition->recognitionsStarted(), 1);
   EXPECT_EQ(recognition->callerMode(), 5);
