@@ -165,11 +165,14 @@ class ShellTest : public testing::Test {
     controller_->deviceSettingsSpeedDialViewController()->setPollInterval(kPollInterval);
     return *controller_;
   }
-  // Creates and starts the controller as the application does.
+  // Creates and starts the controller as the application does, with `adjustServices_` applied.
   app::ZADIDivezidizAzerideAppController& startController() {
-    makeController().initializeObject();
+    makeController(adjustServices_).initializeObject();
     return *controller_;
   }
+
+  // Replaces some of the fake services of the controllers that startController makes.
+  std::function<void(app::AppServices&)> adjustServices_;
 
   static void writeArchive(const device_data::KeyedArchive& archive) {
     QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());

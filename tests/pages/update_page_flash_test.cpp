@@ -7,16 +7,20 @@
 #include "pages/update/update_view_controller.h"
 
 #include "device_data/device_archive.h"
+#include "device_data/setting_words.h"
 #include "net/http_fixture.h"
 #include "sim/csr_dfu_unit.h"
 #include "sim/firmware_builders.h"
 #include "sim/temp_dir.h"
+#include "sim/unit_words.h"
 #include "text/status_texts.h"
 #include "text/update_texts.h"
 
 #include <edition.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include <fstream>
@@ -142,6 +146,61 @@ TEST_F(PageFlash, BrowseAndUpdateFlashTheUnitAndHandItToRecognition) {
   EXPECT_EQ(recognition->callerMode(), 5);
   EXPECT_EQ(recognition->lastInfo(), nullptr);
   EXPECT_TRUE(finishRecognition());
+}
+
+// A whole restore: the backed-up firmware is listed, downloaded into the archive folder and
+// flashed without writing a new backup; recognition then writes the backup's settings into the
+// unit.
+TEST_F(PageFlash, ARestoreFlashesTheListedFirmwareAndWritesTheBackupIntoTheUnit) {
+  net_test::HttpFixture server;
+  adjustServices_ = [&server](app::AppServices& services) { services.server.base = server.base(); };
+  const sim::Bytes file =
+      sim::buildDfuFile({.productName = "TAZUMS#5020", .body = sim::patternBytes(4'000, 9)});
+  const sim::Bytes payload(file.begin(), file.end() - 16);
+  server.serve(QStringLiteral("Revisions"),
+               net_test::HttpRoute::ok("TAZUMS:v4.1:TAZUMS-v4.1.img\r\n"
+                                       "TAZUMS:v4.2:TAZUMS-v4.2.img\r\n"));
+  server.serve(QStringLiteral("TAZUMS-v4.2.img"),
+               net_test::HttpRoute::ok(QByteArray(reinterpret_cast<const char*>(file.data()),
+                                                  static_cast<qsizetype>(file.size()))));
+
+  sim::CsrDfuUnit& unit = addUnit(0x5020, 0xD020, 4, 3);
+  sim::setCsrIdentity(unit.csr, 0x5020, 4, 3, "Helmet", {0, 2, 0x5B, 0x11, 0x22, 0x33});
+  unit.csr.store[0x028E] = {0, 0};
+  auto backup = backupOf(0x5020, 4, 2);
+  backup.setHandsfreeVOX(1);
+  backup.setIntercomVOX(1);
+  const unsigned settingsWord = device_data::getSettings40(backup);
+  ASSERT_NE(settingsWord, 0u);
+  writeBackup(0x5020, backup);
+  const QString backupFile = UpdateViewController::settingsBackupPath(0x5020);
+  const QDateTime backupWritten = QFileInfo(backupFile).lastModified();
+
+  auto& controller = recognized(0x5020, -1, 4, 3);
+  app::UpdatePageServices services = workerServices();
+  services.fetchList = {};  // from the server
+  restorePage().setServices(services);
+  controller.firmwareRestore();
+  auto& page = restorePage();
+  ASSERT_TRUE(net_test::waitUntil([&] { return page.updateFinished(); }));
+  page.timerMethodUpdate();  // the end of the list read
+  ASSERT_TRUE(page.btnRestore->isEnabled());
+
+  page.btnRestore->click();
+  ASSERT_TRUE(net_test::waitUntil([&] { return page.state() == app::kStateRestoring; }));
+  ASSERT_TRUE(endRun(page));
+  EXPECT_EQ(server.requestCount(QStringLiteral("TAZUMS-v4.2.img")), 1);
+  EXPECT_EQ(unit.dfu.image, payload);
+  EXPECT_EQ(page.updateStatusIn(0), QStringLiteral("Firmware restored successfully"));
+  EXPECT_EQ(controller.window().tfStatus->text(), QStringLiteral("Firmware restored successfully"));
+  EXPECT_EQ(QFileInfo(backupFile).lastModified(), backupWritten);  // no new backup
+  EXPECT_EQ(controller.mode(), 4);
+  auto* recognition = controller.deviceRecognitionViewController();
+  EXPECT_EQ(recognition->callerMode(), 6);
+  ASSERT_NE(recognition->lastInfo(), nullptr);
+  EXPECT_EQ(recognition->lastInfo()->handsfreeVOX(), 1);
+  ASSERT_TRUE(finishRecognition());
+  EXPECT_EQ(unit.csr.store[0x028E].at(0), settingsWord);
 }
 
 }  // namespace

@@ -317,7 +317,8 @@ TEST_F(UpdatePage, NewUpdateSheetShowsBothVersionsAndYesDownloads) {
     EXPECT_FALSE(page.sheetNewUpdateFound->isVisible());
     ASSERT_FALSE(log_.proposedSaveNames.empty());
     EXPECT_EQ(log_.proposedSaveNames.back(), QStringLiteral("new.img"));
-    EXPECT_TRUE(page.newUpdateFound());  // the download it starts goes on to the update
+    // The chooser was cancelled: no update is left pending for a later download.
+    EXPECT_FALSE(page.newUpdateFound());
   }
 }
 

@@ -9,8 +9,6 @@ namespace app {
 
 UpdatePageServices UpdatePageServices::system() {
   UpdatePageServices services;
-  // The server lists come with the firmware-list reader; until then no data comes back.
-  services.fetchList = [](const QString&) { return std::optional<QByteArray>(); };
   services.updateWorker = [](UpdateViewController& page) { runPageUpdateWorker(page); };
   services.chooseFirmwareFile = [](QWidget* parent) -> std::optional<QString> {
     const QString path = QFileDialog::getOpenFileName(parent);
