@@ -141,6 +141,12 @@ std::optional<std::vector<std::uint16_t>> HidUnit::key(std::uint8_t key) const {
   return it->second;
 }
 
+HidUnit& HidUnit::refuseKeyWrites(std::uint8_t key) {
+  Lock lock(mutex_);
+  refusedKeys_.insert(key);
+  return *this;
+}
+
 HidUnit& HidUnit::setVersion(std::array<std::uint8_t, 4> version) {
   Lock lock(mutex_);
   version_ = version;
@@ -394,6 +400,10 @@ std::optional<CommandReply> HidUnit::answerCommand(std::span<const std::uint8_t>
         break;
       }
       case 0x04: {  // key write: key, word count, words high byte first
+        if (refusedKeys_.contains(byteAt(request, 2))) {
+          reply->status = kFailed;
+          break;
+        }
         std::uint8_t count = byteAt(request, 3);
         std::vector<std::uint16_t> words;
         for (std::size_t i = 0; i < count; ++i) {

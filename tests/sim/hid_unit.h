@@ -24,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -115,6 +116,8 @@ class HidUnit {
 
   // --- state ------------------------------------------------------------------------------------
   HidUnit& setKey(std::uint8_t key, std::vector<std::uint16_t> words);
+  // Writes of `key` (command 0x04) are answered with a failure status and change nothing.
+  HidUnit& refuseKeyWrites(std::uint8_t key);
   std::optional<std::vector<std::uint16_t>> key(std::uint8_t key) const;
   HidUnit& setVersion(std::array<std::uint8_t, 4> version);     // command 0x01
   HidUnit& setAddress(std::array<std::uint8_t, 6> address);     // command 0x02
@@ -211,6 +214,7 @@ class HidUnit {
   std::uint16_t reappearProductId_ = 0;
 
   std::map<std::uint8_t, std::vector<std::uint16_t>> keys_;
+  std::set<std::uint8_t> refusedKeys_;
   std::array<std::uint8_t, 4> version_{};
   std::array<std::uint8_t, 6> address_{};
   std::map<std::uint8_t, std::uint8_t> values_;

@@ -41,7 +41,4 @@ void SettingsStandInPage::setShortcuts() {
 DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
     : SettingsStandInPage(8, 5, ui_text::kItemFmRadioSetting) {}
 
-DeviceSettingsSpeedDialViewController::DeviceSettingsSpeedDialViewController()
-    : SettingsStandInPage(9, 6, ui_text::kItemSpeedDialFirst) {}
-
 }  // namespace app

@@ -1,10 +1,10 @@
-// Stand-in FM radio and speed-dial pages on the settings frame: they keep an edited copy, ask the
-// save question when it differs from the unit's data in anything, and cannot yet write to a unit
-// (their save reports that the item could not be saved). Their own controls, rules and save
-// workers replace them.
+// Stand-in FM radio page on the settings frame: it keeps an edited copy, asks the save question
+// when it differs from the unit's data in anything, and cannot yet write to a unit (its save
+// reports that the item could not be saved). Its own controls, rules and save worker replace it.
 #pragma once
 
 #include "app/standin_view.h"
+#include "pages/settings/device_settings_speed_dial_view_controller.h"
 #include "pages/settings/device_settings_view_controller.h"
 #include "pages/settings/settings_frame.h"
 
@@ -47,18 +47,6 @@ class DeviceSettingsSecondViewController : public SettingsStandInPage {
  protected:
   Record makeDefaultData(const Record& current) const override {
     return Record::makeDefaultSecondDataWithSource(current);
-  }
-};
-
-class DeviceSettingsSpeedDialViewController : public SettingsStandInPage {
-  Q_OBJECT
-
- public:
-  DeviceSettingsSpeedDialViewController();
-
- protected:
-  Record makeDefaultData(const Record& current) const override {
-    return Record::makeDefaultSpeedDialDataWithSource(current);
   }
 };
 
