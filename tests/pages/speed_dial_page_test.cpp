@@ -93,9 +93,9 @@ struct HidFamily {
   bool checksVersion;
 };
 
-class HidFamilies : public SpeedDialPage, public testing::WithParamInterface<HidFamily> {};
+class SpeedDialHidFamilies : public SpeedDialPage, public testing::WithParamInterface<HidFamily> {};
 
-TEST_P(HidFamilies, WriteEveryEntryOneCharacterPerWordAndHandOverToRecognition) {
+TEST_P(SpeedDialHidFamilies, WriteEveryEntryOneCharacterPerWordAndHandOverToRecognition) {
   const HidFamily& c = GetParam();
   sim::HidUnit& unit = hidUnitOnPage(c.model, c.productId, 1, 0, {"", "0", ""});
   enter(0, QStringLiteral("+4912"));
@@ -118,20 +118,21 @@ TEST_P(HidFamilies, WriteEveryEntryOneCharacterPerWordAndHandOverToRecognition) 
 
   EXPECT_EQ(page().rcThreadSave(), 0);
   EXPECT_FALSE(controller_->statusWithWarning());
-  {
-    std::lock_guard lock(controller_->dataMutex());
-    EXPECT_EQ(controller_->data().speedDialAt(0), "+4912");
-    EXPECT_EQ(controller_->data().speedDialAt(1), "");
-  }
   // Recognition reads the unit again and comes back to this page.
   EXPECT_EQ(controller_->mode(), 4);
   EXPECT_EQ(recognitionPage().callerMode(), kSpeedDialMode);
   EXPECT_EQ(recognitionPage().recognitionsStarted(), 1);
   EXPECT_TRUE(finishRecognition());
+  // ... which reads back what was written.
+  EXPECT_EQ(controller_->mode(), kSpeedDialMode);
+  EXPECT_EQ(entryTitle(0), QStringLiteral("+4912"));
+  EXPECT_EQ(entryTitle(1), QStringLiteral("Empty"));
+  EXPECT_EQ(entryTitle(2), QStringLiteral("*#1"));
+  EXPECT_FALSE(page().btnSave()->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SpeedDialPage, HidFamilies,
+    SpeedDialPage, SpeedDialHidFamilies,
     testing::Values(HidFamily{"WordKeys", 0x3310, 0x3310, {0x5A, 0x5B, 0x5C}, true},
                     // Short-key units are written without a version check.
                     HidFamily{"ShortKeys", 0x3340, 0x3340, {0x37, 0x38, 0x39}, false}),
@@ -188,6 +189,9 @@ TEST_F(SpeedDialPage, CsrUnitGetsTwentyWordsPerEntryAndEmptyEntriesAsZeros) {
   EXPECT_EQ(rig_.bus.openHandles(), 0);
   EXPECT_EQ(recognitionPage().callerMode(), kSpeedDialMode);
   EXPECT_TRUE(finishRecognition());
+  EXPECT_EQ(controller_->mode(), kSpeedDialMode);
+  EXPECT_EQ(entryTitle(0), QStringLiteral("12345"));
+  EXPECT_EQ(entryTitle(1), QStringLiteral("Empty"));
 }
 
 // ---- Not the recognized unit
@@ -201,9 +205,9 @@ struct OtherUnit {
   const char* reason;
 };
 
-class OtherUnits : public SpeedDialPage, public testing::WithParamInterface<OtherUnit> {};
+class SpeedDialOtherUnits : public SpeedDialPage, public testing::WithParamInterface<OtherUnit> {};
 
-TEST_P(OtherUnits, DropTheEditsAndWarn) {
+TEST_P(SpeedDialOtherUnits, DropTheEditsAndWarn) {
   const OtherUnit& c = GetParam();
   c.attach(rig_);
   Record record = recognizedRecord(c.model, 1, 0);
@@ -231,7 +235,7 @@ TEST_P(OtherUnits, DropTheEditsAndWarn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SpeedDialPage, OtherUnits,
+    SpeedDialPage, SpeedDialOtherUnits,
     testing::Values(
         // Firmware changed since recognition.
         OtherUnit{"OtherVersion", 0x3310,
@@ -326,7 +330,7 @@ TEST_F(SpeedDialPage, LabelsShowTheEntryNumbersOrTheirShortcuts) {
   hidUnitOnPage(0x3310, 0x3310, 1, 0, {"", "", ""});
   EXPECT_EQ(page().lblSpeedDial(0)->text(), QStringLiteral("Speed Dial 1"));
   EXPECT_EQ(page().lblSpeedDial(2)->text(), QStringLiteral("Speed Dial 3"));
-  EXPECT_EQ(page().btnSave()->text(), QStringLiteral("Save"));
+  EXPECT_EQ(page().btnSave()->text(), QStringLiteral("SAVE"));
 
   controller_->setShowShortcuts(true);
   page().setControls();

@@ -132,7 +132,9 @@ TEST(SpeedDialSaveWorker, TwoModuleUnitChecksBothModulesAndSendsEmptyEntriesWith
     EXPECT_EQ(hidCommands(first), written);
     EXPECT_EQ(second.commandsReceived(),
               c.secondOpen ? std::vector<std::uint8_t>{0x01} : std::vector<std::uint8_t>{});
-    if (c.secondOpen) EXPECT_EQ(first.key(0x5B), std::vector<std::uint16_t>{});
+    if (c.secondOpen) {
+      EXPECT_EQ(first.key(0x5B), std::vector<std::uint16_t>{});
+    }
     EXPECT_EQ(rig.hid.openHandleCount(), 0u);
   }
 }

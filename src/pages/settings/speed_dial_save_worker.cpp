@@ -34,7 +34,7 @@ constexpr std::array<std::uint16_t, kSpeedDialEntries> kPsKeys{0x2280, 0x2281, 0
 
 // ---- Model lists -------------------------------------------------------------------------------
 
-constexpr std::uint16_t kTwoModule[] = {0x2030, 0x4210, 0x4310, 0x4330, 0x4410,
+constexpr std::uint16_t kTwoModuleModels[] = {0x2030, 0x4210, 0x4310, 0x4330, 0x4410,
                                         0x4430, 0x4510, 0x4530, 0x4610};
 constexpr std::uint16_t kTextCommandModels[] = {0x6800};
 constexpr std::uint16_t kShortKeysQueried[] = {0x6500, 0x6510};
@@ -61,7 +61,7 @@ using enum SpeedDialCheck;
 
 // In the order the models are looked up.
 constexpr SpeedDialRoute kRoutes[] = {
-    {kTwoModule, kHidKeys, kTwoModule, false, false, kWordKeys, 0},
+    {kTwoModuleModels, kHidKeys, kTwoModule, false, false, kWordKeys, 0},
     {kTextCommandModels, kTextCommand, kNone, true, false, kTextCommandKeys, 0},
     {kShortKeysQueried, kHidKeys, kNone, true, true, kShortKeyList, 1},
     {kShortKeys, kHidKeys, kNone, true, false, kShortKeyList, 1},
