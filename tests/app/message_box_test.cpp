@@ -281,6 +281,7 @@ TEST_F(MessageBox, SavePromptsSaveOrDiscardAndMoveOn) {
       ASSERT_EQ(controller.mode(), pageMode);
       auto* page = static_cast<app::SettingsFrame*>(controller.currentDetailViewController());
       page->dataCurrent().setBasicSetting20At(0, 0x55);
+      page->dataCurrent().setSpeedDialAt(0, std::string("5"));  // what the speed-dial page saves
       controller.firmwareRestore();
       ASSERT_EQ(controller.messageBoxStatus(), pageMode - 3);
       ASSERT_EQ(controller.mode(), pageMode);
