@@ -47,7 +47,7 @@ class BasicSettingsSave : public SettingsPageTest {
     rig_.forbidDeviceCalls(std::this_thread::get_id());
     basicPage().btnSave()->click();
     EXPECT_TRUE(controller_->onProcessing());
-    EXPECT_EQ(basicPage().rcThreadSave(), -1);
+    EXPECT_TRUE(basicPage().timerRunning());  // the worker itself may already be done
     EXPECT_TRUE(finishSave(basicPage()));
     rig_.forbidDeviceCalls({});
     EXPECT_TRUE(rig_.forbiddenCalls().empty());
@@ -73,7 +73,7 @@ class CsrChanges : public BasicSettingsSave, public testing::WithParamInterface<
 TEST_P(CsrChanges, WriteOnlyTheirKeyAndHandOverToRecognition) {
   const CsrChange& c = GetParam();
   sim::CsrDevice& unit = csrUnit(c.model, c.major, c.minor);
-  auto& controller = onBasicPage(c.model, c.major, c.minor, [&](Record& r) {
+  onBasicPage(c.model, c.major, c.minor, [&](Record& r) {
     device_data::setSettings40(r, c.model, 0, 0xFFFF);  // every packed setting off
     r.setEdr(c.recordedEdr);
   });
@@ -85,8 +85,7 @@ TEST_P(CsrChanges, WriteOnlyTheirKeyAndHandOverToRecognition) {
   EXPECT_EQ(psWrites(unit.unit), std::vector<KeyWords>{c.expected});
   EXPECT_EQ(rig_.bus.openHandles(), 0);
   EXPECT_EQ(basicPage().rcThreadSave(), 0);
-  // Recognition reads the unit again, for the basic page.
-  EXPECT_EQ(controller.mode(), 4);
+  // Recognition reads the unit again, for the basic page (it may already be back there).
   EXPECT_EQ(recognitionPage().callerMode(), 7);
   EXPECT_EQ(recognitionPage().recognitionsStarted(), 1);
   EXPECT_TRUE(finishRecognition());
@@ -226,7 +225,7 @@ TEST_F(BasicSettingsSave, LeavingWithEditsAndYesSavesThenRecognitionGoesOn) {
   EXPECT_TRUE(controller.onProcessing());
   EXPECT_TRUE(finishSave(basicPage()));
   EXPECT_EQ(psWrites(unit.unit), (std::vector<KeyWords>{{0x0298, {1}}}));
-  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_EQ(recognitionPage().recognitionsStarted(), 1);
   EXPECT_EQ(recognitionPage().callerMode(), 105);
 }
 

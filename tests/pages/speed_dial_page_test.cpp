@@ -3,6 +3,7 @@
 // recognition.
 #include "pages/settings_fixture.h"
 
+#include "app/main_window.h"
 #include "pages/settings/device_settings_speed_dial_view_controller.h"
 #include "sim/unit_words.h"
 #include "text/controller_texts.h"
@@ -11,7 +12,10 @@
 #include "text/status_texts.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 
 namespace app_test {
@@ -64,6 +68,7 @@ class SpeedDialPage : public SettingsPageTest {
     rig_.forbidDeviceCalls(std::this_thread::get_id());
     page().btnSave()->click();
     EXPECT_TRUE(controller_->onProcessing());
+    EXPECT_TRUE(page().timerRunning());
     EXPECT_FALSE(page().btnSpeedDial(0)->isEnabled());
     EXPECT_TRUE(finishSave(page()));
     rig_.forbidDeviceCalls({});
@@ -119,7 +124,6 @@ TEST_P(SpeedDialHidFamilies, WriteEveryEntryOneCharacterPerWordAndHandOverToReco
   EXPECT_EQ(page().rcThreadSave(), 0);
   EXPECT_FALSE(controller_->statusWithWarning());
   // Recognition reads the unit again and comes back to this page.
-  EXPECT_EQ(controller_->mode(), 4);
   EXPECT_EQ(recognitionPage().callerMode(), kSpeedDialMode);
   EXPECT_EQ(recognitionPage().recognitionsStarted(), 1);
   EXPECT_TRUE(finishRecognition());
@@ -376,6 +380,52 @@ TEST_F(SpeedDialPage, EveryActionWaitsWhileBusy) {
   page().changeToDefault();
   EXPECT_EQ(entryTitle(0), QStringLiteral("1"));
   controller_->setOnProcessing(false);
+}
+
+// ---- Screenshots
+// ---------------------------------------------------------------------------------
+
+// The page and its edit sheet, for checking by eye that no text is cut or overlapping. Written
+// only when ODM_SCREENSHOT_DIR names a folder:
+// ODM_SCREENSHOT_DIR=/tmp/shots ./build/tests/pages_tests --gtest_filter='*SpeedDialScreens*'
+class SpeedDialScreens : public SpeedDialPage {
+ protected:
+  void SetUp() override {
+    SpeedDialPage::SetUp();
+    folder_ = qEnvironmentVariable("ODM_SCREENSHOT_DIR");
+    if (folder_.isEmpty()) GTEST_SKIP() << "ODM_SCREENSHOT_DIR not set";
+    QDir().mkpath(folder_);
+  }
+
+  QString folder_;
+};
+
+TEST_F(SpeedDialScreens, PageAndEditSheet) {
+  for (const auto& [language, tag] : {std::pair{0, "en"}, std::pair{5, "ko"}}) {
+    Record record = recognizedRecord(0x3310, 1, 0);
+    record.setSpeedDialAt(0, std::string("+358401234567"));
+    record.setSpeedDialAt(2, std::string("*31#"));
+    auto& controller = onSettingsPage(kSpeedDialMode, 0x3310, 0x3310, record);
+    controller.setLanguageManager(language);
+    controller.setStatusWithDefault();
+    controller.setControls();
+    page().setControls();
+    app::MainWindow& window = controller.window();
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.grab().save(folder_ + QStringLiteral("/speed-dial-%1.png").arg(tag)));
+
+    page().btnSpeedDial(0)->click();
+    QCoreApplication::processEvents();
+    // The sheet drawn where it opens: at the top of the window, centred.
+    QPixmap shot = window.grab();
+    const QPixmap sheet = page().sheetSpeedDialEdit()->grab();
+    QPainter painter(&shot);
+    painter.drawPixmap((shot.width() - sheet.width()) / 2, 0, sheet);
+    painter.end();
+    ASSERT_TRUE(shot.save(folder_ + QStringLiteral("/speed-dial-sheet-%1.png").arg(tag)));
+    page().btnSpeedDialEditCancel()->click();
+  }
 }
 
 }  // namespace
