@@ -46,8 +46,8 @@ class BasicSettingsSave : public SettingsPageTest {
   void saveAndWait() {
     rig_.forbidDeviceCalls(std::this_thread::get_id());
     basicPage().btnSave()->click();
+    // The worker may already have ended here; the page stays busy until its result is polled.
     EXPECT_TRUE(controller_->onProcessing());
-    EXPECT_TRUE(basicPage().timerRunning());  // the worker itself may already be done
     EXPECT_TRUE(finishSave(basicPage()));
     rig_.forbidDeviceCalls({});
     EXPECT_TRUE(rig_.forbiddenCalls().empty());
@@ -73,7 +73,7 @@ class CsrChanges : public BasicSettingsSave, public testing::WithParamInterface<
 TEST_P(CsrChanges, WriteOnlyTheirKeyAndHandOverToRecognition) {
   const CsrChange& c = GetParam();
   sim::CsrDevice& unit = csrUnit(c.model, c.major, c.minor);
-  onBasicPage(c.model, c.major, c.minor, [&](Record& r) {
+  auto& controller = onBasicPage(c.model, c.major, c.minor, [&](Record& r) {
     device_data::setSettings40(r, c.model, 0, 0xFFFF);  // every packed setting off
     r.setEdr(c.recordedEdr);
   });
@@ -83,12 +83,13 @@ TEST_P(CsrChanges, WriteOnlyTheirKeyAndHandOverToRecognition) {
 
   saveAndWait();
   EXPECT_EQ(psWrites(unit.unit), std::vector<KeyWords>{c.expected});
-  EXPECT_EQ(rig_.bus.openHandles(), 0);
   EXPECT_EQ(basicPage().rcThreadSave(), 0);
-  // Recognition reads the unit again, for the basic page (it may already be back there).
+  // Recognition reads the unit again, for the basic page (it may already be under way or done).
   EXPECT_EQ(recognitionPage().callerMode(), 7);
   EXPECT_EQ(recognitionPage().recognitionsStarted(), 1);
   EXPECT_TRUE(finishRecognition());
+  EXPECT_EQ(controller.mode(), 7);
+  EXPECT_EQ(rig_.bus.openHandles(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,6 +228,8 @@ TEST_F(BasicSettingsSave, LeavingWithEditsAndYesSavesThenRecognitionGoesOn) {
   EXPECT_EQ(psWrites(unit.unit), (std::vector<KeyWords>{{0x0298, {1}}}));
   EXPECT_EQ(recognitionPage().recognitionsStarted(), 1);
   EXPECT_EQ(recognitionPage().callerMode(), 105);
+  EXPECT_TRUE(finishRecognition());
+  EXPECT_EQ(controller.mode(), 5);
 }
 
 TEST_F(BasicSettingsSave, EveryActionIsRefusedWhileBusy) {

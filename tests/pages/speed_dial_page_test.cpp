@@ -115,11 +115,13 @@ TEST_P(SpeedDialHidFamilies, WriteEveryEntryOneCharacterPerWordAndHandOverToReco
   expected.push_back({0x04, c.keys[0], {'+', '4', '9', '1', '2'}});
   expected.push_back({0x04, c.keys[1], {0}});  // an empty entry: one zero word
   expected.push_back({0x04, c.keys[2], {'*', '#', '1'}});
-  EXPECT_EQ(hidCommands(unit), expected);
+  // What the save sent comes first; the recognition that follows may already be reading.
+  std::vector<HidCommandSent> sent = hidCommands(unit);
+  sent.resize(std::min(sent.size(), expected.size()));
+  EXPECT_EQ(sent, expected);
   EXPECT_EQ(unit.key(c.keys[0]), sim::speedDialKeyWords("+4912"));
   EXPECT_EQ(unit.key(c.keys[1]), std::vector<std::uint16_t>{0});
   EXPECT_EQ(unit.key(c.keys[2]), sim::speedDialKeyWords("*#1"));
-  EXPECT_EQ(rig_.hid.openHandleCount(), 0u);
 
   EXPECT_EQ(page().rcThreadSave(), 0);
   EXPECT_FALSE(controller_->statusWithWarning());
@@ -133,6 +135,7 @@ TEST_P(SpeedDialHidFamilies, WriteEveryEntryOneCharacterPerWordAndHandOverToReco
   EXPECT_EQ(entryTitle(1), QStringLiteral("Empty"));
   EXPECT_EQ(entryTitle(2), QStringLiteral("*#1"));
   EXPECT_FALSE(page().btnSave()->isEnabled());
+  EXPECT_EQ(rig_.hid.openHandleCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,12 +193,12 @@ TEST_F(SpeedDialPage, CsrUnitGetsTwentyWordsPerEntryAndEmptyEntriesAsZeros) {
   EXPECT_EQ(psWrites(unit.unit), (std::vector<KeyWords>{{0x2280, twentyWords("12345")},
                                                         {0x2281, twentyWords("")},
                                                         {0x2282, twentyWords("*31#")}}));
-  EXPECT_EQ(rig_.bus.openHandles(), 0);
   EXPECT_EQ(recognitionPage().callerMode(), kSpeedDialMode);
   EXPECT_TRUE(finishRecognition());
   EXPECT_EQ(controller_->mode(), kSpeedDialMode);
   EXPECT_EQ(entryTitle(0), QStringLiteral("12345"));
   EXPECT_EQ(entryTitle(1), QStringLiteral("Empty"));
+  EXPECT_EQ(rig_.bus.openHandles(), 0);
 }
 
 // ---- Not the recognized unit

@@ -2,6 +2,7 @@
 // texts.
 #include "text/catalog.h"
 #include "text/controller_texts.h"
+#include "text/recognition_texts.h"
 #include "text/settings_texts.h"
 
 #include <gtest/gtest.h>
@@ -190,44 +191,53 @@ TEST(SettingsTitles, LanguageOutsideOneToTwelveGivesEnglishAndUnknownTitlesNothi
   }
 }
 
-// Titles that other pages show too, and the translations quoted for the tables: letter for letter.
+// Titles that other pages show too (the recognition page names a setting whose restore failed by
+// its key), and the translations quoted for the tables: letter for letter.
 TEST(SettingsTitles, TitlesSharedWithOtherPagesStandAsGiven) {
   struct Given {
     LocalizedTitle title;
     Texts texts;
+    int psKey = 0;  // the key by which the recognition page names the setting, 0 for none
   };
   const Given given[] = {
       {LocalizedTitle::kEdr,
-       {"EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR"}},
+       {"EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR", "EDR"},
+       0x00EF},
       {LocalizedTitle::kDeviceSetting,
        {"Device Setting", "param. périph.", "Geräteeinstellung", "Impost. disp.", "デバイス設定",
         "장치 설정", "Config. Dispos.", "Apparaatinstelling", "Настройки Устройства", "设备设置",
-        "Laiteasetukset", "Nastavení zařízení", "Ustawienia urządzenia"}},
+        "Laiteasetukset", "Nastavení zařízení", "Ustawienia urządzenia"},
+       0x028E},
       {LocalizedTitle::kVoxIntercom,
        {"VOX Intercom", "VOX intercom", "VOX-Sprechanlage", "VOX interfono", "VOXインターコム",
         "음성으로 인터콤 연결", "Intercomunicador VOX", "VOX-intercom", "Голосовая активация связи",
-        "声控对讲", "Laiteyhteyden ääniohjaus", "HLASOVÝ interkom", "Interkom VOX"}},
+        "声控对讲", "Laiteyhteyden ääniohjaus", "HLASOVÝ interkom", "Interkom VOX"},
+       0x0298},
       {LocalizedTitle::kVoxPhone,
        {"VOX Phone", "VOX téléphone", "VOX-Telefon", "VOX telefono", "VOX電話", "음성으로 전화받기",
         "Teléfono VOX", "VOX-telefoon", "Голосовая активация телефона", "声控手机",
-        "Matkapuhelimen ääniohjaus", "HLASOVÝ telefon", "Telefon VOX"}},
+        "Matkapuhelimen ääniohjaus", "HLASOVÝ telefon", "Telefon VOX"},
+       0x0299},
       {LocalizedTitle::kFmRadioSetting,
        {"FM Radio Setting", "Param. radio FM", "FM-Radio-Einstellung", "Impost. Radio FM",
         "FMラジオ設定", "FM 라디오 설정", "Config. Radio FM", "Instelling van FM-radio",
         "Настройки Радио", "FM 广播设置", "Radioasetukset", "Nastavení FM rádia",
-        "Ustawienia radia FM"}},
+        "Ustawienia radia FM"},
+       0x029F},
       {LocalizedTitle::kAudioChannelTimeout,
        {"Audio Channel Timeout", "Expiration du Canal Audio", "Audiokanal Time-out",
         "Timeout Canale Audio", "オーディオチャネルタイムアウト", "오디오 채널 시간초과",
         "Caduc. canal de audio", "Audiokanaal-time-out", "Задержка Звукового Канала",
         "音频通道超时", "Äänikanavan aikakatkaisu", "Prodleva zvukového kanálu",
-        "Limit czasu kanału audio"}},
+        "Limit czasu kanału audio"},
+       0x02AA},
       {LocalizedTitle::kRadioTransmitGain,
        {"Radio Transmit Gain", "Gain de Transmission Radio", "Radio-Übertragungsr.",
         "Guad. Trasm. Radio", "無線送信ゲイン", "라디오 전송 게인", "Gan. transm. radio",
         "Radiosignaalversterking", "Уровень Радиопередачи", "无线电传输增益",
         "Radioyhteyden herkkyyssäätö", "Zesílení rádiového vysílání",
-        "Wzmocnienie sygnału radiowego"}},
+        "Wzmocnienie sygnału radiowego"},
+       0x02AC},
       // The FM radio page's labels and the empty preset or speed-dial entry.
       {LocalizedTitle::kRegion,
        {"Region", "Région", "Region", "Area", "地域", "지역", "Región", "Regio", "Регион", "区域",
@@ -258,6 +268,11 @@ TEST(SettingsTitles, TitlesSharedWithOtherPagesStandAsGiven) {
     for (int language = 0; language < kLanguageCount; ++language) {
       EXPECT_EQ(localizedTitle(g.title, language), g.texts[static_cast<std::size_t>(language)])
           << g.texts[kEnglish] << " in language " << language;
+      if (g.psKey != 0) {
+        EXPECT_EQ(settingTitleForPsKey(g.psKey, language),
+                  g.texts[static_cast<std::size_t>(language)])
+            << std::hex << g.psKey;
+      }
     }
   }
   EXPECT_EQ(localizedTitle(LocalizedTitle::kOff, kFrench), "Arrêt");
