@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "pages/update/update_view_controller.h"
 #include "pages/recognition/device_recognition_view_controller.h"
+#include "pages/settings/device_settings_second_view_controller.h"
 #include "pages/settings/settings_stand_in.h"
 #include "sim/device_rig.h"
 

@@ -134,6 +134,12 @@ HidUnit& HidUnit::setKey(std::uint8_t key, std::vector<std::uint16_t> words) {
   return *this;
 }
 
+HidUnit& HidUnit::setKeyLength(std::uint8_t key, std::size_t words) {
+  Lock lock(mutex_);
+  keyLengths_[key] = words;
+  return *this;
+}
+
 std::optional<std::vector<std::uint16_t>> HidUnit::key(std::uint8_t key) const {
   Lock lock(mutex_);
   auto it = keys_.find(key);
@@ -405,6 +411,11 @@ std::optional<CommandReply> HidUnit::answerCommand(std::span<const std::uint8_t>
           break;
         }
         std::uint8_t count = byteAt(request, 3);
+        if (auto length = keyLengths_.find(byteAt(request, 2));
+            length != keyLengths_.end() && length->second != count) {
+          reply->status = kFailed;
+          break;
+        }
         std::vector<std::uint16_t> words;
         for (std::size_t i = 0; i < count; ++i) {
           words.push_back(static_cast<std::uint16_t>(byteAt(request, 4 + 2 * i) << 8 |

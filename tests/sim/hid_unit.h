@@ -118,6 +118,9 @@ class HidUnit {
   HidUnit& setKey(std::uint8_t key, std::vector<std::uint16_t> words);
   // Writes of `key` (command 0x04) are answered with a failure status and change nothing.
   HidUnit& refuseKeyWrites(std::uint8_t key);
+  // A key the unit keeps in one length only (an FM block: 15 words, 11 on the six-preset units):
+  // a write (0x04) of another word count is refused and changes nothing.
+  HidUnit& setKeyLength(std::uint8_t key, std::size_t words);
   std::optional<std::vector<std::uint16_t>> key(std::uint8_t key) const;
   HidUnit& setVersion(std::array<std::uint8_t, 4> version);     // command 0x01
   HidUnit& setAddress(std::array<std::uint8_t, 6> address);     // command 0x02
@@ -215,6 +218,7 @@ class HidUnit {
 
   std::map<std::uint8_t, std::vector<std::uint16_t>> keys_;
   std::set<std::uint8_t> refusedKeys_;
+  std::map<std::uint8_t, std::size_t> keyLengths_;
   std::array<std::uint8_t, 4> version_{};
   std::array<std::uint8_t, 6> address_{};
   std::map<std::uint8_t, std::uint8_t> values_;

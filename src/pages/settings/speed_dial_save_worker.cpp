@@ -2,40 +2,29 @@
 
 #include "device_data/speed_dial.h"
 #include "device_data/utf8.h"
-#include "device_data/versions.h"
 #include "device_link/bccmd.h"
 #include "device_link/hid_setting_keys.h"
-#include "device_link/log_sink.h"
-#include "device_link/usb_units.h"
-#include "pages/recognition/hid_commands.h"
 #include "pages/settings/firmware_range.h"
+#include "pages/settings/save_checks.h"
 
+#include <algorithm>
 #include <string>
 
 namespace settings {
 
 namespace {
 
-constexpr int kFirstSlot = 0;
-constexpr int kSecondSlot = 1;
-constexpr std::uint8_t kCommandVersion = 0x01;
-constexpr std::uint8_t kCommandValueQuery = 0x12;
 constexpr std::uint8_t kTextCommandWrite = 0x04;
 constexpr std::size_t kTextFieldStart = 4;
 // The text field ends the frame and always keeps one byte for the terminating zero.
 constexpr std::size_t kTextFieldBytes = std::tuple_size_v<device_link::HidQueryFrame> - 4;
 constexpr std::size_t kTextMaxBytes = kTextFieldBytes - 1;
-constexpr int kUsbOpenBudget = 5;
-constexpr int kUsbOpenMode = 0;
-constexpr int kFirmwareManagementProductId = 0x8000;
-// The model a CSR unit counts as when its model key cannot be read.
-constexpr int kCsrFallbackModel = 0x4D10;
 constexpr std::array<std::uint16_t, kSpeedDialEntries> kPsKeys{0x2280, 0x2281, 0x2282};
 
 // ---- Model lists -------------------------------------------------------------------------------
 
 constexpr std::uint16_t kTwoModuleModels[] = {0x2030, 0x4210, 0x4310, 0x4330, 0x4410,
-                                        0x4430, 0x4510, 0x4530, 0x4610};
+                                              0x4430, 0x4510, 0x4530, 0x4610};
 constexpr std::uint16_t kTextCommandModels[] = {0x6800};
 constexpr std::uint16_t kShortKeysQueried[] = {0x6500, 0x6510};
 constexpr std::uint16_t kShortKeys[] = {0x3150, 0x3340, 0x4D06, 0x4D16, 0x4D86, 0x5590,
@@ -57,11 +46,11 @@ constexpr std::array<std::uint8_t, kSpeedDialEntries> kShortKeyList{0x37, 0x38, 
 constexpr std::array<std::uint8_t, kSpeedDialEntries> kTextCommandKeys{0x05, 0x06, 0x07};
 
 using enum SpeedDialPath;
-using enum SpeedDialCheck;
+using enum ModuleCheck;
 
 // In the order the models are looked up.
 constexpr SpeedDialRoute kRoutes[] = {
-    {kTwoModuleModels, kHidKeys, kTwoModule, false, false, kWordKeys, 0},
+    {kTwoModuleModels, kHidKeys, kSecondThird, false, false, kWordKeys, 0},
     {kTextCommandModels, kTextCommand, kNone, true, false, kTextCommandKeys, 0},
     {kShortKeysQueried, kHidKeys, kNone, true, true, kShortKeyList, 1},
     {kShortKeys, kHidKeys, kNone, true, false, kShortKeyList, 1},
@@ -71,72 +60,6 @@ constexpr SpeedDialRoute kRoutes[] = {
 constexpr SpeedDialRoute kUsbRoute{{}, kUsb, kNone, false, false, {}, 0};
 
 // ---- HID ---------------------------------------------------------------------------------------
-
-struct Version {
-  int major = 1;
-  int minor = 0;
-  int secondaryType = 0;
-  int secondary = 0;
-};
-
-// The version a unit answers on `slot`; 1.0 with type 0 and secondary 0 when it does not answer.
-Version readVersion(int slot) {
-  device_link::HidReply reply{};
-  if (!recognition::hidCommand(slot, kCommandVersion, 0, reply)) return {};
-  return {reply[3], reply[4], reply[5], reply[6]};
-}
-
-bool answers(int slot, int major, int minor, int secondaryType, int secondary) {
-  const Version read = readVersion(slot);
-  return device_data::compareVersionMajor(read.major, read.minor, read.secondaryType,
-                                          read.secondary, major, minor, secondaryType,
-                                          secondary) == 0;
-}
-
-bool answersMain(int slot, const Record& r) {
-  return answers(slot, r.deviceVersionMajor(), r.deviceVersionMinor(),
-                 r.deviceSecondaryVersionType(), r.deviceSecondaryVersion());
-}
-
-bool answersSecond(int slot, const Record& r) {
-  return answers(slot, r.deviceVersionMajor01(), r.deviceVersionMinor01(),
-                 r.deviceSecondaryVersionType01(), r.deviceSecondaryVersion01());
-}
-
-bool answersThird(int slot, const Record& r) {
-  return answers(slot, r.deviceVersionMajor02(), r.deviceVersionMinor02(),
-                 r.deviceSecondaryVersionType02(), r.deviceSecondaryVersion02());
-}
-
-// The attached unit is the recognized one: the product id recorded and the versions the route
-// compares. Both modules of a two-module unit answer before either is written.
-bool isRecognizedUnit(const SpeedDialRoute& route, const SpeedDialSaveRequest& request) {
-  int productId = 0;
-  std::string message;
-  if (device_link::DeviceHidOpen(productId, message) != 0 || productId != request.usbStatus) {
-    return false;
-  }
-  switch (route.check) {
-    case kNone:
-      return true;
-    case kMain:
-      return answersMain(kFirstSlot, request.reference);
-    case kSecond:
-      return answersSecond(kFirstSlot, request.reference);
-    case kTwoModule:
-      return answersSecond(kFirstSlot, request.reference) &&
-             answersThird(kSecondSlot, request.reference);
-  }
-  return false;
-}
-
-// The value query (command 0x12) answers 0 when the unit takes the numbers.
-bool valueQueryAllows() {
-  device_link::HidReply reply{};
-  if (!recognition::hidCommand(kFirstSlot, kCommandValueQuery, 0, reply)) return false;
-  device_link::logOut(recognition::workerLog(), "rV = [%d]", reply[3]);
-  return reply[3] == 0;
-}
 
 // Every entry is sent whatever became of the one before; any failure fails the save.
 int writeKeys(const SpeedDialRoute& route, const SpeedDialSaveRequest& request) {
@@ -165,44 +88,27 @@ int writeTexts(const SpeedDialRoute& route, const SpeedDialSaveRequest& request)
 }
 
 int saveOverHid(const SpeedDialRoute& route, const SpeedDialSaveRequest& request) {
+  const HidSlotsGuard slots;
   if (route.closeFirst) device_link::DeviceHidCloseAll();
-  if (!isRecognizedUnit(route, request)) return kSpeedDialNotRecognizedUnit;
+  // Both modules of a two-module unit answer before either is written.
+  if (!openRecognizedHidUnit(request.usbStatus) ||
+      !answersRecordedVersions(route.check, request.reference)) {
+    return kSpeedDialNotRecognizedUnit;
+  }
   if (route.valueQuery && !valueQueryAllows()) return kSpeedDialNotSaved;
   return route.path == kTextCommand ? writeTexts(route, request) : writeKeys(route, request);
 }
 
 // ---- CSR over USB ------------------------------------------------------------------------------
 
-// The selected unit is the recognized one: product id, model and main firmware.
-bool isRecognizedCsrUnit(int productId, const SpeedDialSaveRequest& request) {
-  if (productId != request.usbStatus) return false;
-  int model = device_link::DeviceUsbGetProductId();
-  if (model < 1) model = kCsrFallbackModel;
-  if (model != request.reference.deviceRecognized()) return false;
-  std::int32_t major = 0;
-  std::int32_t minor = 0;
-  std::int32_t secondaryType = 0;
-  std::int32_t secondary = 0;
-  device_link::DeviceUsbGetVersion(model, major, minor, secondaryType, secondary);
-  return request.reference.compareVersionWithVersionMajor(major, minor, secondaryType, secondary) ==
-         0;
-}
-
-int writeCsrUnits(const SpeedDialSaveRequest& request,
-                  const device_link::UsbProductIds& productIds) {
-  const int count = std::min(device_link::DeviceUsbCount(), static_cast<int>(productIds.size()));
-  // No unit to write is no save.
-  if (count < 1) return kSpeedDialNotRecognizedUnit;
-  // Every unit is checked before the first is written, so a second unit that is not the
-  // recognized one leaves the first untouched.
-  for (int i = 0; i < count; ++i) {
-    device_link::DeviceUsbSelect(i);
-    if (!isRecognizedCsrUnit(productIds[static_cast<std::size_t>(i)], request)) {
-      return kSpeedDialNotRecognizedUnit;
-    }
+// Every unit (both interfaces of a two-interface unit) is checked before the first is written.
+int saveOverUsb(const SpeedDialSaveRequest& request) {
+  const RecognizedUsbUnits units(request.usbStatus, request.reference);
+  if (const auto failure = usbUnitsFailure(units.state(), kSpeedDialNotRecognizedUnit)) {
+    return *failure;
   }
-  for (int i = 0; i < count; ++i) {
-    device_link::DeviceUsbSelect(i);
+  for (int i = 0; i < units.count(); ++i) {
+    units.select(i);
     for (std::size_t entry = 0; entry < kSpeedDialEntries; ++entry) {
       device_data::SpeedDialWords words{};
       device_data::speedDialWordsFromText(words, request.entries[entry]);
@@ -210,25 +116,6 @@ int writeCsrUnits(const SpeedDialSaveRequest& request,
     }
   }
   return kSpeedDialSaved;
-}
-
-int saveOverUsb(const SpeedDialSaveRequest& request) {
-  device_link::UsbProductIds productIds{};
-  std::string message;
-  if (device_link::DeviceUsbOpenRetry(productIds, message, kUsbOpenBudget, kUsbOpenMode) != 0) {
-    return kSpeedDialCannotOpenUsb;
-  }
-  int result = kSpeedDialSaved;
-  if (productIds[0] >= kFirmwareManagementProductId) {
-    result = kSpeedDialFirmwareManagementMode;
-  } else if (productIds[0] <= 0) {
-    // An open that names no unit is not the recognized unit, and nothing was written.
-    result = kSpeedDialNotRecognizedUnit;
-  } else {
-    result = writeCsrUnits(request, productIds);
-  }
-  device_link::DeviceUsbCloseAll();
-  return result;
 }
 
 }  // namespace
@@ -258,10 +145,7 @@ device_link::HidQueryFrame speedDialTextFrame(std::uint8_t key, const Record::Te
 
 int saveSpeedDial(const SpeedDialSaveRequest& request) {
   const SpeedDialRoute& route = speedDialRoute(request.deviceTarget);
-  if (route.path == kUsb) return saveOverUsb(request);
-  const int result = saveOverHid(route, request);
-  device_link::DeviceHidCloseAll();
-  return result;
+  return route.path == kUsb ? saveOverUsb(request) : saveOverHid(route, request);
 }
 
 }  // namespace settings

@@ -9,6 +9,7 @@
 
 #include "device_data/device_data.h"
 #include "device_link/hid_transport.h"
+#include "pages/settings/save_checks.h"
 
 #include <array>
 #include <cstdint>
@@ -46,20 +47,12 @@ enum class SpeedDialPath : std::uint8_t {
   kUsb,          // CSR persistent-store keys
 };
 
-// Which recorded versions the attached unit must answer before anything is written.
-enum class SpeedDialCheck : std::uint8_t {
-  kNone,
-  kMain,       // slot 0 against the main module
-  kSecond,     // slot 0 against module 01
-  kTwoModule,  // slot 0 against module 01, slot 1 against module 02
-};
-
 struct SpeedDialRoute {
   std::span<const std::uint16_t> models;
   SpeedDialPath path = SpeedDialPath::kUsb;
-  SpeedDialCheck check = SpeedDialCheck::kNone;
-  bool closeFirst = false;  // every HID slot is closed before the unit is opened
-  bool valueQuery = false;  // command 0x12 must answer 0 before anything is written
+  ModuleCheck check = ModuleCheck::kNone;  // the versions the unit must answer first
+  bool closeFirst = false;                 // every HID slot is closed before the unit is opened
+  bool valueQuery = false;                 // command 0x12 must answer 0 before anything is written
   std::array<std::uint8_t, kSpeedDialEntries> keys{};
   int emptyWordCount = 0;  // words an empty entry is sent with (zeros)
 };
