@@ -2,37 +2,16 @@
 // eye that the status and the controls fit in each language. Written only when ODM_SCREENSHOT_DIR
 // names a folder: ODM_SCREENSHOT_DIR=/tmp/shots ./build/tests/pages_tests
 // --gtest_filter='*RecognitionPageScreenshots*'
-#include "app/app_fixture.h"
+#include "screenshot_fixture.h"
 
 #include "pages/recognition/device_recognition_view_controller.h"
 #include "pages/update/update_view_controller.h"
 #include "sim/unit_words.h"
 
-#include <QDir>
-#include <QPixmap>
-
 namespace app_test {
 namespace {
 
-class RecognitionPageScreenshots : public ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    folder_ = qEnvironmentVariable("ODM_SCREENSHOT_DIR");
-    if (folder_.isEmpty()) {
-      GTEST_SKIP() << "ODM_SCREENSHOT_DIR not set";
-    }
-    QDir().mkpath(folder_);
-  }
-
-  void save(const QString& name) {
-    controller_->window().show();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(controller_->window().grab().save(folder_ + QLatin1Char('/') + name));
-  }
-
-  QString folder_;
-};
+using RecognitionPageScreenshots = ScreenshotTest;
 
 // Per language: the page before Next, the page after a recognition that found no unit (it stays,
 // with the failure status), and the window after a recognition that found one (handed over to the
