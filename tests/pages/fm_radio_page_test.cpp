@@ -358,6 +358,12 @@ TEST_F(FmRadioPage, SaveIsEnabledExactlyWhileAnFmValueDiffers) {
   page().stepperFMRadioPreset(1)->up()->click();
   EXPECT_EQ(preset(1), 0);
 
+  // Opening the region menu closes the tab list.
+  controller.setListTabsOpened(true);
+  page().popUpFMRadioRegion()->showPopup();
+  EXPECT_FALSE(controller.listTabsOpened());
+  page().popUpFMRadioRegion()->hidePopup();
+
   // While busy every action is refused.
   controller.setOnProcessing(true);
   page().changeFMRadioRDS(0);
