@@ -239,6 +239,12 @@ HidUnit& HidUnit::setSilent(bool silent) {
   return *this;
 }
 
+HidUnit& HidUnit::setInputReportPollCostMs(std::uint64_t ms) {
+  Lock lock(mutex_);
+  inputReportPollCostMs_ = ms;
+  return *this;
+}
+
 HidUnit& HidUnit::failNextWrites(int count) {
   Lock lock(mutex_);
   writeFailures_ = count;
@@ -534,6 +540,7 @@ void HidUnit::queueQueryAnswer(const Bytes& answer) {
 
 int HidUnit::handleGetInputReport(std::span<std::uint8_t> data) {
   ++inputReportPolls_;
+  timing_.advance(inputReportPollCostMs_);
   if (data.empty()) return -1;
   std::uint8_t id = data[0];
   auto& queue = inputReports_[id];

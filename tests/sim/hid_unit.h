@@ -152,6 +152,8 @@ class HidUnit {
   // How every following answer is cut: exactly the plan's chunks (answer bytes the plan leaves
   // over are not sent). An empty plan sends one chunk per 60 bytes at once.
   HidUnit& setQueryChunks(std::vector<QueryChunk> plan);
+  // Time every hid_get_input_report call spends in the kernel before it returns (default 0).
+  HidUnit& setInputReportPollCostMs(std::uint64_t ms);
   // Queues a raw input report (byte 0 its id) handed out after emptyPollsBefore empty polls.
   HidUnit& queueInputReport(Bytes report, int emptyPollsBefore = 0);
 
@@ -230,6 +232,7 @@ class HidUnit {
   std::uint64_t replyDelayMs_ = 1;
   std::uint8_t replyReportId_ = 1;
   bool silent_ = false;
+  std::uint64_t inputReportPollCostMs_ = 0;
   int writeFailures_ = 0;
   int readFailures_ = 0;
   int readsBeforeFailures_ = 0;
