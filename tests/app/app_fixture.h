@@ -6,9 +6,10 @@
 #include "app/app_controller.h"
 #include "app/app_delegate.h"
 #include "app/main_window.h"
-#include "pages/update/update_view_controller.h"
 #include "pages/recognition/device_recognition_view_controller.h"
+#include "pages/settings/device_settings_second_view_controller.h"
 #include "pages/settings/settings_stand_in.h"
+#include "pages/update/update_view_controller.h"
 #include "sim/device_rig.h"
 
 #include <gtest/gtest.h>
@@ -165,11 +166,14 @@ class ShellTest : public testing::Test {
     controller_->deviceSettingsSpeedDialViewController()->setPollInterval(kPollInterval);
     return *controller_;
   }
-  // Creates and starts the controller as the application does.
+  // Creates and starts the controller as the application does, with `adjustServices_` applied.
   app::ZADIDivezidizAzerideAppController& startController() {
-    makeController().initializeObject();
+    makeController(adjustServices_).initializeObject();
     return *controller_;
   }
+
+  // Replaces some of the fake services of the controllers that startController makes.
+  std::function<void(app::AppServices&)> adjustServices_;
 
   static void writeArchive(const device_data::KeyedArchive& archive) {
     QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());

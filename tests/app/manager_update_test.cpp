@@ -163,6 +163,7 @@ TEST_F(ManagerUpdate, FailedOrUselessAnswersLeaveSelection) {
       {"only a secondary number", HttpRoute::ok(key + ":7\r\n")},
       {"file outside the base", HttpRoute::ok(key + ":v9.9:../../x.deb\r\n")},
       {"empty body", HttpRoute::ok("")},
+      {"the running version", HttpRoute::ok(key + ":v1.1:x.deb\r\n")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

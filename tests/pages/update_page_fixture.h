@@ -3,6 +3,8 @@
 #pragma once
 
 #include "../app/app_fixture.h"
+#include "app/manager_update_check.h"
+#include "net/http_fixture.h"
 
 #include "pages/update/update_view_controller.h"
 
@@ -26,6 +28,8 @@ class UpdatePage : public ShellTest {
   app::ZADIDivezidizAzerideAppController& recognized(int model, int usbStatus = -1, int major = 1,
                                                      int minor = 0) {
     auto& controller = startController();
+    // A check for a newer application against a server keeps the window busy until it ends.
+    EXPECT_TRUE(net_test::waitUntil([&] { return !controller.managerUpdateCheck().running(); }));
     controller.setDeviceTarget(model);
     controller.setUsbStatus(usbStatus < 0 ? model : usbStatus);
     controller.setRecognized(true);

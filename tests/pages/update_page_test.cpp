@@ -283,7 +283,8 @@ TEST_F(UpdatePage, NewUpdateSheetShowsBothVersionsAndYesDownloads) {
     EXPECT_FALSE(page.sheetNewUpdateFound->isVisible());
     ASSERT_FALSE(log_.proposedSaveNames.empty());
     EXPECT_EQ(log_.proposedSaveNames.back(), QStringLiteral("new.img"));
-    EXPECT_TRUE(page.newUpdateFound());  // the download it starts goes on to the update
+    // The chooser was cancelled: no update is left pending for a later download.
+    EXPECT_FALSE(page.newUpdateFound());
   }
 }
 
@@ -502,8 +503,7 @@ TEST_F(UpdatePage, EveryTextFitsInEveryLanguage) {
     }
     const QLabel* heading = restore.lblBackupFirmwareInformation;
     const int width = QFontMetrics(heading->font()).horizontalAdvance(heading->text());
-    EXPECT_LE(heading->x() + (heading->width() + width) / 2,
-              restore.popUpLanguageFirmware->x())
+    EXPECT_LE(heading->x() + (heading->width() + width) / 2, restore.popUpLanguageFirmware->x())
         << heading->text().toStdString();
   }
 }

@@ -1,10 +1,14 @@
 // Downloads of the update and restore pages: the latest firmware into a file the user names, the
-// restore image into the archive folder. Until the downloader is in place a download cannot
-// connect: it ends at once with the failure texts.
+// restore image into the archive folder. A download runs on the main thread; its bytes go to a
+// temporary file beside the target that replaces the target only when the whole 2xx body has
+// arrived. Its end hands the file to the update worker when the new-update sheet asked for it (the
+// update page) and always on the restore page.
 #include "pages/update/update_view_controller.h"
 
+#include "app/file_download.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "pages/update/firmware_lists.h"
 
 #include "text/format.h"
 #include "text/status_texts.h"
@@ -14,6 +18,20 @@
 #include <QLabel>
 
 namespace app {
+
+namespace {
+
+// The mode's processing text followed by `message`, in every UI language.
+std::function<std::string(int language)> processingTexts(int mode, int usbStatus,
+                                                         std::string_view (*message)(int)) {
+  return [=](int language) {
+    return ui_text::formatText(
+        "%@ %@", {ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
+                  message(language)});
+  };
+}
+
+}  // namespace
 
 void UpdateViewController::downloadFirmware() {
   auto& controller = *appController();
@@ -25,12 +43,14 @@ void UpdateViewController::downloadFirmware() {
     setFileNameLatestVersion(fileNameLatestVersionAt(selected));
   }
   const auto& chooseSaveFile = controller.services().chooseSaveFile;
-  if (!chooseSaveFile) {
-    return;
-  }
   const std::optional<QString> path =
-      chooseSaveFile(controller.window().tfStatus->window(), fileNameLatestVersion());
+      chooseSaveFile ? chooseSaveFile(controller.window().tfStatus->window(),
+                                      saveNameForServerFile(fileNameLatestVersion(),
+                                                            controller.deviceTarget()))
+                     : std::nullopt;
   if (!path) {
+    // Cancelled: a later download from the Download button must not start an update by itself.
+    setNewUpdateFound(false);
     return;
   }
   setLocalPathLatestVersion(*path);
@@ -38,33 +58,109 @@ void UpdateViewController::downloadFirmware() {
   controller.setOnProcessing(true);
   controller.setControls();
   setControls();
+  // Written before the download starts, so that a failure's texts replace them and not the other
+  // way round.
+  const int mode = controller.mode();
+  const int usbStatus = controller.usbStatus();
+  showDownloadTexts(
+      processingTexts(mode, usbStatus, ui_text::vexa_string_about_to_download_latest_firmware_in),
+      false);
   downloadFirmwareFromServer();
 }
 
 void UpdateViewController::downloadFirmwareFromServer() {
   auto& controller = *appController();
+  const ServerSettings& server = controller.services().server;
+  download_.reset();
+  download_ = std::make_unique<FileDownload>(
+      controller.networkAccess(), server.base, fileNameLatestVersion(), localPathLatestVersion(),
+      server.downloadIdleTimeout,
+      [this](FileDownload::Outcome outcome, const QString&) { downloadEnded(outcome); });
+  if (download_->outcome() != FileDownload::Outcome::kRunning) {
+    downloadEnded(download_->outcome());
+  }
+}
+
+void UpdateViewController::showDownloadTexts(const std::function<std::string(int language)>& textIn,
+                                             bool withWarning) {
+  auto& controller = *appController();
+  setUpdateStatusTexts([&](int language) { return toQString(textIn(language)); });
+  copyUpdateStatusToController();
+  controller.setStatus(controller.getStrStatus(), withWarning);
+}
+
+void UpdateViewController::downloadEnded(FileDownload::Outcome outcome) {
+  auto& controller = *appController();
+  const bool updatePage = isUpdatePage();
   const int mode = controller.mode();
   const int usbStatus = controller.usbStatus();
+  const auto failurePrefix = [&](int language) -> std::string {
+    return updatePage
+               ? std::string(ui_text::vexa_string_failed_to_download_latest_firmware_in(language))
+               : ui_text::vexa_status_failure_usb_in(mode, usbStatus, language).value_or("");
+  };
   setState(kStateIdle);
   controller.setOnProcessing(false);
-  if (!isUpdatePage()) {
-    setRestorePossible(false);
-    setUpdateFinished(true);
+
+  if (outcome != FileDownload::Outcome::kComplete) {
+    std::string_view (*reason)(int) = nullptr;
+    switch (outcome) {
+      case FileDownload::Outcome::kCannotCreateFile:
+        reason = updatePage ? ui_text::vexa_string_cannot_create_file_in
+                            : ui_text::vexa_string_cannot_get_backup_firmware_in;
+        break;
+      case FileDownload::Outcome::kCannotConnect:
+        reason = ui_text::vexa_string_cannot_connect_to_the_server_in;
+        break;
+      default:
+        reason = updatePage ? ui_text::vexa_string_cannot_download_firmware_in
+                            : ui_text::vexa_string_cannot_download_backup_firmware_in;
+        break;
+    }
+    if (!updatePage) {
+      setRestorePossible(false);
+      setUpdateFinished(true);
+    }
+    // No update may start from a failed download, now or with a later one.
+    setNewUpdateFound(false);
+    showDownloadTexts(
+        [&](int language) {
+          return ui_text::formatText("%@. %@", {failurePrefix(language), reason(language)});
+        },
+        true);
+    controller.setControls();
+    setControls();
+    return;
   }
-  for (int language = 0; language < kLanguageCount; ++language) {
-    const std::string first =
-        isUpdatePage()
-            ? std::string(ui_text::vexa_string_failed_to_download_latest_firmware_in(language))
-            : ui_text::vexa_status_failure_usb_in(mode, usbStatus, language).value_or("");
-    controller.setStrStatus(
-        toQString(ui_text::formatText(
-            "%@. %@", {first, ui_text::vexa_string_cannot_connect_to_the_server_in(language)})),
-        language);
-  }
-  controller.setStatus(controller.getStrStatus(), true);
+
+  setFirmwareFile(localPathLatestVersion());
   controller.setControls();
   setControls();
-  setNewUpdateFound(false);
+  if (!updatePage) {
+    setRestorePossible(true);
+    showDownloadTexts(processingTexts(mode, usbStatus, ui_text::vexa_string_about_to_restore_in),
+                      false);
+  } else if (!newUpdateFound()) {
+    showDownloadTexts(
+        [](int language) { return ui_text::vexa_string_press_update_button_in(language); }, false);
+  }
+  setUpdateProcessed(-1);
+  setUpdateFinished(false);
+
+  if (updatePage) {
+    if (newUpdateFound()) {
+      // The download came from the new-update sheet: the update starts at once, and only once.
+      setNewUpdateFound(false);
+      updateFirmware();
+    }
+    return;
+  }
+  controller.setOnProcessing(true);
+  controller.setControls();
+  setState(kStateRestoring);
+  setControls();
+  startUpdateWorker();
+  startTimer();
 }
 
 }  // namespace app

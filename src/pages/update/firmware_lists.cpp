@@ -1,7 +1,9 @@
 #include "pages/update/firmware_lists.h"
 
+#include "app/qt_text.h"
 #include "device_data/device_data.h"
 #include "device_data/versions.h"
+#include "text/product_names.h"
 
 #include <algorithm>
 #include <iterator>
@@ -241,6 +243,14 @@ bool checkPSKeySABRENKO_RWith(const QString& lastSixBDAddress) {
   const unsigned address = addressNumber(lastSixBDAddress);
   return std::any_of(std::begin(kCheckPSKeyRanges), std::end(kCheckPSKeyRanges),
                      [&](const AddressRange& range) { return within(address, range); });
+}
+
+QString saveNameForServerFile(const QString& serverName, int model) {
+  const QString last = serverName.section(QLatin1Char('/'), -1);
+  if (!last.isEmpty() && last != QLatin1String(".") && last != QLatin1String("..")) {
+    return last;
+  }
+  return toQString(ui_text::vexa_product_name_for_internal(model, true)) + QStringLiteral(".img");
 }
 
 }  // namespace app

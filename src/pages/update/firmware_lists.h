@@ -76,4 +76,9 @@ bool changePSKeyWYVASKTAZUMWith(int model, const QString& lastSixBDAddress);
 // A second range test of the same kind over three spans of addresses.
 bool checkPSKeySABRENKO_RWith(const QString& lastSixBDAddress);
 
+// The name a save chooser proposes for the server file `serverName` of `model`: its last
+// "/"-separated part, or the model's internal product name and ".img" when that part is empty,
+// "." or "..".
+QString saveNameForServerFile(const QString& serverName, int model);
+
 }  // namespace app

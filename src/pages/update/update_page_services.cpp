@@ -14,8 +14,6 @@ namespace app {
 
 UpdatePageServices UpdatePageServices::system() {
   UpdatePageServices services;
-  // The server lists come with the firmware-list reader; until then no data comes back.
-  services.fetchList = [](const QString&) { return std::optional<QByteArray>(); };
   // Until the flashing paths are in place a run ends at once: the unit cannot be used.
   services.updateWorker = [](UpdateViewController& page) {
     auto& controller = *page.appController();

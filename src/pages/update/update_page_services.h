@@ -18,7 +18,7 @@ class UpdateViewController;
 
 struct UpdatePageServices {
   // Reads a server list ("Firmware" or "Revisions") on the list worker's thread: the body, or
-  // nothing when no data came back.
+  // nothing when no data came back. Empty: the list is read from the main controller's server.
   std::function<std::optional<QByteArray>(const QString& listName)> fetchList;
   // The update worker's body; the page runs it on a thread of its own and joins it.
   std::function<void(UpdateViewController& page)> updateWorker;

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/progress_indicator.h"
 #include "app/qt_text.h"
+#include "app/server_access.h"
 
 #include "device_data/debug_log.h"
 #include "text/controller_texts.h"
@@ -135,11 +136,11 @@ void UpdateViewController::stopProcessingAnimation() {
 // state on the update page, the finished flag on the restore page.
 void UpdateViewController::threadMethodReadLatest() {
   const bool updatePage = isUpdatePage();
-  std::optional<QByteArray> body;
-  if (services_.fetchList) {
-    body =
-        services_.fetchList(updatePage ? QStringLiteral("Firmware") : QStringLiteral("Revisions"));
-  }
+  const QString listName = updatePage ? QStringLiteral("Firmware") : QStringLiteral("Revisions");
+  const std::optional<QByteArray> body =
+      services_.fetchList ? services_.fetchList(listName)
+                          : fetchServerList(appController()->services().server, listName,
+                                            [this] { return workerStopRequested(); });
   removeAllLanguageItems();
   if (updatePage) {
     readFirmwareList(body);

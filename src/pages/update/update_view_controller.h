@@ -15,6 +15,7 @@
 
 #include "app/app_controller.h"
 #include "app/detail_view_controller.h"
+#include "app/file_download.h"
 #include "app/property.h"
 #include "app/tab_sets.h"
 #include "pages/update/update_page_services.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -43,6 +45,7 @@ class QWidget;
 namespace app {
 
 class CircularProgressIndicator;
+struct FirmwareListReading;
 
 // Sets `text` on `label` in its usual font, or in a smaller one (down to three quarters of the
 // size) when the text needs more than `room` points.
@@ -155,8 +158,8 @@ class UpdateViewController : public DetailViewController {
   bool changePSKeyWYVASKTAZUMWith(const QString& lastSixBDAddress);
 
   // ---- Downloads -------------------------------------------------------------------------------
-  // Creates the file at localPathLatestVersion and starts downloading fileNameLatestVersion into
-  // it; the download's end or failure ends the operation.
+  // Starts downloading fileNameLatestVersion from the server into localPathLatestVersion; the
+  // download's end or failure (at once, when it cannot start) ends the operation.
   void downloadFirmwareFromServer();
 
   // ---- Update and restore runs (states 3 and 6) ------------------------------------------------
@@ -311,6 +314,14 @@ class UpdateViewController : public DetailViewController {
                           bool regionTitleWithBlank);
   void refuseBackup();
   void showRestoreProgress();
+  // Stores what the list worker read for the model: the latest version, the file and the
+  // language items.
+  void takeListReading(const FirmwareListReading& reading);
+  // The end of a download: the failure texts, or the file taken (and, after the new-update sheet
+  // or on the restore page, the update worker started).
+  void downloadEnded(FileDownload::Outcome outcome);
+  // Sets the 13 status texts of the page and the main controller and shows the UI language's.
+  void showDownloadTexts(const std::function<std::string(int language)>& textIn, bool withWarning);
 
   const int pageMode_;
   UpdatePageServices services_;
@@ -327,6 +338,7 @@ class UpdateViewController : public DetailViewController {
   std::atomic<bool> workerStopRequested_{false};
   std::thread listWorker_;
   std::thread updateWorker_;
+  std::unique_ptr<FileDownload> download_;
   QPushButton* btnNext_ = nullptr;
   QPushButton* btnBack_ = nullptr;
 };

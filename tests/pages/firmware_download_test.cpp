@@ -1,0 +1,503 @@
+// The update and restore pages against the loopback server: the list reads, the new-update sheet
+// or the address-range box, the downloads into the chosen file or the restore image, and their
+// hand-over to the update worker; every failure ends with its texts, no partial file and no update.
+#include "update_page_fixture.h"
+
+#include "app/message_box.h"
+#include "app/qt_text.h"
+#include "net/http_fixture.h"
+#include "pages/update/firmware_lists.h"
+
+#include "text/update_texts.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace app_test {
+namespace {
+
+using namespace std::chrono_literals;
+using net_test::HttpFixture;
+using net_test::HttpRoute;
+
+const QByteArray kImage = [] {
+  QByteArray image(70000, '\0');
+  for (int i = 0; i < image.size(); ++i) {
+    image[i] = static_cast<char>(i * 13 + 5);
+  }
+  return image;
+}();
+
+class ServerPage : public UpdatePage {
+ protected:
+  void SetUp() override {
+    UpdatePage::SetUp();
+    base_ = server_.base();
+    adjustServices_ = [this](app::AppServices& services) {
+      services.server.base = base_;
+      services.server.listTimeout = 300ms;
+      services.server.downloadIdleTimeout = 300ms;
+    };
+    target_ = folder_.filePath(QStringLiteral("chosen.img"));
+    QFile earlier(target_);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier file");
+    log_.saveChoice = target_;
+  }
+
+  // The page services that read the lists from the server (or from `list`, when given) and count
+  // the update worker's starts.
+  app::UpdatePageServices serverServices(std::optional<QByteArray> list = std::nullopt) {
+    app::UpdatePageServices services = countingServices();
+    services.fetchList = {};
+    if (list) {
+      services.fetchList = [list](const QString&) { return list; };
+    }
+    return services;
+  }
+
+  // Enters the update page of a recognized unit and waits for the end of its list read.
+  app::ZADIDivezidizAzerideAppController& enterUpdatePage(
+      int model, int major, int minor, std::optional<QByteArray> list = std::nullopt) {
+    auto& controller = recognized(model, -1, major, minor);
+    updatePage().setServices(serverServices(std::move(list)));
+    controller.firmwareUpdate();
+    EXPECT_TRUE(net_test::waitUntil([&] { return !updatePage().timerRunning(); }));
+    return controller;
+  }
+
+  // Waits for the running download to end (the page leaves state 2 or 5).
+  bool finishDownload(UpdateViewController& page) {
+    return net_test::waitUntil([&] {
+      return page.state() != app::kStateDownloadingFirmware &&
+             page.state() != app::kStateDownloadingRestoreImage;
+    });
+  }
+
+  QByteArray fileAt(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+  }
+  QStringList filesIn(const QString& folder) const {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+  }
+  QString status() const { return controller_->window().tfStatus->text(); }
+
+  HttpFixture server_;
+  QString base_;
+  QTemporaryDir folder_;
+  QString target_;
+};
+
+TEST_F(ServerPage, NewerListedFirmwareOpensTheSheetAndYesDownloadsAndUpdatesOnce) {
+  server_.serve(QStringLiteral("Firmware"),
+                HttpRoute::ok("WEXUL:v9.9:other.img\r\nBELVORSK4:v2.1:BELVORSK4-v2.1.img\r\n"));
+  server_.serve(QStringLiteral("BELVORSK4-v2.1.img"), HttpRoute::ok(kImage));
+  auto& controller = enterUpdatePage(0x3310, 2, 0);
+  auto& page = updatePage();
+  EXPECT_EQ(server_.requestCount(QStringLiteral("Firmware")), 1);
+  ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
+  EXPECT_EQ(page.tfCurrentVersion->text(), QStringLiteral("v2.0"));
+  EXPECT_EQ(page.tfNewVersion->text(), QStringLiteral("v2.1"));
+  EXPECT_FALSE(controller.onProcessing());
+
+  page.btnYes->click();
+  ASSERT_EQ(log_.proposedSaveNames.size(), 1u);
+  EXPECT_EQ(log_.proposedSaveNames[0], QStringLiteral("BELVORSK4-v2.1.img"));
+  EXPECT_EQ(page.state(), app::kStateDownloadingFirmware);
+  EXPECT_TRUE(controller.onProcessing());
+  EXPECT_EQ(status(), QStringLiteral("On updating firmware. about to download latest firmware"));
+  ASSERT_TRUE(finishDownload(page));
+
+  EXPECT_EQ(fileAt(target_), kImage);
+  EXPECT_EQ(filesIn(folder_.path()), QStringList{QStringLiteral("chosen.img")});
+  EXPECT_EQ(page.tfFirmwareFile->text(), target_);
+  EXPECT_EQ(page.state(), app::kStateUpdating);
+  page.joinUpdateWorker();
+  EXPECT_EQ(workerStarts_, 1);
+  EXPECT_EQ(workerFile_, target_);
+  EXPECT_FALSE(page.newUpdateFound());
+}
+
+// The Download button itself fills the file field and leaves the update to the user.
+TEST_F(ServerPage, DownloadButtonFillsTheFileFieldWithoutUpdating) {
+  server_.serve(QStringLiteral("Firmware"), HttpRoute::ok("BELVORSK4:v2.1:fw.img\n"));
+  server_.serve(QStringLiteral("fw.img"), HttpRoute::ok(kImage));
+  auto& controller = enterUpdatePage(0x3310, 2, 1);
+  auto& page = updatePage();
+  EXPECT_FALSE(page.sheetNewUpdateFound->isVisible());
+  EXPECT_EQ(page.tfLatestVersion->text(), QStringLiteral("Latest Version: v2.1 (fw.img)"));
+  ASSERT_TRUE(page.btnDownload->isEnabled());
+
+  log_.saveChoice.reset();
+  page.btnDownload->click();  // cancelled: nothing asked, nothing changed
+  EXPECT_EQ(page.state(), app::kStateIdle);
+  EXPECT_EQ(server_.requestCount(QStringLiteral("fw.img")), 0);
+
+  log_.saveChoice = target_;
+  page.btnDownload->click();
+  ASSERT_TRUE(finishDownload(page));
+  EXPECT_EQ(fileAt(target_), kImage);
+  EXPECT_EQ(page.state(), app::kStateIdle);
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_EQ(status(), QStringLiteral("Press the [UPDATE] button"));
+  EXPECT_FALSE(controller.statusWithWarning());
+  EXPECT_TRUE(page.btnUpdate->isEnabled());
+  page.joinUpdateWorker();
+  EXPECT_EQ(workerStarts_, 0);
+}
+
+// Cancelling the chooser that the sheet's Yes opened forgets the sheet: a later download from the
+// Download button does not start the update by itself.
+TEST_F(ServerPage, CancelledSheetDownloadDoesNotLeaveAnUpdatePending) {
+  server_.serve(QStringLiteral("Firmware"), HttpRoute::ok("BELVORSK4:v2.1:fw.img\r\n"));
+  server_.serve(QStringLiteral("fw.img"), HttpRoute::ok(kImage));
+  enterUpdatePage(0x3310, 2, 0);
+  auto& page = updatePage();
+  ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
+  log_.saveChoice.reset();
+  page.btnYes->click();
+  EXPECT_FALSE(page.newUpdateFound());
+
+  log_.saveChoice = target_;
+  page.btnDownload->click();
+  ASSERT_TRUE(finishDownload(page));
+  EXPECT_EQ(fileAt(target_), kImage);
+  page.joinUpdateWorker();
+  EXPECT_EQ(workerStarts_, 0);
+}
+
+// The list's forms as the page takes them: line ends, the secondary number, the language groups
+// with the stored firmware language or (when the page applies it) the UI language.
+TEST_F(ServerPage, ListFormsReachThePageAndTheSheet) {
+  struct Case {
+    const char* what;
+    QByteArray body;
+    bool applyUiLanguage;
+    const char* newVersion;
+    std::vector<const char*> items;
+    int selected;
+    const char* fileName;
+  };
+  const QByteArray groups =
+      "BELVORSK4:v2.1:English:en.img\r\nBELVORSK4:v2.1:French:fr.img\r\n"
+      "BELVORSK4:v2.1:German:de.img\r\nBELVORSK4:v2.2:German:new.img\r\n";
+  const Case cases[] = {
+      {"LF and a secondary",
+       "BELVORSK4:v2.1:x.img\nBELVORSK4:3\n",
+       false,
+       "v2.1.3",
+       {},
+       -1,
+       "x.img"},
+      {"no final line break",
+       "A:v1.0:a.img\r\nBELVORSK4:v2.1:x.img",
+       false,
+       "v2.1",
+       {},
+       -1,
+       "x.img"},
+      {"stored language", groups, false, "v2.1", {"English", "French", "German"}, 1, "fr.img"},
+      {"UI language applied", groups, true, "v2.1", {"English", "French", "German"}, 2, "de.img"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.serve(QStringLiteral("Firmware"), HttpRoute::ok(c.body));
+    auto& controller = recognized(0x3310, -1, 2, 0);
+    controller.setStrLanguageFirmware(QStringLiteral("french"));
+    controller.setStrLanguageManager(QStringLiteral("German"));
+    controller.setApplyToLanguageFirmware(c.applyUiLanguage);
+    updatePage().setServices(serverServices());
+    controller.firmwareUpdate();
+    auto& page = updatePage();
+    ASSERT_TRUE(net_test::waitUntil([&] { return !page.timerRunning(); }));
+    ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
+    EXPECT_EQ(page.tfNewVersion->text(), QString::fromUtf8(c.newVersion));
+    ASSERT_EQ(page.popUpLanguageFirmware->count(), static_cast<int>(c.items.size()));
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      EXPECT_EQ(page.languageFirmwareAt(static_cast<int>(i)), QString::fromUtf8(c.items[i]));
+    }
+    EXPECT_EQ(page.popUpLanguageFirmware->currentIndex(), c.selected);
+    EXPECT_EQ(page.popUpLanguageFirmwareSheet->currentIndex(), c.selected);
+    EXPECT_EQ(page.popUpLanguageFirmwareSheet->isHidden(), c.items.size() < 2);
+    page.btnYes->click();
+    ASSERT_FALSE(log_.proposedSaveNames.empty());
+    EXPECT_EQ(log_.proposedSaveNames.back(), QString::fromUtf8(c.fileName));
+    ASSERT_TRUE(finishDownload(page));  // nothing served: a failed download
+    page.joinUpdateWorker();
+  }
+}
+
+// A new UI language reads the list again, so that its language items carry the new names; the
+// second read offers no sheet.
+TEST_F(ServerPage, LanguageChangeReadsTheListAgainWithoutASheet) {
+  server_.serve(QStringLiteral("Firmware"),
+                HttpRoute::ok("BELVORSK4:v2.1:English:en.img\r\nBELVORSK4:v2.1:German:de.img\r\n"));
+  auto& controller = enterUpdatePage(0x3310, 2, 0);
+  auto& page = updatePage();
+  ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
+  page.btnNo->click();
+  EXPECT_EQ(page.popUpLanguageFirmware->itemText(0), QStringLiteral("English"));
+
+  controller.openLanguageManager();
+  controller.changeLanguageManager(4);  // German
+  controller.languageManagerOK();
+  ASSERT_TRUE(net_test::waitUntil([&] { return !page.timerRunning(); }));
+  EXPECT_EQ(server_.requestCount(QStringLiteral("Firmware")), 2);
+  EXPECT_FALSE(page.sheetNewUpdateFound->isVisible());
+  EXPECT_FALSE(controller.onProcessing());
+  ASSERT_EQ(page.popUpLanguageFirmware->count(), 2);
+  EXPECT_EQ(page.popUpLanguageFirmware->itemText(0), QStringLiteral("Englisch"));
+  EXPECT_EQ(page.popUpLanguageFirmware->itemText(1), QStringLiteral("Deutsch"));
+  EXPECT_EQ(page.tfLatestVersion->text(), QStringLiteral("Neueste Version: v2.1"));
+}
+
+// No usable list: no sheet, the cannot-connect text, nothing to download.
+TEST_F(ServerPage, NoListDataMeansNoUpdate) {
+  HttpRoute silent;
+  silent.neverAnswer = true;
+  const std::pair<const char*, std::optional<HttpRoute>> cases[] = {
+      {"no route: 404 with a page", std::nullopt},
+      {"404 with a list-like page",
+       [] {
+         HttpRoute route = HttpRoute::errorPage(404);
+         route.body = "BELVORSK4:v9.9:x.img\r\n";
+         return route;
+       }()},
+      {"500", HttpRoute::errorPage(500)},
+      {"time-out", silent},
+      {"cut list",
+       [] {
+         HttpRoute route = HttpRoute::ok("BELVORSK4:v9.9:x.img\r\nA:v1.0:padding.img\r\n");
+         route.closeAfterBodyBytes = 22;
+         return route;
+       }()},
+  };
+  for (const auto& [what, route] : cases) {
+    SCOPED_TRACE(what);
+    HttpFixture server;
+    base_ = server.base();
+    if (route) {
+      server.serve(QStringLiteral("Firmware"), *route);
+    }
+    auto& controller = enterUpdatePage(0x3310, 1, 0);
+    auto& page = updatePage();
+    EXPECT_EQ(server.requestCount(QStringLiteral("Firmware")), 1);
+    EXPECT_FALSE(page.sheetNewUpdateFound->isVisible());
+    EXPECT_FALSE(controller.onProcessing());
+    EXPECT_EQ(page.latestVersionMajor(), 0);
+    EXPECT_EQ(page.tfLatestVersion->text(), QStringLiteral("Cannot connect to the server"));
+    EXPECT_FALSE(page.btnDownload->isEnabled());
+  }
+}
+
+TEST_F(ServerPage, AddressRangeUnitGetsTheBoxInsteadOfTheSheet) {
+  for (const char* address : {"3323F1", "333585"}) {
+    SCOPED_TRACE(address);
+    auto& controller = recognized(0x5060, -1, 9, 9);
+    {
+      std::lock_guard lock(controller.dataMutex());
+      controller.data().setLastSixBDAddress(std::string(address));
+    }
+    updatePage().setServices(serverServices(QByteArray("TAZUM:v1.0:t.img\r\n")));
+    controller.firmwareUpdate();
+    auto& page = updatePage();
+    ASSERT_TRUE(net_test::waitUntil([&] { return !page.timerRunning(); }));
+    EXPECT_FALSE(page.sheetNewUpdateFound->isVisible());
+    EXPECT_FALSE(controller.onProcessing());
+    const bool inRange = std::string(address) == "3323F1";
+    EXPECT_EQ(net_test::waitUntil([&] { return controller.messageBox().isVisible(); }, 200ms),
+              inRange);
+    if (inRange) {
+      EXPECT_EQ(controller.messageBox().tfMessageBox->text(),
+                app::toQString(ui_text::stringMessageTAZUMToWYVASKTAZUMForGlimmarch(0)));
+      EXPECT_TRUE(controller.messageBox().btnMessageBoxCancel->isHidden());
+      controller.messageBoxOK();
+    }
+  }
+}
+
+// A download that does not bring the whole body with a 2xx status is no firmware file: the
+// failure texts with warning, the earlier file as it was, no partial file, no update.
+TEST_F(ServerPage, DownloadFaultsFromTheSheetLeaveNoFileAndStartNothing) {
+  HttpRoute cut = HttpRoute::ok(kImage);
+  cut.closeAfterBodyBytes = kImage.size() / 2;
+  HttpRoute notFound = HttpRoute::errorPage(404);
+  notFound.body = kImage;  // a body that looks like an image, with an error status
+  HttpRoute silent;
+  silent.neverAnswer = true;
+  server_.serve(QStringLiteral("cut.img"), cut);
+  server_.serve(QStringLiteral("missing.img"), notFound);
+  server_.serve(QStringLiteral("silent.img"), silent);
+  struct Case {
+    const char* file;
+    bool refused;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing.img", false, "Cannot download firmware"},
+      {"cut.img", false, "Cannot download firmware"},
+      {"silent.img", false, "Cannot download firmware"},
+      {"fw.img", true, "Cannot download firmware"},
+      {"../../evil/a.img", false, "Cannot connect to the server"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    base_ = c.refused ? HttpFixture::refusedBase() : server_.base();
+    auto& controller =
+        enterUpdatePage(0x3310, 2, 0, "BELVORSK4:v2.1:" + QByteArray(c.file) + "\r\n");
+    const int requestsBefore = static_cast<int>(server_.requestedPaths().size());
+    auto& page = updatePage();
+    ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
+    page.btnYes->click();
+    ASSERT_TRUE(finishDownload(page));
+    EXPECT_EQ(page.state(), app::kStateIdle);
+    EXPECT_FALSE(controller.onProcessing());
+    EXPECT_FALSE(page.newUpdateFound());
+    EXPECT_EQ(status(),
+              QStringLiteral("Failed to download latest firmware. ") + QString::fromUtf8(c.reason));
+    EXPECT_TRUE(controller.statusWithWarning());
+    EXPECT_EQ(fileAt(target_), "earlier file");
+    EXPECT_EQ(filesIn(folder_.path()), QStringList{QStringLiteral("chosen.img")});
+    EXPECT_TRUE(page.tfFirmwareFile->text().isEmpty());
+    page.joinUpdateWorker();
+    EXPECT_EQ(workerStarts_, 0);
+    if (std::string(c.file) == "../../evil/a.img") {
+      ASSERT_FALSE(log_.proposedSaveNames.empty());
+      EXPECT_EQ(log_.proposedSaveNames.back(), QStringLiteral("a.img"));
+      EXPECT_EQ(static_cast<int>(server_.requestedPaths().size()), requestsBefore);
+    }
+  }
+}
+
+// The failure texts are written in every UI language, each with its own parts.
+TEST_F(ServerPage, DownloadFailureTextsInEveryLanguage) {
+  auto& controller = enterUpdatePage(0x3310, 2, 0, QByteArray("BELVORSK4:v2.1:none.img\r\n"));
+  auto& page = updatePage();
+  page.btnYes->click();
+  ASSERT_TRUE(finishDownload(page));
+  for (int language = 0; language < 13; ++language) {
+    controller.setLanguageManager(language);
+    EXPECT_EQ(controller.getStrStatus(),
+              app::toQString(ui_text::vexa_string_failed_to_download_latest_firmware_in(language)) +
+                  QStringLiteral(". ") +
+                  app::toQString(ui_text::vexa_string_cannot_download_firmware_in(language)))
+        << language;
+  }
+}
+
+// A server name with folders is fetched below the base and saved under its last part.
+TEST_F(ServerPage, ServerNameWithFoldersIsFetchedBelowTheBase) {
+  server_.serve(QStringLiteral("sub/a.img"), HttpRoute::ok(kImage));
+  enterUpdatePage(0x3310, 2, 0, QByteArray("BELVORSK4:v2.1:sub/a.img\r\n"));
+  auto& page = updatePage();
+  page.btnYes->click();
+  ASSERT_FALSE(log_.proposedSaveNames.empty());
+  EXPECT_EQ(log_.proposedSaveNames.back(), QStringLiteral("a.img"));
+  ASSERT_TRUE(finishDownload(page));
+  EXPECT_EQ(server_.requestedPaths().last(), QByteArray("/files/sub/a.img"));
+  EXPECT_EQ(fileAt(target_), kImage);
+  page.joinUpdateWorker();
+  EXPECT_EQ(workerStarts_, 1);
+}
+
+TEST(SaveName, LastPartOfTheServerNameOrTheModelsImage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a.img", "a.img"},     {"sub/a.img", "a.img"},     {"../../evil/a.img", "a.img"},
+      {"", "BELVORSK4.img"},  {"sub/", "BELVORSK4.img"},  {"x/..", "BELVORSK4.img"},
+      {".", "BELVORSK4.img"}, {"a/b/c d.img", "c d.img"},
+  };
+  for (const auto& [name, saved] : cases) {
+    EXPECT_EQ(app::saveNameForServerFile(QString::fromUtf8(name), 0x3310), QString::fromUtf8(saved))
+        << name;
+  }
+}
+
+// ---- Restore page ----------------------------------------------------------------------------
+
+class ServerRestore : public ServerPage {
+ protected:
+  // Enters the restore page of a 0x5020 unit with a backup of v4.2 and waits for the end of its
+  // revision list read.
+  app::ZADIDivezidizAzerideAppController& enterRestorePage() {
+    auto& controller = recognized(0x5020, -1, 4, 3);
+    writeBackup(0x5020, backupOf(0x5020, 4, 2));
+    restorePage().setServices(serverServices());
+    controller.firmwareRestore();
+    EXPECT_TRUE(net_test::waitUntil([&] { return !restorePage().timerRunning(); }));
+    return controller;
+  }
+  QString imagePath() const { return UpdateViewController::restoreImagePath(0x5020); }
+};
+
+TEST_F(ServerRestore, ListedBackupVersionIsDownloadedIntoTheArchiveAndRestored) {
+  server_.serve(QStringLiteral("Revisions"),
+                HttpRoute::ok("TAZUMS:v4.1:old.img\r\nTAZUMS:v4.2:TAZUMS-v4.2.img\r\n"
+                              "TAZUMS:v4.3:new.img\r\n"));
+  server_.serve(QStringLiteral("TAZUMS-v4.2.img"), HttpRoute::ok(kImage));
+  auto& controller = enterRestorePage();
+  auto& page = restorePage();
+  EXPECT_TRUE(page.restorePossible());
+  EXPECT_EQ(status(), QStringLiteral("Press the [RESTORE] button"));
+  ASSERT_TRUE(page.btnRestore->isEnabled());
+
+  page.btnRestore->click();
+  EXPECT_EQ(page.state(), app::kStateDownloadingRestoreImage);
+  ASSERT_TRUE(finishDownload(page));
+  EXPECT_EQ(imagePath(), app::ZADIDivezidizAzerideAppController::archiveFolderPath() +
+                             QStringLiteral("/TAZUMS.img"));
+  EXPECT_EQ(fileAt(imagePath()), kImage);
+  EXPECT_EQ(page.state(), app::kStateRestoring);
+  EXPECT_TRUE(controller.onProcessing());
+  EXPECT_TRUE(page.timerRunning());
+  page.joinUpdateWorker();
+  EXPECT_EQ(workerStarts_, 1);
+  EXPECT_EQ(workerMode_, 6);
+  EXPECT_EQ(workerFile_, imagePath());
+}
+
+TEST_F(ServerRestore, UnlistedBackupOrFailedDownloadDisablesRestore) {
+  // No line for the backed-up version.
+  server_.serve(QStringLiteral("Revisions"), HttpRoute::ok("TAZUMS:v4.1:old.img\r\n"));
+  auto& controller = enterRestorePage();
+  auto& page = restorePage();
+  EXPECT_FALSE(page.restorePossible());
+  EXPECT_EQ(status(), QStringLiteral("Failed to restore firmware. Cannot connect to the server"));
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_FALSE(page.btnRestore->isEnabled());
+
+  // Listed, but the image comes short: an earlier image stays, nothing is restored.
+  HttpRoute cut = HttpRoute::ok(kImage);
+  cut.closeAfterBodyBytes = kImage.size() / 2;
+  server_.serve(QStringLiteral("Revisions"), HttpRoute::ok("TAZUMS:v4.2:r.img\r\n"));
+  server_.serve(QStringLiteral("r.img"), cut);
+  enterRestorePage();
+  QFile earlier(imagePath());
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("earlier image");
+  earlier.close();
+  auto& again = restorePage();
+  ASSERT_TRUE(again.btnRestore->isEnabled());
+  again.btnRestore->click();
+  ASSERT_TRUE(finishDownload(again));
+  EXPECT_EQ(again.state(), app::kStateIdle);
+  EXPECT_FALSE(controller_->onProcessing());
+  EXPECT_FALSE(again.restorePossible());
+  EXPECT_FALSE(again.btnRestore->isEnabled());
+  EXPECT_EQ(status(),
+            QStringLiteral("Failed to restore firmware. Cannot download backup firmware"));
+  EXPECT_TRUE(controller_->statusWithWarning());
+  EXPECT_EQ(fileAt(imagePath()), "earlier image");
+  EXPECT_EQ(filesIn(app::ZADIDivezidizAzerideAppController::archiveFolderPath())
+                .filter(QStringLiteral("TAZUMS")),
+            (QStringList{QStringLiteral("TAZUMS.img"), QStringLiteral("TAZUMS.vexaarch")}));
+  again.joinUpdateWorker();
+  EXPECT_EQ(workerStarts_, 0);
+}
+
+}  // namespace
+}  // namespace app_test
