@@ -497,6 +497,23 @@ TEST_F(ServerRestore, UnlistedBackupOrFailedDownloadDisablesRestore) {
             (QStringList{QStringLiteral("TAZUMS.img"), QStringLiteral("TAZUMS.vexaarch")}));
   again.joinUpdateWorker();
   EXPECT_EQ(workerStarts_, 0);
+
+  // The image cannot even be created (a folder stands in its place): the failure's texts stay,
+  // and nothing is asked of the server.
+  QFile::remove(imagePath());
+  ASSERT_TRUE(QDir().mkpath(imagePath()));
+  enterRestorePage();
+  auto& third = restorePage();
+  const int requests = server_.requestCount(QStringLiteral("r.img"));
+  ASSERT_TRUE(third.btnRestore->isEnabled());
+  third.btnRestore->click();
+  EXPECT_EQ(third.state(), app::kStateIdle);
+  EXPECT_FALSE(third.btnRestore->isEnabled());
+  EXPECT_EQ(status(), QStringLiteral("Failed to restore firmware. Cannot get backup firmware"));
+  EXPECT_TRUE(controller_->statusWithWarning());
+  EXPECT_EQ(server_.requestCount(QStringLiteral("r.img")), requests);
+  third.joinUpdateWorker();
+  EXPECT_EQ(workerStarts_, 0);
 }
 
 }  // namespace
