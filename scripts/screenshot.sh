@@ -23,15 +23,22 @@ data_home="$(mktemp -d)"
 trap 'rm -rf "$data_home"' EXIT
 export XDG_DATA_HOME="$data_home"
 
+# Repeated builds go through the compiler cache when there is one.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
 if [[ $# -gt 0 ]]; then
   cmake -S . -B build-shots -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DODM_BUILD_TESTS=ON \
-    >/dev/null
+    "${launcher[@]}" >/dev/null
   cmake --build build-shots --target odm-sim-window
   QT_QPA_PLATFORM=offscreen ./build-shots/tests/odm-sim-window "$@" --screenshot "$output"
   exit
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DODM_BUILD_TESTS=OFF >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DODM_BUILD_TESTS=OFF "${launcher[@]}" \
+  >/dev/null
 cmake --build build --target ostrivane-device-manager
 title="$(sed -n 's/^set(ODM_EDITION_TITLE "\([^"]*\)".*/\1/p' cmake/Edition.cmake)"
 export QT_QPA_PLATFORM=xcb

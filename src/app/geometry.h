@@ -34,12 +34,13 @@ inline constexpr Frame kDetailTitle{190, 362, kPageSize.width(), 18};
 // The status line has room for two lines: a long status wraps instead of being cut.
 inline constexpr Frame kStatusLine{190, 4, kPageSize.width(), 32};
 inline constexpr Frame kStatusButton{190, 4, kPageSize.width(), 32};
-// The five main buttons, top to bottom: selection, recognition, update, restore, settings.
-inline constexpr Frame kMainButtons[5] = {{12, 330, 166, 32},
-                                          {12, 290, 166, 32},
-                                          {12, 250, 166, 32},
-                                          {12, 210, 166, 32},
-                                          {12, 170, 166, 32}};
+// The five main buttons, top to bottom: selection, recognition, update, restore, settings. They
+// are high enough for a title of three lines in the smallest fitted font.
+inline constexpr Frame kMainButtons[5] = {{12, 340, 166, 36},
+                                          {12, 298, 166, 36},
+                                          {12, 256, 166, 36},
+                                          {12, 214, 166, 36},
+                                          {12, 172, 166, 36}};
 inline constexpr Frame kAboutButton{12, 398, 52, 28};
 inline constexpr Frame kLanguageButton{69, 398, 52, 28};
 inline constexpr Frame kCloseButton{126, 398, 52, 28};

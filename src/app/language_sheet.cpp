@@ -10,6 +10,7 @@
 #include "text/controller_texts.h"
 #include "text/manager_texts.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -41,9 +42,7 @@ LanguageSheet::LanguageSheet(QWidget* parent) : QDialog(parent) {
   radioLanguageManager = new QButtonGroup(this);
   for (int row = 0; row < kRowCount; ++row) {
     auto* cell = new QRadioButton(boxLanguageManager);
-    auto* label = new QPushButton(boxLanguageManager);
-    label->setFlat(true);
-    label->setStyleSheet(QStringLiteral("text-align: left"));
+    auto* label = new FittedButton(boxLanguageManager, Qt::AlignLeft | Qt::AlignVCenter, {});
     label->setFocusPolicy(Qt::NoFocus);
     radioLanguageManager->addButton(cell, row);
     rows->addWidget(cell, row, 0);
@@ -128,6 +127,7 @@ void ZADIDivezidizAzerideAppController::changeLanguageManager(int row) {
 void ZADIDivezidizAzerideAppController::setControlsLanguageManager() {
   LanguageSheet& sheet = sheetLanguageManager();
   const int language = languageManagerFromButtonCellIndex(sheet.selectedRow());
+  sheet.setFont(languageFont(QApplication::font(), language));
   sheet.btnApplyToLanguageFirmware->setText(
       toQString(ui_text::stringApplyToLanguageFirmware(language)));
   const QString title = toQString(ui_text::vexa_string_language_manager_in(language));

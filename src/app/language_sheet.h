@@ -3,6 +3,8 @@
 // Cancel. The main controller opens it and acts on its answer.
 #pragma once
 
+#include "app/text_fitting.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -29,7 +31,7 @@ class LanguageSheet : public QDialog {
   QGroupBox* boxLanguageManager = nullptr;
   QButtonGroup* radioLanguageManager = nullptr;
   std::array<QRadioButton*, kRowCount> buttonCells{};
-  std::array<QPushButton*, kRowCount> labelButtons{};
+  std::array<FittedButton*, kRowCount> labelButtons{};
   QCheckBox* btnApplyToLanguageFirmware = nullptr;
   QPushButton* btnLanguageManagerOK = nullptr;
   QPushButton* btnLanguageManagerCancel = nullptr;

@@ -7,12 +7,11 @@
 
 #include "app/text_fitting.h"
 
-#include <QPushButton>
 #include <QString>
 
 namespace app {
 
-class ORVABluetoothMainButton : public QPushButton {
+class ORVABluetoothMainButton : public FittedButton {
   Q_OBJECT
 
  public:
@@ -20,10 +19,6 @@ class ORVABluetoothMainButton : public QPushButton {
 
   // Resource path of the background image for the button's current state.
   QString layerImage() const;
-  // How the title is drawn in the button.
-  TextFit titleFit() const;
-  // The frame the title is fitted into.
-  QRect titleFrame() const;
 
   static constexpr const char* kHighlightedImage = ":/images/000.png";
   static constexpr const char* kPlainImage = ":/images/255255255.png";
@@ -32,7 +27,6 @@ class ORVABluetoothMainButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
   // A click does not toggle the look: the main controller sets it for the current mode.
   void nextCheckState() override {}
 };

@@ -45,6 +45,9 @@ QPushButton* overlayButton(QWidget* parent, const QRect& geometry) {
   return button;
 }
 
+// Room around a tab-list row's title.
+constexpr QMargins kListTabTitleMargins{6, 0, 4, 0};
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -139,9 +142,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     label->setGeometry(row);
     label->setAutoFillBackground(true);
     lblListTabs[i] = label;
-    auto* button = overlayButton(boxListTabsBox, row.adjusted(6, 0, 0, 0));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: transparent; border: none; text-align: left; }"));
+    auto* button = new FittedButton(boxListTabsBox, Qt::AlignLeft | Qt::AlignVCenter,
+                                    kListTabTitleMargins);  // owned by the box
+    button->setGeometry(row);
+    button->setFocusPolicy(Qt::NoFocus);
     btnListTabs[i] = button;
   }
   boxListTabsBox->hide();

@@ -63,7 +63,7 @@ class MainWindow : public QMainWindow {
 
   // Tab list: a row per tab, a label behind each button showing the selection.
   QWidget* boxListTabsBox = nullptr;
-  std::array<QPushButton*, 3> btnListTabs{};
+  std::array<FittedButton*, 3> btnListTabs{};
   std::array<QLabel*, 3> lblListTabs{};
 
   // Recognized-device panel.

@@ -1,6 +1,9 @@
 #include "app/text_fitting.h"
 
+#include "text/catalog.h"
+
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
@@ -13,6 +16,14 @@ namespace app {
 namespace {
 
 constexpr double kSizeStep = 0.5;
+
+struct LanguageFamily {
+  int language;
+  const char* family;
+};
+constexpr LanguageFamily kLanguageFamilies[] = {{ui_text::kJapanese, "Noto Sans CJK JP"},
+                                                {ui_text::kKorean, "Noto Sans CJK KR"},
+                                                {ui_text::kChinese, "Noto Sans CJK SC"}};
 
 double fontSize(const QFont& font) {
   return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
@@ -28,6 +39,21 @@ QFont withSize(QFont font, double size) {
 }
 
 }  // namespace
+
+QFont languageFont(QFont base, int language) {
+  for (const LanguageFamily& row : kLanguageFamilies) {
+    const QString family = QString::fromLatin1(row.family);
+    if (row.language == language && QFontDatabase::hasFamily(family)) {
+      QStringList families = base.families();
+      if (families.isEmpty()) {
+        families << base.family();
+      }
+      families.prepend(family);
+      base.setFamilies(families);
+    }
+  }
+  return base;
+}
 
 bool textFitsFrame(const QString& text, const QFont& font, const QSize& frame, int flags) {
   const QFontMetrics metrics(font);
@@ -95,6 +121,36 @@ bool FittedLabel::event(QEvent* event) {
     return true;
   }
   return QLabel::event(event);
+}
+
+// ---- FittedButton ------------------------------------------------------------------------------
+
+FittedButton::FittedButton(QWidget* parent, Qt::Alignment alignment, const QMargins& margins)
+    : QPushButton(parent), alignment_(alignment), margins_(margins) {
+  setFlat(true);
+}
+
+TextFit FittedButton::titleFit() const {
+  return fitText(text(), font(), titleFrame().size(), alignment_);
+}
+
+void FittedButton::paintTitle(QPainter& painter) const {
+  const TextFit fitted = titleFit();
+  painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+  painter.setFont(fitted.font);
+  painter.drawText(titleFrame(), fitted.flags, fitted.text);
+}
+
+void FittedButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintTitle(painter);
+}
+
+bool FittedButton::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && showElidedTextTip(this, event, titleFit(), text())) {
+    return true;
+  }
+  return QPushButton::event(event);
 }
 
 }  // namespace app

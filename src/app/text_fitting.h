@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QMargins>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 
@@ -17,6 +19,11 @@ struct TextFit {
   int flags = 0;  // alignment and wrapping for QPainter::drawText
   bool elided = false;
 };
+
+// `base` with the font family of `language`'s own script put first where one is installed, so that
+// Japanese, Korean and Chinese texts are drawn with their own forms of the shared characters;
+// other languages get `base` as it is.
+QFont languageFont(QFont base, int language);
 
 // The smallest font size a fitted text may take, as a share of its own size.
 inline constexpr double kSmallestFontShare = 0.75;
@@ -47,6 +54,31 @@ class FittedLabel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
+};
+
+// A flat button that draws its title fitted into its frame (the button less `margins`), over no
+// background of its own. text() stays the whole title; when it had to be elided, hovering shows
+// the whole title.
+class FittedButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  FittedButton(QWidget* parent, Qt::Alignment alignment, const QMargins& margins);
+
+  // How the title is drawn in the button.
+  TextFit titleFit() const;
+  // The frame the title is fitted into.
+  QRect titleFrame() const { return rect().marginsRemoved(margins_); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  // Draws the fitted title in the button's text colour.
+  void paintTitle(QPainter& painter) const;
+
+ private:
+  Qt::Alignment alignment_;
+  QMargins margins_;
 };
 
 }  // namespace app

@@ -232,7 +232,9 @@ void ZADIDivezidizAzerideAppController::setControlsFont() {
   MainWindow& window = *window_;
   const int language = languageManager();
   const auto buttons = window.mainButtons();
-  const QFont system = QApplication::font();
+  // The window's texts are drawn in the font of the language's own script.
+  const QFont system = languageFont(QApplication::font(), language);
+  window.setFont(system);
   for (std::size_t i : kSystemFontButtons) {
     buttons[i]->setFont(system);
   }

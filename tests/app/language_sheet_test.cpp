@@ -3,11 +3,13 @@
 #include "app_fixture.h"
 
 #include "app/language_sheet.h"
+#include "app/text_fitting.h"
 #include "pages/settings/settings_stand_in.h"
 #include "pages/update/update_view_controller.h"
 
 #include "text/controller_texts.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace app_test {
@@ -76,6 +78,35 @@ TEST_F(LanguageSheetTest, PickingARowRetextsOnlyTheSheet) {
   // Opening again starts from the window's language.
   controller.openLanguageManager();
   EXPECT_EQ(sheet.selectedRow(), 8);
+}
+
+// Japanese, Korean and Chinese are drawn in their own script's font where one is installed, in the
+// sheet while their row is picked and in the window once chosen; other languages in the usual one.
+TEST_F(LanguageSheetTest, SheetAndWindowTakeTheFontOfTheLanguagesScript) {
+  const QFont usual = QApplication::font();
+  const QString japanese = app::languageFont(usual, ui_text::kJapanese).families().value(0);
+  const QString korean = app::languageFont(usual, ui_text::kKorean).families().value(0);
+  if (japanese == korean) {
+    GTEST_SKIP() << "no font of the Japanese and Korean scripts installed";
+  }
+  auto& controller = openInKorean();
+  app::LanguageSheet& sheet = controller.sheetLanguageManager();
+  EXPECT_EQ(sheet.font().families().value(0), korean);
+  sheet.labelButtons[9]->click();
+  EXPECT_EQ(sheet.font().families().value(0), japanese);
+  EXPECT_EQ(sheet.labelButtons[0]->font().families().value(0), japanese);
+  sheet.labelButtons[0]->click();
+  EXPECT_EQ(sheet.font(), usual);
+
+  sheet.labelButtons[9]->click();
+  controller.languageManagerOK();
+  EXPECT_EQ(controller.window().font().families().value(0), japanese);
+  EXPECT_EQ(controller.window().btnDeviceSelection->font().families().value(0), japanese);
+  EXPECT_EQ(controller.window().tfStatus->font().families().value(0), japanese);
+  controller.openLanguageManager();
+  sheet.labelButtons[4]->click();
+  controller.languageManagerOK();
+  EXPECT_EQ(controller.window().font(), usual);
 }
 
 TEST_F(LanguageSheetTest, OkWithoutChangeTouchesNothing) {

@@ -6,9 +6,11 @@
 //          odm-sim-window --usb 4D15 --usb-version 2.1 --ps 029F=1234,2694 --caller-mode 5
 //          odm-sim-window --hid 3320 --mesh-module --caller-mode 5
 //          odm-sim-window --hid 3340 --keyboard --value 12=00 --screenshot shot.png
+//          odm-sim-window --hid 3310 --caller-mode 7 --tab-list --language 8 --screenshot shot.png
 // Run with --help for every option. The units answer on fake time: their waits cost no real time.
 #include "app/app_controller.h"
 #include "app/app_delegate.h"
+#include "app/language_sheet.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "pages/recognition/device_recognition_view_controller.h"
@@ -105,16 +107,23 @@ struct Options {
                                 "Save the window to FILE once the recognition has ended and "
                                 "quit.",
                                 "FILE"};
+  QCommandLineOption tabList{"tab-list",
+                             "Open the settings tab list before the screenshot (a settings page "
+                             "of a model with tabs)."};
+  QCommandLineOption languageSheet{"language-sheet",
+                                   "Open the language sheet before the screenshot, with the row "
+                                   "of language N picked, and save the sheet instead.",
+                                   "N"};
   QCommandLineOption settle{"settle-ms", "Time the window is given before the screenshot.", "MS",
                             QString::number(kDefaultSettleMs)};
 
   void addTo(QCommandLineParser& parser) {
     for (const QCommandLineOption* option :
-         {&hid,        &version,         &name,       &address,    &key,
-          &value,      &speedDial,       &meshModule, &keyboard,   &fault,
-          &usb,        &usbVersion,      &ps,         &refuse,     &firmwareMode,
-          &target,     &recognitionPage, &recognize,  &callerMode, &language,
-          &serverBase, &screenshot,      &settle}) {
+         {&hid,        &version,         &name,       &address,       &key,
+          &value,      &speedDial,       &meshModule, &keyboard,      &fault,
+          &usb,        &usbVersion,      &ps,         &refuse,        &firmwareMode,
+          &target,     &recognitionPage, &recognize,  &callerMode,    &language,
+          &serverBase, &screenshot,      &tabList,    &languageSheet, &settle}) {
       parser.addOption(*option);
     }
   }
@@ -221,18 +230,42 @@ void applyLanguage(app::ZADIDivezidizAzerideAppController& controller, int langu
   if (auto* page = controller.currentDetailViewController()) page->setControls();
 }
 
+struct ShotOptions {
+  QString file;
+  int settleMs = kDefaultSettleMs;
+  bool tabList = false;
+  std::optional<int> sheetLanguage;
+};
+
+// What the screenshot shows: the window, with the tab list opened if asked, or the language sheet.
+QWidget& prepareShot(app::ZADIDivezidizAzerideAppController& controller, const ShotOptions& shot) {
+  if (shot.tabList) {
+    controller.setListTabsOpened(true);
+    controller.setControls();
+  }
+  if (!shot.sheetLanguage) return controller.window();
+  controller.openLanguageManager();
+  app::LanguageSheet& sheet = controller.sheetLanguageManager();
+  const int row = app::ZADIDivezidizAzerideAppController::buttonCellIndexFromLanguageManager(
+      *shot.sheetLanguage);
+  sheet.labelButtons[static_cast<std::size_t>(row)]->click();
+  sheet.adjustSize();
+  return sheet;
+}
+
 // Saves the window once no recognition or other operation runs any more, then quits.
-void screenshotWhenIdle(app::ZADIDivezidizAzerideAppController& controller, const QString& file,
-                        int settleMs) {
+void screenshotWhenIdle(app::ZADIDivezidizAzerideAppController& controller,
+                        const ShotOptions& shot) {
   auto* poll = new QTimer(&controller);  // owned by the controller
   auto* waited = new int(0);
-  QObject::connect(poll, &QTimer::timeout, [&controller, poll, waited, file, settleMs] {
+  QObject::connect(poll, &QTimer::timeout, [&controller, poll, waited, shot] {
     *waited += kScreenshotPollMs;
     if (controller.onProcessing() && *waited < kScreenshotLimitMs) return;
     poll->stop();
     delete waited;
-    QTimer::singleShot(settleMs, &controller, [&controller, file] {
-      const bool saved = controller.window().grab().save(file);
+    QWidget& shown = prepareShot(controller, shot);
+    QTimer::singleShot(shot.settleMs, &controller, [&shown, file = shot.file] {
+      const bool saved = shown.grab().save(file);
       std::fprintf(saved ? stdout : stderr, "%s %s\n",
                    saved ? "Screenshot written to" : "Cannot write", qPrintable(file));
       QCoreApplication::exit(saved ? 0 : 1);
@@ -288,7 +321,15 @@ int main(int argc, char* argv[]) {
   }
   controller.window().show();
   if (parser.isSet(o.screenshot)) {
-    screenshotWhenIdle(controller, parser.value(o.screenshot), parser.value(o.settle).toInt());
+    ShotOptions shot{parser.value(o.screenshot), parser.value(o.settle).toInt(),
+                     parser.isSet(o.tabList), std::nullopt};
+    if (parser.isSet(o.languageSheet)) {
+      shot.sheetLanguage = parser.value(o.languageSheet).toInt();
+      if (*shot.sheetLanguage < 0 || *shot.sheetLanguage > 12) {
+        fail(QStringLiteral("--language-sheet: 0 to 12"));
+      }
+    }
+    screenshotWhenIdle(controller, shot);
   }
   return QApplication::exec();
 }
