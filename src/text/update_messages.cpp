@@ -1007,6 +1007,38 @@ const Texts kDate = {
     "Data",        // pl
 };
 
+// The no-backup text split over a summary row's name and value fields.
+const Texts kNoBackupFirmwareFirstPart = {
+    "NO backup ",                  // en
+    "PAS de firmware ",            // fr
+    "KEINE Backup-",               // de
+    "Nessun backup ",              // it
+    "バックアップファームウェア",  // ja
+    "백업 펌",                     // ko
+    "Sin firmware ",               // es
+    "GEEN",                        // nl
+    "НЕТ резервной",               // ru
+    "无备",                        // zh
+    "EI laiteohjelmiston",         // fi
+    "ŽÁDNÁ záloha",                // cs
+    "BRAK kopii zapasowej",        // pl
+};
+const Texts kNoBackupFirmwareSecondPart = {
+    "firmware",                   // en
+    "de secours",                 // fr
+    "Firmware",                   // de
+    "firmware",                   // it
+    "がありません",               // ja
+    "웨어 없음",                  // ko
+    "respaldo",                   // es
+    "back-up-firmware",           // nl
+    "копии встроенного ПО",       // ru
+    "份固件",                     // zh
+    "varmuuskopiota",             // fi
+    "firmwaru",                   // cs
+    "oprogramowania układowego",  // pl
+};
+
 // ---- Formats of the composites -----------------------------------------------------------------
 
 // Filled with the product's display name; where the name goes differs by language.

@@ -27,7 +27,8 @@ extern const Texts kCannotConnectToTheServer, kUpdateButton, kRestoreButton, kPr
 extern const Texts kMessageReconfigure, kMessagePowerOnPowerOff, kMessageSwitchOnSwitchOff,
     kMessageManagerRestart, kLatestVersion, kFirmwareToUpdate, kBackupFirmwareInformation,
     kNewUpdateFoundInformation, kNewUpdateFoundCurrentVersion, kNewUpdateFoundNewVersion,
-    kMessageTazumToWyvaskTazum, kVoicePromptInformation, kVoicePromptInformationForBrevisk, kDate;
+    kMessageTazumToWyvaskTazum, kVoicePromptInformation, kVoicePromptInformationForBrevisk, kDate,
+    kNoBackupFirmwareFirstPart, kNoBackupFirmwareSecondPart;
 
 // Per-language formats of the composites.
 extern const Texts kFirmwareNotFor, kCannotDetachDeviceNotIdle, kPressRestoreAfterSelecting;

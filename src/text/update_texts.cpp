@@ -188,6 +188,12 @@ std::string_view stringVoicePromptInformationForBrevisk(int language) {
 std::string_view vexa_string_date_in(int language) {
   return pick(kDate, language);
 }
+std::string_view stringNoBackupFirmwareFirstPart(int language) {
+  return pick(kNoBackupFirmwareFirstPart, language);
+}
+std::string_view stringNoBackupFirmwareSecondPart(int language) {
+  return pick(kNoBackupFirmwareSecondPart, language);
+}
 
 std::string vexa_string_firmware_not_for_in(int modelId, int language) {
   return formatText(pick(kFirmwareNotFor, language),

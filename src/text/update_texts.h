@@ -75,6 +75,9 @@ std::string_view stringVoicePromptInformation(int language);
 std::string_view stringVoicePromptInformationForBrevisk(int language);
 // Title of the restore page's date row ("Date").
 std::string_view vexa_string_date_in(int language);
+// The no-backup text in two parts, for the name and the value field of a summary row.
+std::string_view stringNoBackupFirmwareFirstPart(int language);
+std::string_view stringNoBackupFirmwareSecondPart(int language);
 
 // ---- Composites ------------------------------------------------------------------------------
 // "Firmware not for %@" filled with the display name of `modelId` (an id without a name fills

@@ -208,14 +208,21 @@ class ShellTest : public testing::Test {
 
   // Handles events until the settings page's save has ended and its timer has acted. False when
   // it did not end.
-  static bool finishSave(app::SettingsFrame& page) {
+  static bool finishSave(app::SettingsFrame& page) { return finishTimer(page); }
+
+  // Handles events until `page`'s timer has stopped (the work it watched has ended and the timer
+  // has acted on it). False when it did not stop.
+  template <typename Page>
+  static bool finishTimer(const Page& page) {
     QElapsedTimer elapsed;
     elapsed.start();
     while (page.timerRunning() && elapsed.elapsed() < kRecognitionBoundMs) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    QCoreApplication::processEvents();  // queued message-box work
-    return !page.timerRunning();
+    const bool stopped = !page.timerRunning();
+    // Queued message-box work; it may already start the next page's timer.
+    QCoreApplication::processEvents();
+    return stopped;
   }
 
   // The page view shown in the detail box.

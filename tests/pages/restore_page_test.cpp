@@ -132,6 +132,17 @@ TEST_F(RestorePage, SettingsTableOnTheBasicTab) {
   EXPECT_EQ(shownRows(older), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
+// The no-backup text split over the first row, trailing blank kept.
+TEST_F(RestorePage, NoBackupTextOverTheFirstRow) {
+  auto& page = showing(0x4D10, backupOf(0x4D10, 4, 1), 1, 3);
+  page.displayNOBackupFirmware();
+  EXPECT_EQ(page.lblRestoredData[0]->text(), QStringLiteral("Nessun backup "));
+  EXPECT_EQ(page.tfRestoredData[0]->text(), QStringLiteral("firmware"));
+  controller_->setLanguageManager(13);
+  page.displayNOBackupFirmware();
+  EXPECT_EQ(page.lblRestoredData[0]->text(), QStringLiteral("NO backup "));
+}
+
 // An older backup without camera words 2 and 3 must say so to the restore that writes it back.
 TEST_F(RestorePage, TheBackupKeptIsTheDecodedRecord) {
   auto& controller = recognized(0x5510);

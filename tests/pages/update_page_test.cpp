@@ -104,6 +104,40 @@ TEST_F(UpdatePage, BackOpensRecognitionWithoutCaller) {
   EXPECT_EQ(controller.deviceRecognitionViewController()->recognitionsStarted(), 0);
 }
 
+// Next leads to the page that follows for the unit: the device selection for units in
+// firmware-management mode and for models without settings (some only below a firmware version).
+TEST_F(UpdatePage, NextByUsbStatusModelAndFirmware) {
+  constexpr int kSelection = 3;
+  constexpr int kBasicSettings = 7;
+  constexpr int kSpeedDial = 9;
+  struct Case {
+    int model;
+    int usbStatus;
+    int major;
+    int minor;
+    int mode;
+  };
+  const Case cases[] = {
+      {0x4D10, 0x8010, 4, 1, kSelection},     {0x4111, 0x8111, 1, 0, kSelection},
+      {0x5310, 0x5310, 1, 0, kSelection},     {0x3020, 0x3020, 1, 0, kSelection},
+      {0x4111, 0x4111, 1, 0, kSpeedDial},     {0x6490, 0x6490, 1, 0, kSpeedDial},
+      {0x3560, 0x3560, 1, 0, kSelection},     {0x3560, 0x3560, 1, 1, kBasicSettings},
+      {0x3500, 0x3500, 2, 1, kSelection},     {0x3500, 0x3500, 2, 2, kBasicSettings},
+      {0x4D10, 0x4D10, 4, 1, kBasicSettings},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.model << " usb " << c.usbStatus << std::dec
+                                    << " v" << c.major << "." << c.minor);
+    auto& controller = recognized(c.model, c.usbStatus, c.major, c.minor);
+    controller.firmwareUpdate();
+    finishListRead(updatePage());
+    EXPECT_EQ(updatePage().btnNext()->text(),
+              c.mode == kSelection ? QStringLiteral("NEW DEVICE") : QStringLiteral("NEXT"));
+    updatePage().moveToNext();
+    EXPECT_EQ(controller.mode(), c.mode);
+  }
+}
+
 TEST_F(UpdatePage, TitlesAndShortcutLabels) {
   struct Case {
     int language;

@@ -165,6 +165,8 @@ class UpdateViewController : public DetailViewController {
   // ---- Update and restore runs (states 3 and 6) ------------------------------------------------
   // One tick of the page timer while an update or restore runs.
   void timerMethodOperation();
+  // Forgets the main controller's restart-to-recover hand-over (file, language index, versions).
+  void clearRestartRecord();
 
   // ---- Settings backup (restore page) ----------------------------------------------------------
   // The settings backup file of a model: the archive folder, the internal product name and
@@ -180,6 +182,8 @@ class UpdateViewController : public DetailViewController {
   void setDataToUnarchive(RecognitionInfo data);
   // The speed-dial tab of the backup summary.
   void speedDialDataShow();
+  // The no-backup text over the first summary row's name and value.
+  void displayNOBackupFirmware();
   // Shows the restore settings table when a restore is possible.
   void restoreTableViewHiddenWithRestorePossible();
   // Fills the restore settings table from the backup.
@@ -313,6 +317,8 @@ class UpdateViewController : public DetailViewController {
   void showFmRadioSummary(const device_data::ORVABluetoothDeviceData& backup, int presets,
                           bool regionTitleWithBlank);
   void refuseBackup();
+  // The end of an update or restore run: the result's box, then recognition or the relaunch.
+  void endOperation();
   void showRestoreProgress();
   // Stores what the list worker read for the model: the latest version, the file and the
   // language items.

@@ -161,6 +161,12 @@ void UpdateViewController::showFmRadioSummary(const device_data::ORVABluetoothDe
                                          : ui_text::vexa_string_disabled_in(language)));
 }
 
+void UpdateViewController::displayNOBackupFirmware() {
+  const int language = appController()->languageManager();
+  lblRestoredData[0]->setText(toQString(ui_text::stringNoBackupFirmwareFirstPart(language)));
+  tfRestoredData[0]->setText(toQString(ui_text::stringNoBackupFirmwareSecondPart(language)));
+}
+
 void UpdateViewController::speedDialDataShow() {
   const RecognitionInfo backup = dataToUnarchive();
   const int language = appController()->languageManager();
