@@ -19,7 +19,7 @@ bool isDigit(char c) {
 }
 
 // A placeholder's flags, width, precision (-1: not given) and length modifier.
-struct Spec {
+struct Conversion {
   std::string_view flags;
   int width = -1;
   int precision = -1;
@@ -95,13 +95,13 @@ void appendCharacter(std::string& out, unsigned char c) {
   }
 }
 
-// Writes one number with the printf conversion `spec` (flags, width, precision and length
+// Writes one number with the printf conversion `conv` (flags, width, precision and length
 // modifier as parsed from the text).
-void appendNumber(std::string& out, const Spec& spec, char conversion, const FormatArg& arg) {
+void appendNumber(std::string& out, const Conversion& conv, char conversion, const FormatArg& arg) {
   std::string format = "%";
-  format.append(spec.flags);
-  if (spec.width >= 0) format.append(std::to_string(spec.width));
-  if (spec.precision >= 0) format.append("." + std::to_string(spec.precision));
+  format.append(conv.flags);
+  if (conv.width >= 0) format.append(std::to_string(conv.width));
+  if (conv.precision >= 0) format.append("." + std::to_string(conv.precision));
   const bool floating = conversion == 'f' || conversion == 'F' || conversion == 'e' ||
                         conversion == 'E' || conversion == 'g' || conversion == 'G';
   if (floating) {
@@ -118,8 +118,8 @@ void appendNumber(std::string& out, const Spec& spec, char conversion, const For
   if (conversion == 'c') {
     std::string character;
     appendCharacter(character, static_cast<unsigned char>(asSigned));
-    const std::size_t pad = std::size_t(std::max(spec.width, 1) - 1);
-    const bool left = spec.flags.find('-') != std::string::npos;
+    const std::size_t pad = std::size_t(std::max(conv.width, 1) - 1);
+    const bool left = conv.flags.find('-') != std::string::npos;
     if (!left) out.append(pad, ' ');
     out.append(character);
     if (left) out.append(pad, ' ');
@@ -128,12 +128,12 @@ void appendNumber(std::string& out, const Spec& spec, char conversion, const For
   format.append("ll");
   format.push_back(conversion);
   if (conversion == 'd' || conversion == 'i') {
-    appendPrintf(out, format, signedOfLength(asSigned, spec.length));
+    appendPrintf(out, format, signedOfLength(asSigned, conv.length));
   } else {
     const unsigned long long value = arg.kind() == FormatArg::Kind::kUnsigned
                                          ? arg.asUnsigned()
                                          : static_cast<unsigned long long>(asSigned);
-    appendPrintf(out, format, unsignedOfLength(value, spec.length));
+    appendPrintf(out, format, unsignedOfLength(value, conv.length));
   }
 }
 
@@ -149,7 +149,7 @@ void appendString(std::string& out, const FormatArg& arg) {
       out.append(std::to_string(arg.asUnsigned()));
       break;
     case FormatArg::Kind::kFloat:
-      appendNumber(out, Spec{}, 'g', arg);
+      appendNumber(out, Conversion{}, 'g', arg);
       break;
   }
 }
@@ -174,18 +174,18 @@ std::string formatText(std::string_view pattern, std::initializer_list<FormatArg
       continue;
     }
     // Parse %[flags][width][.precision][length]conversion.
-    Spec spec;
+    Conversion conv;
     std::size_t j = i + 1;
     while (j < pattern.size() && kFlags.find(pattern[j]) != std::string_view::npos) ++j;
-    spec.flags = pattern.substr(i + 1, j - (i + 1));
-    if (j < pattern.size() && isDigit(pattern[j])) spec.width = readCount(pattern, j);
+    conv.flags = pattern.substr(i + 1, j - (i + 1));
+    if (j < pattern.size() && isDigit(pattern[j])) conv.width = readCount(pattern, j);
     if (j < pattern.size() && pattern[j] == '.') {
       ++j;
-      spec.precision = readCount(pattern, j);
+      conv.precision = readCount(pattern, j);
     }
     const std::size_t lengthStart = j;
     while (j < pattern.size() && kLengths.find(pattern[j]) != std::string_view::npos) ++j;
-    spec.length = pattern.substr(lengthStart, j - lengthStart);
+    conv.length = pattern.substr(lengthStart, j - lengthStart);
     if (j >= pattern.size()) {
       out.append(pattern.substr(i));
       break;
@@ -209,7 +209,7 @@ std::string formatText(std::string_view pattern, std::initializer_list<FormatArg
     if (isString || arg.kind() == FormatArg::Kind::kString) {
       appendString(out, arg);
     } else {
-      appendNumber(out, spec, conversion, arg);
+      appendNumber(out, conv, conversion, arg);
     }
     i = j + 1;
   }

@@ -802,8 +802,8 @@ const KindSpec& specOf(RowKind kind) {
 }
 
 // The action the kind sends for the model, whether or not it stores anything.
-SettingAction kindAction(const KindSpec& spec, int model) {
-  return listsModel(spec.actionModels, model) ? spec.actionForListed : spec.action;
+SettingAction kindAction(const KindSpec& def, int model) {
+  return listsModel(def.actionModels, model) ? def.actionForListed : def.action;
 }
 
 std::string fillIn(std::string_view text, Fill fill, LT own, int language) {
@@ -881,19 +881,19 @@ std::optional<SettingAction> rowAction(RowKind kind, int list, const SheetInputs
 
 SheetRow sheetRow(RowKind kind, int list, const Record& edited, const SheetInputs& inputs,
                   int language) {
-  const KindSpec& spec = specOf(kind);
+  const KindSpec& def = specOf(kind);
   SheetRow row;
   row.kind = kind;
-  row.cell = spec.cell;
-  row.title = title(spec.title, language);
+  row.cell = def.cell;
+  row.title = title(def.title, language);
   const Variant* variant = findVariant(kind, list, inputs);
   if (variant == nullptr) {
     row.titleOnly = true;
     return row;
   }
-  row.information = spec.information;
+  row.information = def.information;
   row.items = itemsOf(variant->items, list, edited, inputs, language);
-  const int itemCount = spec.cell == CellKind::kOnOff ? 2 : static_cast<int>(row.items.size());
+  const int itemCount = def.cell == CellKind::kOnOff ? 2 : static_cast<int>(row.items.size());
   row.selected = selectionOf(variant->shown, variant->value(edited, inputs.model), itemCount);
   row.enabled = rowAction(kind, list, inputs).has_value() &&
                 (variant->available == nullptr || variant->available(edited, inputs, list));
@@ -901,9 +901,9 @@ SheetRow sheetRow(RowKind kind, int list, const Record& edited, const SheetInput
 }
 
 bool applyAddedSteps(RowKind kind, Record& edited, const SheetInputs& inputs) {
-  const KindSpec& spec = specOf(kind);
+  const KindSpec& def = specOf(kind);
   const bool oskelt = listsModel(kOskeltModels, inputs.model);
-  switch (spec.added) {
+  switch (def.added) {
     case Added::kNone:
       break;
     case Added::kIntercomMultitasking:
@@ -936,7 +936,7 @@ bool applyAddedSteps(RowKind kind, Record& edited, const SheetInputs& inputs) {
       }
       return false;
   }
-  switch (spec.reload) {
+  switch (def.reload) {
     case Reload::kNo:
       return false;
     case Reload::kYes:
@@ -949,13 +949,13 @@ bool applyAddedSteps(RowKind kind, Record& edited, const SheetInputs& inputs) {
 }
 
 RowHelp rowHelp(RowKind kind, const Record& edited, const SheetInputs& inputs, int language) {
-  const KindSpec& spec = specOf(kind);
+  const KindSpec& def = specOf(kind);
   if (kind == kAudioEqualizer) return equalizerHelp(edited, inputs, language);
-  for (const HelpClause& clause : spec.help) {
+  for (const HelpClause& clause : def.help) {
     if (!clause.text) continue;
     if (clause.models[0] != 0 && !listsModel(clause.models, inputs.model)) continue;
     if (!clause.firmware.holds(inputs.reference)) continue;
-    return {fillIn(ui_text::helpText(*clause.text, language), clause.fill, spec.title, language),
+    return {fillIn(ui_text::helpText(*clause.text, language), clause.fill, def.title, language),
             clause.size};
   }
   return {};

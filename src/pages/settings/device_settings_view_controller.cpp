@@ -226,14 +226,14 @@ void DeviceSettingsViewController::buildRows() {
   const int height = kPageSize.height();
   for (int i = 0; i < kFixedRowCount; ++i) {
     const auto row = static_cast<FixedRow>(i);
-    const RowSpec& spec = kRowSpecs[i];
+    const RowSpec& def = kRowSpecs[i];
     FixedRowWidgets& widgets = rows_[static_cast<std::size_t>(i)];
     // Until a model places them, the rows stand in the plain contents of the frame table.
     const int slot = i % kSlotCount + 1;
     widgets.label = new FittedLabel(page);  // owned by the page view, as every widget below
     widgets.label->setGeometry(frameFromBottomLeft(height, slotFrame(3, slot, SlotPart::kLabel)));
     if (row == kEdrNote) widgets.label->setWordWrap(true);
-    if (spec.information) {
+    if (def.information) {
       widgets.information = new QPushButton(QStringLiteral("i"), page);
       widgets.information->setGeometry(
           frameFromBottomLeft(height, slotFrame(3, slot, SlotPart::kInformation)));
@@ -241,24 +241,24 @@ void DeviceSettingsViewController::buildRows() {
               [this, row] { displayInformation(row); });
     }
     const QRect controlFrame = frameFromBottomLeft(height, slotFrame(3, slot, SlotPart::kControl));
-    switch (spec.kind) {
+    switch (def.kind) {
       case ControlKind::kOnOff:
       case ControlKind::kGain:
-        widgets.radio = new RadioRow(spec.kind == ControlKind::kGain ? 3 : 2, page);
+        widgets.radio = new RadioRow(def.kind == ControlKind::kGain ? 3 : 2, page);
         widgets.control = widgets.radio;
-        if (spec.kind == ControlKind::kGain) {
+        if (def.kind == ControlKind::kGain) {
           connect(widgets.radio, &RadioRow::columnClicked, this,
                   [this](int column) { changeSetting(SettingAction::kRadioTransmitGain, column); });
         } else {
           connect(widgets.radio, &RadioRow::columnClicked, this,
-                  [this, action = *spec.action](int column) { changeSetting(action, column); });
+                  [this, action = *def.action](int column) { changeSetting(action, column); });
         }
         break;
       case ControlKind::kPopUp:
         widgets.popUp = new QComboBox(page);
         widgets.control = widgets.popUp;
         connect(widgets.popUp, &QComboBox::activated, this,
-                [this, action = *spec.action](int index) { changeSetting(action, index); });
+                [this, action = *def.action](int index) { changeSetting(action, index); });
         break;
       case ControlKind::kTimeout:
         tfACT_ = new QLineEdit(page);
@@ -621,23 +621,23 @@ void DeviceSettingsViewController::setShortcuts() {
   const QString enable = textIn(language, &ui_text::vexa_string_enable_in);
   const QString disable = textIn(language, &ui_text::vexa_string_disable_in);
   for (int i = 0; i < kFixedRowCount; ++i) {
-    const RowSpec& spec = kRowSpecs[i];
+    const RowSpec& def = kRowSpecs[i];
     const FixedRowWidgets& widgets = rows_[static_cast<std::size_t>(i)];
-    if (widgets.information != nullptr && spec.labelKey != kNoKey) {
-      widgets.information->setShortcut(QKeySequence(spec.labelKey));
+    if (widgets.information != nullptr && def.labelKey != kNoKey) {
+      widgets.information->setShortcut(QKeySequence(def.labelKey));
     }
     // The label shows its hint only while its information button is there to take the key.
-    const bool labelHint = hints && spec.labelHint != nullptr && widgets.information != nullptr &&
+    const bool labelHint = hints && def.labelHint != nullptr && widgets.information != nullptr &&
                            !widgets.information->isHidden();
     if (labelHint) {
-      widgets.label->setText(QString::fromUtf8(spec.labelHint));
+      widgets.label->setText(QString::fromUtf8(def.labelHint));
     } else if (i != kEdrNote) {
-      widgets.label->setText(toQString(ui_text::localizedTitle(spec.title, language)));
+      widgets.label->setText(toQString(ui_text::localizedTitle(def.title, language)));
     }
-    if (spec.kind == ControlKind::kOnOff) {
-      titled(widgets.radio->cell(0), spec.enableHint, enable, spec.enableKey);
-      titled(widgets.radio->cell(1), spec.disableHint, disable, spec.disableKey);
-    } else if (spec.kind == ControlKind::kGain) {
+    if (def.kind == ControlKind::kOnOff) {
+      titled(widgets.radio->cell(0), def.enableHint, enable, def.enableKey);
+      titled(widgets.radio->cell(1), def.disableHint, disable, def.disableKey);
+    } else if (def.kind == ControlKind::kGain) {
       for (int column = 0; column < 3; ++column) {
         titled(widgets.radio->cell(column), kGainHints[column],
                toQString(device_data::getRTGStringFromRTG(column == 0   ? 12
