@@ -10,9 +10,13 @@ packages=(
   libplist-dev libssl-dev zlib1g-dev
   python3
   locales
+  # Fonts for the 13 languages (DejaVu for the Latin and Cyrillic scripts; Noto CJK for Japanese,
+  # Korean and Chinese, which otherwise show as empty boxes), and the desktop entry's validator.
+  fonts-dejavu-core fonts-noto-cjk
+  desktop-file-utils
 )
 if [[ "${ODM_WITH_SCREENSHOT:-0}" == 1 ]]; then
-  packages+=(xvfb xauth imagemagick x11-utils qt6-qpa-plugins fonts-noto-cjk)
+  packages+=(xvfb xauth imagemagick x11-utils qt6-qpa-plugins)
 fi
 
 missing=()

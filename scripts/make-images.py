@@ -6,7 +6,9 @@
   with the product name of each group of models (the groups and file names are read from
   src/app/product_images.cpp, the names from src/text/product_names.cpp), the two pictures of
   model 0x4210, the no-device picture and the firmware-management picture;
-- resources/products.qrc.
+- resources/products.qrc;
+- resources/desktop/icons/<size>/ostrivane-device-manager.png: the application's icon for the
+  desktop's application list (hicolor theme) and the window.
 
 Run it again after changing a group or a product name; the images are checked in.
 """
@@ -17,6 +19,8 @@ import subprocess
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PRODUCTS = ROOT / "resources" / "products"
 BADGES = ROOT / "resources" / "images" / "languages"
+ICONS = ROOT / "resources" / "desktop" / "icons"
+ICON_SIZES = (256, 128, 64, 48)
 WIDTH, HEIGHT = 332, 200  # twice the panel's picture frame
 STRIP = ["-depth", "8", "-define", "png:exclude-chunks=date,time", "-strip"]
 
@@ -79,7 +83,31 @@ def badge(path, code):
         "-annotate", "+0+1", code, *STRIP, str(path))
 
 
+def app_icon():
+    """A headset over an update arrow on a blue plate, drawn at 256 px and scaled down."""
+    drawing = [
+        "-fill", "#2a5f9a", "-stroke", "#173f6e", "-strokewidth", "6",
+        "-draw", "roundrectangle 14,14 242,242 48,48",
+        # the headband: the upper half of a ring, running down into the cups
+        "-stroke", "none", "-fill", "white", "-draw", "circle 128,120 128,41",
+        "-fill", "#2a5f9a", "-draw", "circle 128,120 128,59",
+        "-draw", "rectangle 40,121 216,205",
+        "-fill", "white", "-draw", "rectangle 49,118 67,150", "-draw", "rectangle 189,118 207,150",
+        "-draw", "roundrectangle 36,134 86,206 16,16",
+        "-draw", "roundrectangle 170,134 220,206 16,16",
+        "-fill", "none", "-stroke", "#f2b233", "-strokewidth", "16",
+        "-draw", "line 128,124 128,170",
+        "-fill", "#f2b233", "-stroke", "none", "-draw", "polygon 100,164 156,164 128,204",
+    ]
+    for size in ICON_SIZES:
+        folder = ICONS / str(size)
+        folder.mkdir(parents=True, exist_ok=True)
+        run("-size", "256x256", "xc:none", *drawing, "-resize", f"{size}x{size}", *STRIP,
+            str(folder / "ostrivane-device-manager.png"))
+
+
 def main():
+    app_icon()
     PRODUCTS.mkdir(parents=True, exist_ok=True)
     BADGES.mkdir(parents=True, exist_ok=True)
     for name, code in BADGE_CODES:

@@ -8,6 +8,7 @@
 #include "app/qt_text.h"
 #include "pages/recognition/device_recognition_view_controller.h"
 #include "pages/recognition/device_selection_view_controller.h"
+#include "pages/settings/device_settings_second_view_controller.h"
 #include "pages/settings/settings_stand_in.h"
 #include "pages/update/update_view_controller.h"
 

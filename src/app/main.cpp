@@ -4,10 +4,14 @@
 #include "app/quit_signals.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ostrivane-device-manager"));
+  // The installed desktop entry's name, so the desktop shows the window under its entry and icon.
+  QApplication::setDesktopFileName(QStringLiteral("ostrivane-device-manager"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app_icon.png")));
   app::ZADIDivezidizAzerideAppController controller;
   app::ZADIDivezidizAzerideAppDelegate delegate(controller);
   QObject::connect(&application, &QApplication::aboutToQuit, &delegate,

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 
@@ -58,8 +59,11 @@ bool loadWholeFile(const std::filesystem::path& path, FirmwareBuffer& buffer,
     return false;
   }
   const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size > kMaxFirmwareFileSize) {
+    refuse(buffer, message, kCorrupted);
+    return false;
+  }
   try {
-    if (size > buffer.max_size()) throw std::length_error("firmware file");
     buffer.resize(static_cast<std::size_t>(size));
   } catch (const std::exception&) {  // bad_alloc or length_error
     refuse(buffer, message, kCannotAllocate);
@@ -132,6 +136,12 @@ bool sectionsIntact(std::span<const std::uint8_t> image, SectionLayout layout,
   // The whole table (N entries, and for the records layout N records) must lie within the file.
   // 64-bit arithmetic: N is at most 2^31 - 1, so the end of the table cannot wrap.
   if (locate(layout, count, count).start > image.size()) return false;
+  // Overlapping sections are allowed, but not so many that digesting them has no end in sight.
+  std::uint64_t hashed = 0;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    hashed += infoAt(image, locate(layout, count, i).start).length;
+    if (hashed > kMaxHashedPerFileByte * image.size()) return false;
+  }
   for (std::uint64_t i = 0; i < count; ++i) {
     const Descriptor descriptor = locate(layout, count, i);
     const SectionInfo section = infoAt(image, descriptor.start);
@@ -152,20 +162,25 @@ namespace {
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 }
 
+// Through malloc rather than operator new, so that a refused allocation comes back as null in
+// every build (a sanitizer's operator new ends the process instead) and is reported here.
 void* allocateFirmwareBytes(std::size_t bytes) {
-  if (bytes < kHugePage) return ::operator new(bytes);
-  void* p = ::operator new (bytes, std::align_val_t{kHugePage});
+  if (bytes < kHugePage) {
+    void* p = std::malloc(std::max<std::size_t>(bytes, 1));
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+  }
+  if (bytes > SIZE_MAX - kHugePage) throw std::bad_alloc();
+  const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  void* p = std::aligned_alloc(kHugePage, rounded);
+  if (p == nullptr) throw std::bad_alloc();
   // Advice only: without huge pages the buffer works the same, with more page faults.
   ::madvise(p, bytes, MADV_HUGEPAGE);
   return p;
 }
 
-void freeFirmwareBytes(void* p, std::size_t bytes) noexcept {
-  if (bytes < kHugePage) {
-    ::operator delete(p);
-  } else {
-    ::operator delete (p, std::align_val_t{kHugePage});
-  }
+void freeFirmwareBytes(void* p, std::size_t) noexcept {
+  std::free(p);
 }
 
 std::optional<std::uint32_t> le32At(std::span<const std::uint8_t> bytes, std::size_t offset) {

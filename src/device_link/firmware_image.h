@@ -17,19 +17,27 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 struct evp_md_ctx_st;
 
 namespace device_link {
 
-// Memory of firmware buffers (see FirmwareAllocator); throws std::bad_alloc.
+// The largest firmware file either loader reads: far above any image a unit takes. A larger file
+// is refused as corrupted before any memory is taken for it.
+inline constexpr std::uint64_t kMaxFirmwareFileSize = std::uint64_t{256} << 20;
+
+// Memory of firmware buffers (see FirmwareAllocator); throws std::bad_alloc when the system has
+// none to give.
 void* allocateFirmwareBytes(std::size_t bytes);
 void freeFirmwareBytes(void* p, std::size_t bytes) noexcept;
 
 // Allocator of firmware buffers. A buffer of 2 MiB or more is aligned to 2 MiB and marked for
 // transparent huge pages: filling a fresh 64 MiB buffer then takes 32 page faults instead of 16384,
-// which otherwise cost more than digesting the bytes.
+// which otherwise cost more than digesting the bytes. Growing a buffer leaves its new bytes
+// uninitialised (the file is read over them), so a load touches the memory once.
 template <class T>
 struct FirmwareAllocator {
   using value_type = T;
@@ -43,6 +51,15 @@ struct FirmwareAllocator {
     return static_cast<T*>(allocateFirmwareBytes(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t n) noexcept { freeFirmwareBytes(p, n * sizeof(T)); }
+  // Default-initialises: resize(n) does not zero the bytes.
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
 
   template <class U>
   bool operator==(const FirmwareAllocator<U>&) const noexcept {
@@ -152,11 +169,16 @@ class SectionedImage {
   std::span<const std::uint8_t> image_;
 };
 
+// Bytes digested at most per byte of a sectioned image (sections may overlap).
+inline constexpr std::uint64_t kMaxHashedPerFileByte = 4;
+
 // Loads a sectioned image whole and checks it for `productId`: the product id in the header, the
 // table and every section within the file, and every section's MD5. Returns the file size with
 // the image in `buffer` (message untouched), or 0 with `buffer` emptied and one of the messages
 // "Cannot access firmware", "Cannot allocate file buffer", "Cannot open firmware",
-// "Cannot load firmware", "Firmware corrupted".
+// "Cannot load firmware", "Firmware corrupted". Sections may overlap, but an image whose sections
+// add up to more than kMaxHashedPerFileByte times the file's size is refused as corrupted before
+// any of them is digested.
 std::size_t FirmwareLoadSectioned(const std::filesystem::path& path, FirmwareBuffer& buffer,
                                   std::string& message, std::uint32_t productId);
 

@@ -303,6 +303,7 @@ int DeviceLink::hidReadStatus65(int slot) {
 // from byte 2) that are gathered into the reply from byte 2 on, the count in reply byte 1.
 int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
   Lock lock(hidMutex_);
+  const std::uint64_t start = timing().nowMs();
   request[1] = kQueryMarker;
   const std::size_t expected = AirohaExpectedLength(request[2]);
   reply.fill(0);
@@ -314,7 +315,7 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
   constexpr std::size_t kRoom = std::tuple_size_v<HidQueryFrame> - 2;  // data bytes of a frame
   std::size_t gathered = 0;
   bool complete = false;
-  for (int poll = 0; poll < kAirohaMaxPolls && !complete; ++poll) {
+  while (!complete && timing().nowMs() - start < kAirohaQueryBudgetMs) {
     HidQueryFrame chunk{};
     chunk[0] = kAirohaReportId;
     const std::size_t length =

@@ -35,8 +35,10 @@ inline constexpr int kHidReplyTimeoutMs = 10'000;
 inline constexpr std::uint64_t kHidBusyLimitMs = 180'000;
 // Late replies dropped at most before the next request after a wait ran out.
 inline constexpr int kHidMaxStaleReplies = 64;
-// The Airoha query polls its input report at most this often, 1 ms apart.
-inline constexpr int kAirohaMaxPolls = 10'000;
+// The Airoha query polls its input report 1 ms apart until the answer is complete. A poll may
+// itself block in the kernel for a long time, so the whole query, write included, ends once
+// kAirohaQueryBudgetMs have passed on the link's clock.
+inline constexpr std::uint64_t kAirohaQueryBudgetMs = 10'000;
 
 // Expected number of bytes of an Airoha reply (command data + 2); 0 for an unknown command.
 std::size_t AirohaExpectedLength(std::uint8_t command);

@@ -55,6 +55,11 @@ constexpr Texts kMoreSettings = {
     "MORE SETTINGS",
 };
 
+constexpr Texts kClose = {
+    "CLOSE",   "FERMER",  "SCHLIESSEN", "CHIUDI", "閉じる", "닫기",    "CERRAR",
+    "SLUITEN", "ЗАКРЫТЬ", "关闭",       "SULJE",  "ZAVŘÍT", "ZAMKNIJ",
+};
+
 }  // namespace
 
 std::string_view settingsItemTitle(int item, int language) {
@@ -81,6 +86,10 @@ std::string_view vexa_string_default_in(int language) {
 
 std::string_view vexa_string_more_settings_in(int language) {
   return pick(kMoreSettings, language);
+}
+
+std::string_view vexa_string_close_in(int language) {
+  return pick(kClose, language);
 }
 
 }  // namespace ui_text

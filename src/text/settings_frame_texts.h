@@ -1,5 +1,5 @@
 // Texts of the frame the three settings pages share: the reason a save failed naming the setting
-// that could not be written, and the titles of the Save, Default and More-settings buttons.
+// that could not be written, and the titles of the Save, Default, More-settings and Close buttons.
 #pragma once
 
 #include <string>
@@ -30,5 +30,7 @@ std::string vexa_string_cannot_save_in(int item, int language);
 std::string_view vexa_string_save_in(int language);
 std::string_view vexa_string_default_in(int language);
 std::string_view vexa_string_more_settings_in(int language);
+// Title of the all-settings sheet's Close button.
+std::string_view vexa_string_close_in(int language);
 
 }  // namespace ui_text

@@ -7,6 +7,7 @@
 #include "app/app_delegate.h"
 #include "app/main_window.h"
 #include "pages/recognition/device_recognition_view_controller.h"
+#include "pages/settings/device_settings_second_view_controller.h"
 #include "pages/settings/settings_stand_in.h"
 #include "pages/update/update_view_controller.h"
 #include "sim/device_rig.h"

@@ -280,7 +280,9 @@ TEST_F(MessageBox, SavePromptsSaveOrDiscardAndMoveOn) {
       controller.setDetailViewController(pageMode);
       ASSERT_EQ(controller.mode(), pageMode);
       auto* page = static_cast<app::SettingsFrame*>(controller.currentDetailViewController());
+      // Each page counts the settings it saves: a basic word and an FM value.
       page->dataCurrent().setBasicSetting20At(0, 0x55);
+      page->dataCurrent().setFmRadioRDS(1);
       controller.firmwareRestore();
       ASSERT_EQ(controller.messageBoxStatus(), pageMode - 3);
       ASSERT_EQ(controller.mode(), pageMode);

@@ -114,8 +114,9 @@ class WindowTexts : public ShellTest {
   }
 };
 
-// Every main-button title, header label, tab-list row, status text and recognized-device line of
-// every language fits its control without being elided (wrapping and a smaller font are allowed).
+// Every main-button title, shortcut label, header label, tab-list row, status text and
+// recognized-device line of every language fits its control without being elided (wrapping and a
+// smaller font are allowed).
 TEST_F(WindowTexts, EveryTextOfTheWindowFitsItsControlInEveryLanguage) {
   auto& controller = startController();
   app::MainWindow& window = controller.window();
@@ -128,6 +129,15 @@ TEST_F(WindowTexts, EveryTextOfTheWindowFitsItsControlInEveryLanguage) {
       EXPECT_FALSE(button->text().isEmpty());
       expectFits(button->titleFit(), language, "main button", button->text());
     }
+
+    controller.changeShortcuts();
+    for (const auto* label : window.shortcutLabels()) {
+      expectFits(label, language, "shortcut label");
+    }
+    for (const auto* button : window.mainButtons()) {
+      expectFits(button->titleFit(), language, "main button shortcut", button->text());
+    }
+    controller.changeShortcuts();
 
     // Header labels: both heights; tab titles and the third-label text.
     QStringList headerTexts{app::toQString(ui_text::headerMoreTabsText(language))};

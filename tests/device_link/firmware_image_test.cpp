@@ -12,9 +12,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -87,20 +90,32 @@ TEST(Crc32, IsTheReflectedCrcWithoutFinalInversionAndRuns) {
 
 // ---- Layouts ----
 
-TEST(SectionLayout, RecordsLayoutBelongsToTheListedProductsOnly) {
-  int records = 0;
+// The products whose images use the records layout, every one of them; every other id, whatever
+// its width, uses the entries layout.
+TEST(SectionLayout, RecordsLayoutBelongsToExactlyTheListedProducts) {
+  const std::vector<std::uint32_t> listed = {
+      0x3030, 0x3032, 0x3040, 0x3050, 0x3060, 0x3070, 0x3080, 0x3110, 0x3112, 0x3114, 0x3116,
+      0x3118, 0x3124, 0x3126, 0x3128, 0x3132, 0x3134, 0x3140, 0x3142, 0x3144, 0x3146, 0x3148,
+      0x3150, 0x3152, 0x3156, 0x3170, 0x3210, 0x3211, 0x3212, 0x3213, 0x3216, 0x3232, 0x3240,
+      0x3260, 0x3264, 0x3300, 0x3310, 0x3320, 0x3330, 0x3340, 0x3500, 0x3540, 0x3550, 0x3560,
+      0x3570, 0x4023, 0x4050, 0x4D06, 0x4D16, 0x4D86, 0x5320, 0x5330, 0x5410, 0x5412, 0x5414,
+      0x5416, 0x5418, 0x5420, 0x5424, 0x5426, 0x5428, 0x5430, 0x5432, 0x5434, 0x5510, 0x5520,
+      0x5522, 0x5524, 0x5526, 0x5530, 0x5532, 0x5534, 0x5536, 0x5550, 0x5560, 0x5562, 0x5564,
+      0x5570, 0x5576, 0x5580, 0x5590, 0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5622, 0x5623,
+      0x5624, 0x5710, 0x5720, 0x5910, 0x5920, 0x6010, 0x6012, 0x6014, 0x6016, 0x6018, 0x6026,
+      0x6028, 0x6030, 0x6032, 0x6034, 0x6036, 0x6112, 0x6114, 0x6210, 0x6310, 0x6320, 0x6330,
+      0x6335, 0x6400, 0x6461, 0x6481, 0x6491, 0x6500, 0x6510, 0x6600, 0x6700, 0x6800, 0x6801,
+      0x6802, 0x6803};
+  ASSERT_EQ(listed.size(), 123u);
+  std::vector<std::uint32_t> records;
   for (std::uint32_t id = 0; id <= 0xFFFF; ++id) {
-    if (device_link::sectionLayoutFor(id) == SectionLayout::kRecords) ++records;
+    if (device_link::sectionLayoutFor(id) == SectionLayout::kRecords) records.push_back(id);
   }
-  EXPECT_EQ(records, 123);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x3030), SectionLayout::kRecords);  // first listed
-  EXPECT_EQ(device_link::sectionLayoutFor(0x3310), SectionLayout::kRecords);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x4D86), SectionLayout::kRecords);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x6803), SectionLayout::kRecords);  // last listed
-  EXPECT_EQ(device_link::sectionLayoutFor(0x3010), SectionLayout::kEntries);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x4210), SectionLayout::kEntries);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x5010), SectionLayout::kEntries);
-  EXPECT_EQ(device_link::sectionLayoutFor(0x13310), SectionLayout::kEntries);
+  EXPECT_EQ(records, listed);
+  for (const std::uint32_t id : listed) {
+    EXPECT_EQ(device_link::sectionLayoutFor(id | 0x10000), SectionLayout::kEntries) << id;
+    EXPECT_EQ(device_link::sectionLayoutFor(id | 0x80000000u), SectionLayout::kEntries) << id;
+  }
 }
 
 // ---- Sectioned images ----
@@ -262,6 +277,27 @@ TEST_F(SectionedLoad, SectionsMustLieWithinTheFileWithoutWrapping) {
       }
     }
   }
+}
+
+// Sections may overlap, as in real images, but a crafted table must not have the loader digest
+// the same bytes without end: every section here is the same 4 KiB.
+TEST_F(SectionedLoad, OverlappingSectionsAreDigestedUpToFourTimesTheFile) {
+  // `count` sections, all of them the same `size` bytes after the table.
+  const auto image = [](std::size_t count, std::size_t size) {
+    const Bytes payload = sim::patternBytes(size, 5);
+    SectionedImageSpec plan{.productId = 0x5010, .sections = {{.bytes = payload}}};
+    const auto offset = static_cast<std::uint32_t>(device_link::kSectionedTableOffset +
+                                                   device_link::kSectionEntrySize * count);
+    plan.sections.resize(count, {.digest = device_link::md5Of(payload),
+                                 .offset = offset,
+                                 .length = static_cast<std::uint32_t>(size)});
+    return sim::buildSectionedImage(plan);
+  };
+  const Bytes four = image(4, 4096);  // 16384 bytes digested, from a file of 4260
+  EXPECT_EQ(load(four, 0x5010), four.size());
+  expectCorrupted(image(5, 4096), 0x5010);  // 20480 from 4292
+  // Would digest 640 MiB from a file of 385 KiB.
+  expectCorrupted(image(10'000, 65536), 0x5010);
 }
 
 TEST_F(SectionedLoad, HeaderAndTableMustLieWithinTheFile) {
@@ -451,16 +487,45 @@ TEST_F(LoaderFileFailures, NamedPipeDoesNotHang) {
   expectBoth(path, "Firmware corrupted");
 }
 
+// Files above the size bound are refused before any memory is taken for them, whatever the
+// system would give.
+TEST_F(LoaderFileFailures, FilesAboveTheBoundAreCorrupted) {
+  for (const std::uintmax_t size :
+       {std::uintmax_t{device_link::kMaxFirmwareFileSize} + 1, std::uintmax_t{1} << 43}) {
+    SCOPED_TRACE(size);
+    // A sectioned image without sections, as far as its header tells.
+    const auto path =
+        dir.write("huge.bin", sim::buildSectionedImage({.productId = 0x5010, .count = 0}));
+    std::error_code error;
+    std::filesystem::resize_file(path, size, error);  // sparse
+    if (error) GTEST_SKIP() << "file system refuses a sparse file of " << size << " bytes";
+    expectBoth(path, "Firmware corrupted");
+  }
+}
+
+// A file within the bound for which the system has no memory. The test program runs it a second
+// time with the sanitizer's allocator refusing allocations above 64 MiB (see tests/CMakeLists.txt);
+// where such an allocation succeeds it has nothing to show.
 TEST_F(LoaderFileFailures, FileLargerThanMemoryCannotBeAllocated) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer ends the process on an oversized allocation";
-#else
-  const auto path = dir.write("huge.bin", {});
-  std::error_code error;
-  std::filesystem::resize_file(path, std::uintmax_t{1} << 43, error);  // 8 TiB, sparse
-  if (error) GTEST_SKIP() << "file system refuses a sparse 8 TiB file";
+  constexpr std::size_t kSize = std::size_t{128} << 20;
+  if (void* probe = std::malloc(kSize)) {
+    std::free(probe);
+    GTEST_SKIP() << "an allocation of 128 MiB succeeds here";
+  }
+  const auto path = dir.write("large.bin", {});
+  std::filesystem::resize_file(path, kSize);  // sparse
   expectBoth(path, "Cannot allocate file buffer");
-#endif
+}
+
+// Growing a buffer leaves the new bytes as they were: a load writes the memory once, with the
+// file, instead of zeroing it first.
+TEST(FirmwareBuffer, GrowingDoesNotZeroTheNewBytes) {
+  device_link::FirmwareAllocator<std::uint8_t> allocator;
+  std::uint8_t byte = 0xA5;
+  std::allocator_traits<decltype(allocator)>::construct(allocator, &byte);
+  EXPECT_EQ(byte, 0xA5);
+  std::allocator_traits<decltype(allocator)>::construct(allocator, &byte, std::uint8_t{7});
+  EXPECT_EQ(byte, 7);
 }
 
 }  // namespace

@@ -109,12 +109,38 @@ TEST_F(HidQuery, FailsOnAWrongEchoOrStatus) {
   EXPECT_EQ(reply[3], 4);
 }
 
-TEST_F(HidQuery, GivesUpAfterTenThousandEmptyPolls) {
-  unit.setSilent(true);
-  EXPECT_EQ(query(1), 0);
-  EXPECT_EQ(unit.inputReportPolls(), 10'000u);
-  EXPECT_EQ(rig.timing.sleptMs(), 10'001u);
-  EXPECT_EQ(reply[3], 0xFF);
+// The query is bounded by the time it takes, not by the number of polls: a poll that blocks in
+// the kernel for seconds must not stretch the query to hours.
+TEST_F(HidQuery, EndsOnceItsTimeBudgetIsSpent) {
+  const struct {
+    std::uint64_t pollCostMs;
+    int emptyPollsBefore;  // -1: the unit never answers
+    int result;
+    std::size_t polls;
+    std::uint64_t elapsedMs;
+  } cases[] = {
+      {0, -1, 0, 9'999, 10'000},    // a poll every millisecond after the write's pause
+      {2'000, -1, 0, 5, 10'006},    // polls at 1, 2002, 4003, 6004 and 8005 ms
+      {60'000, -1, 0, 1, 60'002},   // one poll that blocks past the budget is the last
+      {500, 18, 1, 19, 9'519},      // an answer just inside the budget
+      {0, 9'998, 1, 9'999, 9'999},  // the last poll within the budget still counts
+      {500, 20, 0, 20, 10'021},     // one poll too late (its answer stays queued)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cost " << c.pollCostMs << " ms, answer after "
+                                    << c.emptyPollsBefore << " empty polls");
+    unit.clearTranscript();
+    unit.setInputReportPollCostMs(c.pollCostMs).setSilent(c.emptyPollsBefore < 0);
+    if (c.emptyPollsBefore >= 0) unit.setQueryChunks({{7, c.emptyPollsBefore}});
+    const std::size_t pollsBefore = unit.inputReportPolls();
+    const std::uint64_t start = rig.timing.nowMs();
+    EXPECT_EQ(query(1), c.result);
+    EXPECT_EQ(unit.inputReportPolls() - pollsBefore, c.polls);
+    EXPECT_EQ(rig.timing.nowMs() - start, c.elapsedMs);
+    if (c.result == 0) {
+      EXPECT_EQ(reply[3], 0xFF);
+    }
+  }
 }
 
 TEST_F(HidQuery, FailsWhenTheWriteFails) {

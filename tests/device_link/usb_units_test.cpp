@@ -6,7 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace device_link {
 namespace {
@@ -14,31 +17,54 @@ namespace {
 using sim::UsbError;
 using ::testing::ElementsAre;
 
-TEST(UsbIdTable, NormalHalfThenTwinsWithTheThreeExceptionsAndAZeroRow) {
+// The normal product ids in table order, then the same units in firmware-management mode.
+constexpr std::uint16_t kNormalIds[] = {
+    0x4D10, 0x4D30, 0x4D40, 0x4D20, 0x4D50, 0x6000, 0x4D21, 0x4040, 0x2020, 0x6110, 0x6111,
+    0x6120, 0x6121, 0x4D05, 0x4D35, 0x4D55, 0x4D15, 0x4D45, 0x4D65, 0x6420, 0x6470, 0x6460,
+    0x6480, 0x6490, 0x6440, 0x6450, 0x6430, 0x4D85, 0x4020, 0x4021, 0x2310, 0x2010, 0x2011,
+    0x2110, 0x2120, 0x2210, 0x4030, 0x4010, 0x5010, 0x5060, 0x5061, 0x5011, 0x5020, 0x5070,
+    0x5030, 0x5080, 0x4D75, 0x5040, 0x5050, 0x4110, 0x4113, 0x4111, 0x4112, 0x5210, 0x5310,
+    0x3010, 0x3020, 0x4120, 0x6021, 0x6023, 0x6025};
+constexpr std::uint16_t kFirmwareManagementIds[] = {
+    0xCD10, 0xCD30, 0xCD40, 0xCD20, 0xCD50, 0xE000, 0xCD21, 0xC040, 0xA020, 0xE110, 0xE111,
+    0xE120, 0xE121, 0xCD05, 0xCD35, 0xCD55, 0xCD15, 0xCD45, 0xCD65, 0xE420, 0xE470, 0xE460,
+    0xE480, 0xE490, 0xE440, 0xE450, 0xE430, 0xCD85, 0xC020, 0xC021, 0xA310, 0xA010, 0xA011,
+    0xA110, 0xA120, 0xA210, 0xC030, 0xC010, 0xD010, 0xD060, 0xD061, 0xD011, 0xD020, 0xD070,
+    0xD030, 0xD080, 0xCD75, 0xD040, 0xD050, 0xC110, 0xC113, 0xC111, 0xC112, 0xD210, 0xD310,
+    0xB010, 0xB020, 0xC120, 0xE020, 0xE022, 0xE024};
+
+TEST(UsbIdTable, EveryRowInOrderThenAZeroRow) {
+  std::vector<std::uint16_t> expected(std::begin(kNormalIds), std::end(kNormalIds));
+  expected.insert(expected.end(), std::begin(kFirmwareManagementIds),
+                  std::end(kFirmwareManagementIds));
+  ASSERT_EQ(expected.size(), kUsbIdRows);
   const auto& table = usbIdTable();
-  for (std::size_t i = 0; i < kUsbIdRows; ++i) EXPECT_EQ(table[i].vendorId, edition::kVendorId);
-  EXPECT_EQ(table[0].productId, 0x4D10);
-  EXPECT_EQ(table[60].productId, 0x6025);
-  EXPECT_EQ(table[61].productId, 0xCD10);
-  EXPECT_EQ(table[61 + 54].productId, 0xD310);  // 0x5310's twin
-  for (std::size_t i = 0; i < 58; ++i) {
-    EXPECT_EQ(table[61 + i].productId, table[i].productId | 0x8000) << i;
+  std::vector<std::uint16_t> products;
+  for (std::size_t i = 0; i < kUsbIdRows; ++i) {
+    EXPECT_EQ(table[i].vendorId, edition::kVendorId) << i;
+    products.push_back(table[i].productId);
   }
-  EXPECT_EQ(table[119].productId, 0xE020);
-  EXPECT_EQ(table[120].productId, 0xE022);
-  EXPECT_EQ(table[121].productId, 0xE024);
-  EXPECT_EQ(table[122].vendorId, 0);
-  EXPECT_EQ(table[122].productId, 0);
+  EXPECT_EQ(products, expected);
+  EXPECT_EQ(table[kUsbIdRows].vendorId, 0);
+  EXPECT_EQ(table[kUsbIdRows].productId, 0);
 }
 
-TEST(UsbIdTable, ProbeSetHoldsFortyUnitsAndTheirTwins) {
-  int count = 0;
-  for (int id = 0; id <= 0xFFFF; ++id) count += isProbeProduct(static_cast<std::uint16_t>(id));
-  EXPECT_EQ(count, 80);
-  EXPECT_TRUE(isProbeProduct(0x4D10));
-  EXPECT_TRUE(isProbeProduct(0xE470));
-  EXPECT_FALSE(isProbeProduct(0x6460));  // in the id table, not in the probe set
-  EXPECT_FALSE(isProbeProduct(0x2020));
+// The probe takes exactly these 40 units and their firmware-management twins.
+TEST(UsbIdTable, ProbeSetIsExactlyTheListedUnitsAndTheirTwins) {
+  constexpr std::uint16_t kProbed[] = {
+      0x3010, 0x3020, 0x4010, 0x4020, 0x4021, 0x4030, 0x4040, 0x4110, 0x4113, 0x4120,
+      0x4D05, 0x4D10, 0x4D15, 0x4D20, 0x4D21, 0x4D30, 0x4D35, 0x4D40, 0x4D45, 0x4D50,
+      0x4D55, 0x4D65, 0x4D75, 0x4D85, 0x5010, 0x5020, 0x5030, 0x5040, 0x5050, 0x5060,
+      0x5061, 0x5070, 0x5080, 0x5210, 0x5310, 0x6420, 0x6430, 0x6440, 0x6450, 0x6470};
+  std::vector<std::uint16_t> expected(std::begin(kProbed), std::end(kProbed));
+  for (const std::uint16_t id : kProbed) expected.push_back(id | kFirmwareModeBit);
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::uint16_t> probed;
+  for (int id = 0; id <= 0xFFFF; ++id) {
+    if (isProbeProduct(static_cast<std::uint16_t>(id)))
+      probed.push_back(static_cast<std::uint16_t>(id));
+  }
+  EXPECT_EQ(probed, expected);
 }
 
 struct Mode0Case {

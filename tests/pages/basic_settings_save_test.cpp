@@ -12,22 +12,12 @@ namespace {
 using app::basic_page::FixedRow;
 namespace row = app::basic_page;
 
-constexpr std::uint16_t kPsKeyProductId = 0x02A3;
-constexpr std::uint16_t kPsKeyVersion = 0x02A4;
 const std::vector<std::uint16_t> kEdrOffWords{0xFEFF, 0xF88F, 0x1E18, 0x8359};
 const std::vector<std::uint16_t> kEdrOnWords{0xFEFF, 0xFE8F, 0xFF98, 0x8359};
 
 class BasicSettingsSave : public SettingsPageTest {
  public:
-  // A CSR unit whose persistent store names `model` and firmware major.minor, on the bus under
-  // `usbProductId` (the model's own id when negative).
-  sim::CsrDevice& csrUnit(int model, int major, int minor, int usbProductId = -1) {
-    sim::CsrDevice& unit =
-        rig_.addCsrUnit(static_cast<std::uint16_t>(usbProductId >= 0 ? usbProductId : model));
-    unit.unit.store[kPsKeyProductId] = {static_cast<std::uint16_t>(model)};
-    unit.unit.store[kPsKeyVersion] = {static_cast<std::uint16_t>(major * 10 + minor), 0};
-    return unit;
-  }
+  using SettingsPageTest::csrUnit;
 
   // The basic page of a unit of `model` recognized at firmware major.minor (with `adjust` applied
   // to the recognized record).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/app_fixture.h"
+#include "app/message_box.h"
 
 #include "device_link/bccmd.h"
 #include "pages/settings/device_settings_view_controller.h"
@@ -92,6 +93,9 @@ inline device_data::ORVABluetoothDeviceData recognizedRecord(int model, int majo
 
 class SettingsPageTest : public ShellTest {
  protected:
+  static constexpr std::uint16_t kPsKeyProductId = 0x02A3;
+  static constexpr std::uint16_t kPsKeyVersion = 0x02A4;
+
   using Record = device_data::ORVABluetoothDeviceData;
 
   // A started controller showing settings page `mode` for a unit of `model` with product id
@@ -114,11 +118,34 @@ class SettingsPageTest : public ShellTest {
     return controller;
   }
 
+  // A CSR unit whose persistent store names `model` and firmware major.minor, on the bus under
+  // `usbProductId` (the model's own id when negative).
+  sim::CsrDevice& csrUnit(int model, int major, int minor, int usbProductId = -1) {
+    sim::CsrDevice& unit =
+        rig_.addCsrUnit(static_cast<std::uint16_t>(usbProductId >= 0 ? usbProductId : model));
+    unit.unit.store[kPsKeyProductId] = {static_cast<std::uint16_t>(model)};
+    unit.unit.store[kPsKeyVersion] = {static_cast<std::uint16_t>(major * 10 + minor), 0};
+    return unit;
+  }
+
   app::DeviceSettingsViewController& basicPage() {
     return *controller_->deviceSettingsViewController();
   }
 
   QString statusText() const { return controller_->window().tfStatus->text(); }
+
+  // The size code of the message box shown (the codes are told apart by their sizes); -1 when
+  // none matches.
+  int shownBoxSize() {
+    QCoreApplication::processEvents();
+    const QSize shown = controller_->messageBox().size();
+    for (int code : {0, 1, 2, 3, 4, 6}) {
+      if (shown == app::messageBoxSize(code, false) || shown == app::messageBoxSize(code, true)) {
+        return code;
+      }
+    }
+    return -1;
+  }
 };
 
 }  // namespace app_test

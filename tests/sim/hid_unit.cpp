@@ -134,6 +134,12 @@ HidUnit& HidUnit::setKey(std::uint8_t key, std::vector<std::uint16_t> words) {
   return *this;
 }
 
+HidUnit& HidUnit::setKeyLength(std::uint8_t key, std::size_t words) {
+  Lock lock(mutex_);
+  keyLengths_[key] = words;
+  return *this;
+}
+
 std::optional<std::vector<std::uint16_t>> HidUnit::key(std::uint8_t key) const {
   Lock lock(mutex_);
   auto it = keys_.find(key);
@@ -230,6 +236,12 @@ HidUnit& HidUnit::setReplyReportId(std::uint8_t id) {
 HidUnit& HidUnit::setSilent(bool silent) {
   Lock lock(mutex_);
   silent_ = silent;
+  return *this;
+}
+
+HidUnit& HidUnit::setInputReportPollCostMs(std::uint64_t ms) {
+  Lock lock(mutex_);
+  inputReportPollCostMs_ = ms;
   return *this;
 }
 
@@ -395,6 +407,11 @@ std::optional<CommandReply> HidUnit::answerCommand(std::span<const std::uint8_t>
       }
       case 0x04: {  // key write: key, word count, words high byte first
         std::uint8_t count = byteAt(request, 3);
+        if (auto length = keyLengths_.find(byteAt(request, 2));
+            length != keyLengths_.end() && length->second != count) {
+          reply->status = kFailed;
+          break;
+        }
         std::vector<std::uint16_t> words;
         for (std::size_t i = 0; i < count; ++i) {
           words.push_back(static_cast<std::uint16_t>(byteAt(request, 4 + 2 * i) << 8 |
@@ -523,6 +540,7 @@ void HidUnit::queueQueryAnswer(const Bytes& answer) {
 
 int HidUnit::handleGetInputReport(std::span<std::uint8_t> data) {
   ++inputReportPolls_;
+  timing_.advance(inputReportPollCostMs_);
   if (data.empty()) return -1;
   std::uint8_t id = data[0];
   auto& queue = inputReports_[id];

@@ -115,6 +115,9 @@ class HidUnit {
 
   // --- state ------------------------------------------------------------------------------------
   HidUnit& setKey(std::uint8_t key, std::vector<std::uint16_t> words);
+  // A key the unit keeps in one length only (an FM block: 15 words, 11 on the six-preset units):
+  // a write (0x04) of another word count is refused and changes nothing.
+  HidUnit& setKeyLength(std::uint8_t key, std::size_t words);
   std::optional<std::vector<std::uint16_t>> key(std::uint8_t key) const;
   HidUnit& setVersion(std::array<std::uint8_t, 4> version);     // command 0x01
   HidUnit& setAddress(std::array<std::uint8_t, 6> address);     // command 0x02
@@ -149,6 +152,8 @@ class HidUnit {
   // How every following answer is cut: exactly the plan's chunks (answer bytes the plan leaves
   // over are not sent). An empty plan sends one chunk per 60 bytes at once.
   HidUnit& setQueryChunks(std::vector<QueryChunk> plan);
+  // Time every hid_get_input_report call spends in the kernel before it returns (default 0).
+  HidUnit& setInputReportPollCostMs(std::uint64_t ms);
   // Queues a raw input report (byte 0 its id) handed out after emptyPollsBefore empty polls.
   HidUnit& queueInputReport(Bytes report, int emptyPollsBefore = 0);
 
@@ -211,6 +216,7 @@ class HidUnit {
   std::uint16_t reappearProductId_ = 0;
 
   std::map<std::uint8_t, std::vector<std::uint16_t>> keys_;
+  std::map<std::uint8_t, std::size_t> keyLengths_;
   std::array<std::uint8_t, 4> version_{};
   std::array<std::uint8_t, 6> address_{};
   std::map<std::uint8_t, std::uint8_t> values_;
@@ -226,6 +232,7 @@ class HidUnit {
   std::uint64_t replyDelayMs_ = 1;
   std::uint8_t replyReportId_ = 1;
   bool silent_ = false;
+  std::uint64_t inputReportPollCostMs_ = 0;
   int writeFailures_ = 0;
   int readFailures_ = 0;
   int readsBeforeFailures_ = 0;

@@ -1,6 +1,7 @@
 #include "text/controller_texts.h"
 #include "text/format.h"
 #include "text/menu_texts.h"
+#include "text/recognition_texts.h"
 
 #include <edition.h>
 #include <gtest/gtest.h>
@@ -175,14 +176,13 @@ TEST(ControllerTexts, ControlNamesFitTheInstructionSentences) {
   }
 }
 
-// The OEM button is named in the heading of the OEM product text it opens, in the same words.
+// The OEM button is named in the heading of the OEM product text it opens, in the same words, in
+// every language that has that text of its own (Finnish, Czech and Polish show the English one).
 TEST(ControllerTexts, OemButtonMatchesTheHeadingOfItsText) {
-  const char* headings[] = {"Orva OEM Products",     "Produits OEM Orva",  "OEM-Produkte von Orva",
-                            "Prodotti OEM Orva",     "OrvaOEM製品",        "Orva OEM 제품",
-                            "Productos OEM de Orva", "Orva OEM-producten", "Устройства OEM Orva",
-                            "Orva OEM 产品"};
-  for (int ui = 0; ui < static_cast<int>(std::size(headings)); ++ui) {
-    EXPECT_EQ(vexa_string_oem_product_in(ui), headings[ui]) << ui;
+  for (int ui = 0; ui <= kChinese; ++ui) {
+    const std::string_view guide = stringOEMProduct(ui);
+    ASSERT_TRUE(guide.starts_with('[')) << ui;
+    EXPECT_EQ(vexa_string_oem_product_in(ui), guide.substr(1, guide.find(']') - 1)) << ui;
   }
 }
 

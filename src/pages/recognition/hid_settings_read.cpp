@@ -3,6 +3,7 @@
 #include "pages/recognition/hid_commands.h"
 #include "pages/recognition/recognition_models.h"
 
+#include "device_data/fm_block.h"
 #include "device_data/setting_words.h"
 #include "device_data/speed_dial.h"
 #include "device_data/utf8.h"
@@ -262,8 +263,6 @@ struct FmRead {
 };
 constexpr int kFmSecondKey[] = {0x6510, 0x6500, 0x3150, 0x5590, 0x3340, 0x4023, 0x4D16, 0x4D86};
 constexpr int kFmNone[] = {0x5345, 0x5410, 0x6800, 0x6801, 0x6802, 0x6803};
-constexpr int kFmFullWords = 15;
-constexpr int kFmSixPresetWords = 11;
 constexpr std::uint8_t kKeyFm = 0x15;
 
 const std::vector<FmRead>& fmReads() {
@@ -531,23 +530,17 @@ void readFmBlock(int model, ORVABluetoothDeviceData& data) {
     clearFmBlock(data, 0);
     return;
   }
-  const int words = row.layout == FmLayout::kFull ? kFmFullWords : kFmSixPresetWords;
-  const auto reply = device_link::readHidSettingKey(row.slot, row.key);
-  // A block shorter than its layout is no block.
-  if (!reply || reply->count < words) {
-    clearFmBlock(data, device_data::kFmMagicCode);
-    return;
-  }
   const int presets =
       row.layout == FmLayout::kFull ? device_data::kFmPresetCount : device_data::kSixPresetCount;
-  data.setFmRadioMagicCode(reply->at(0));
-  data.setFmRadioCurrentFrequency(reply->at(1));
-  data.setFmRadioCurrentPreset(reply->at(2));
-  for (int i = 0; i < device_data::kFmPresetCount; ++i) {
-    data.setFmRadioPresetsAt(i, i < presets ? reply->at(3 + i) : 0);
+  const auto reply = device_link::readHidSettingKey(row.slot, row.key);
+  // A block shorter than its layout is no block.
+  if (!reply || !device_data::readFmBlockWords(
+                    data,
+                    std::span<const std::uint16_t>(reply->words.data(),
+                                                   static_cast<std::size_t>(reply->count)),
+                    presets)) {
+    clearFmBlock(data, device_data::kFmMagicCode);
   }
-  data.setFmRadioRDS(reply->at(3 + presets));
-  data.setFmRadioRegion(reply->at(4 + presets));
 }
 
 std::string speedDialText(const HidKeyReply& reply) {

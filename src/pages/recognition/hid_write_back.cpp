@@ -4,6 +4,7 @@
 #include "pages/recognition/recognition_models.h"
 #include "pages/recognition/usb_keys.h"
 
+#include "device_data/fm_block.h"
 #include "device_data/setting_words.h"
 #include "device_data/speed_dial.h"
 #include "device_link/hid_setting_keys.h"
@@ -296,17 +297,10 @@ class HidWriteBack {
   }
 
   std::vector<std::uint16_t> fmBlock(bool sixPresets) const {
-    const int presets = sixPresets ? device_data::kSixPresetCount : device_data::kFmPresetCount;
-    std::vector<std::uint16_t> block = {
-        static_cast<std::uint16_t>(sixPresets ? kSecondMarker : family_.marker),
-        static_cast<std::uint16_t>(backup_.fmRadioCurrentFrequency()),
-        static_cast<std::uint16_t>(backup_.fmRadioCurrentPreset())};
-    for (int i = 0; i < presets; ++i) {
-      block.push_back(static_cast<std::uint16_t>(backup_.fmRadioPresetsAt(i)));
-    }
-    block.push_back(static_cast<std::uint16_t>(backup_.fmRadioRDS()));
-    block.push_back(static_cast<std::uint16_t>(backup_.fmRadioRegion()));
-    return block;
+    return sixPresets
+               ? device_data::fmBlockWords(backup_, device_data::kSixPresetCount, kSecondMarker)
+               : device_data::fmBlockWords(backup_, device_data::kFmPresetCount,
+                                           static_cast<std::uint16_t>(family_.marker));
   }
 
   // Speed-dial reports go to slot 0 without follow-ups.

@@ -3,6 +3,7 @@
 #include "pages/recognition/recognition_models.h"
 #include "pages/recognition/usb_keys.h"
 
+#include "device_data/fm_block.h"
 #include "device_data/setting_words.h"
 #include "device_link/bccmd.h"
 
@@ -29,17 +30,8 @@ std::vector<std::uint16_t> keyWords(std::uint16_t key, const ORVABluetoothDevice
       return {word(b.radioTransmitGain())};
     case kPsKeyAudioChannelTimeout:
       return {word(b.audioChannelTimeout() * 1000)};  // the unit keeps milliseconds
-    case kPsKeyFmBlock: {
-      std::vector<std::uint16_t> block = {word(b.fmRadioMagicCode()),
-                                          word(b.fmRadioCurrentFrequency()),
-                                          word(b.fmRadioCurrentPreset())};
-      for (int i = 0; i < device_data::kFmPresetCount; ++i) {
-        block.push_back(word(b.fmRadioPresetsAt(i)));
-      }
-      block.push_back(word(b.fmRadioRDS()));
-      block.push_back(word(b.fmRadioRegion()));
-      return block;
-    }
+    case kPsKeyFmBlock:
+      return device_data::fmBlockWords(b, device_data::kFmPresetCount, word(b.fmRadioMagicCode()));
     default:
       return {};
   }

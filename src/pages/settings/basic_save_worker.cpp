@@ -8,6 +8,7 @@
 #include "device_link/log_sink.h"
 #include "device_link/usb_units.h"
 #include "pages/recognition/hid_commands.h"
+#include "pages/settings/save_checks.h"
 
 #include <algorithm>
 #include <array>
@@ -20,18 +21,8 @@ using device_data::wrappingDifference;
 
 namespace {
 
-constexpr int kFirstSlot = 0;
-constexpr int kSecondSlot = 1;
-constexpr std::uint8_t kCommandVersion = 0x01;
-constexpr std::uint8_t kCommandValueQuery = 0x12;
 constexpr std::uint8_t kAirohaSettingsCommand = 0x04;
 constexpr std::uint8_t kAirohaSettingsWords = 3;
-constexpr int kUsbOpenBudget = 5;
-constexpr int kUsbOpenMode = 0;
-constexpr int kFirmwareManagementProductId = 0x8000;
-// The model a CSR unit counts as when its model key cannot be read.
-constexpr int kCsrFallbackModel = 0x4D10;
-
 // Persistent-store keys of the CSR units.
 constexpr std::uint16_t kKeyEdr = 0x00EF;
 constexpr std::uint16_t kKeySettings40 = 0x028E;
@@ -188,76 +179,11 @@ constexpr SaveRoute kCsrRoute{{}, kCsr, kNone, false, kFirstSlot, {}};
 
 // ---- HID ---------------------------------------------------------------------------------------
 
-struct Version {
-  int major = 1;
-  int minor = 0;
-  int secondaryType = 0;
-  int secondary = 0;
-};
-
-// The version a unit answers on `slot`; 1.0 with type 0 and secondary 0 when it does not answer.
-Version readVersion(int slot) {
-  device_link::HidReply reply{};
-  if (!recognition::hidCommand(slot, kCommandVersion, 0, reply)) return {};
-  return {reply[3], reply[4], reply[5], reply[6]};
-}
-
-bool sameVersion(const Version& read, int major, int minor, int secondaryType, int secondary) {
-  return device_data::compareVersionMajor(read.major, read.minor, read.secondaryType,
-                                          read.secondary, major, minor, secondaryType,
-                                          secondary) == 0;
-}
-
-enum class Module { kMain, kSecond, kThird };
-
-// The unit on `slot` answers the recorded version of `module`.
-bool answersVersionOf(int slot, const Record& reference, Module module) {
-  const Version read = readVersion(slot);
-  switch (module) {
-    case Module::kMain:
-      return sameVersion(read, reference.deviceVersionMajor(), reference.deviceVersionMinor(),
-                         reference.deviceSecondaryVersionType(),
-                         reference.deviceSecondaryVersion());
-    case Module::kSecond:
-      return sameVersion(read, reference.deviceVersionMajor01(), reference.deviceVersionMinor01(),
-                         reference.deviceSecondaryVersionType01(),
-                         reference.deviceSecondaryVersion01());
-    case Module::kThird:
-      return sameVersion(read, reference.deviceVersionMajor02(), reference.deviceVersionMinor02(),
-                         reference.deviceSecondaryVersionType02(),
-                         reference.deviceSecondaryVersion02());
-  }
-  return false;
-}
-
 // The attached unit is the recognized one: the product id recorded and the module versions the
 // route compares.
 bool isRecognizedUnit(const SaveRoute& route, const BasicSaveRequest& request) {
-  int productId = 0;
-  std::string message;
-  if (device_link::DeviceHidOpen(productId, message) != 0 || productId != request.usbStatus) {
-    return false;
-  }
-  switch (route.check) {
-    case kNone:
-      return true;
-    case kMain:
-      return answersVersionOf(kFirstSlot, request.reference, Module::kMain);
-    case kSecond:
-      return answersVersionOf(kFirstSlot, request.reference, Module::kSecond);
-    case kSecondThird:
-      return answersVersionOf(kFirstSlot, request.reference, Module::kSecond) &&
-             answersVersionOf(kSecondSlot, request.reference, Module::kThird);
-  }
-  return false;
-}
-
-// The value query (command 0x12) answers 0 when the unit takes settings.
-bool valueQueryAllows() {
-  device_link::HidReply reply{};
-  const bool answered = recognition::hidCommand(kFirstSlot, kCommandValueQuery, 0, reply);
-  device_link::logOut(recognition::workerLog(), "rV = [%d]", reply[3]);
-  return answered && reply[3] == 0;
+  return openRecognizedHidUnit(request.usbStatus) &&
+         answersRecordedVersions(route.check, request.reference);
 }
 
 int writeKeys(const SaveRoute& route, const Record& current, const Record& reference) {
@@ -306,21 +232,6 @@ int saveOverHid(const SaveRoute& route, const BasicSaveRequest& request) {
 
 bool sameSettings40(const Record& a, const Record& b) {
   return (device_data::getSettings40(a) & 0xFFFF) == (device_data::getSettings40(b) & 0xFFFF);
-}
-
-// The selected unit is the recognized one: product id, model and main firmware.
-bool isRecognizedCsrUnit(int productId, const BasicSaveRequest& request) {
-  if (productId != request.usbStatus) return false;
-  int model = device_link::DeviceUsbGetProductId();
-  if (model < 1) model = kCsrFallbackModel;
-  if (model != request.reference.deviceRecognized()) return false;
-  std::int32_t major = 0;
-  std::int32_t minor = 0;
-  std::int32_t secondaryType = 0;
-  std::int32_t secondary = 0;
-  device_link::DeviceUsbGetVersion(model, major, minor, secondaryType, secondary);
-  return request.reference.compareVersionWithVersionMajor(major, minor, secondaryType, secondary) ==
-         0;
 }
 
 struct PsKeyWrite {
@@ -383,48 +294,21 @@ bool timeoutAcceptable(int model, const Record& current, const Record& reference
          (timeout >= kMinimumTimeout && timeout <= kMaximumTimeout);
 }
 
-int writeCsrUnits(const BasicSaveRequest& request, const device_link::UsbProductIds& productIds) {
-  const int count = device_link::DeviceUsbCount();
-  if (count < 1) return kNotRecognizedUnit;
-  // Every unit is checked before the first is written, so a second unit that is not the
-  // recognized one leaves the first untouched.
-  for (int i = 0; i < count; ++i) {
-    device_link::DeviceUsbSelect(i);
-    if (!isRecognizedCsrUnit(productIds[static_cast<std::size_t>(i)], request)) {
-      return kNotRecognizedUnit;
-    }
-  }
+int saveOverUsb(const BasicSaveRequest& request) {
+  const RecognizedUsbUnits units(request.usbStatus, request.reference);
+  if (const auto failure = usbUnitsFailure(units.state(), kNotRecognizedUnit)) return *failure;
   if (!timeoutAcceptable(request.deviceTarget, request.current, request.reference)) {
     return kAudioChannelTimeoutNotSaved;
   }
   const std::vector<PsKeyWrite> writes =
       csrWrites(request.deviceTarget, request.current, request.reference);
-  for (int i = 0; i < count; ++i) {
-    device_link::DeviceUsbSelect(i);
+  for (int i = 0; i < units.count(); ++i) {
+    units.select(i);
     for (const PsKeyWrite& write : writes) {
       if (device_link::DeviceUsbSetPsKey(write.key, write.words) != 0) return write.failure;
     }
   }
   return kSaved;
-}
-
-int saveOverUsb(const BasicSaveRequest& request) {
-  device_link::UsbProductIds productIds{};
-  std::string message;
-  if (device_link::DeviceUsbOpenRetry(productIds, message, kUsbOpenBudget, kUsbOpenMode) != 0) {
-    return kCannotOpenUsb;
-  }
-  int result = kSaved;
-  if (productIds[0] >= kFirmwareManagementProductId) {
-    result = kFirmwareManagementMode;
-  } else if (productIds[0] <= 0) {
-    // An open that names no unit is not the recognized unit, and nothing was written.
-    result = kNotRecognizedUnit;
-  } else {
-    result = writeCsrUnits(request, productIds);
-  }
-  device_link::DeviceUsbCloseAll();
-  return result;
 }
 
 }  // namespace
@@ -465,9 +349,8 @@ int saveBasicSettings(const BasicSaveRequest& request) {
   device_link::DeviceHidCloseAll();
   const SaveRoute& route = basicSaveRoute(request.deviceTarget);
   if (route.path == kCsr) return saveOverUsb(request);
-  const int result = saveOverHid(route, request);
-  device_link::DeviceHidCloseAll();
-  return result;
+  const HidSlotsGuard slots;
+  return saveOverHid(route, request);
 }
 
 }  // namespace settings

@@ -9,6 +9,7 @@
 
 #include "device_data/device_data.h"
 #include "pages/settings/firmware_range.h"
+#include "pages/settings/save_checks.h"
 
 #include <cstdint>
 #include <span>
@@ -21,8 +22,8 @@ using Record = device_data::ORVABluetoothDeviceData;
 enum BasicSaveResult : int {
   kSaveRunning = -1,
   kSaved = 0,
-  kCannotOpenUsb = 1,
-  kFirmwareManagementMode = 2,
+  kCannotOpenUsb = kSaveCannotOpenUsb,
+  kFirmwareManagementMode = kSaveFirmwareManagementMode,
   kVoxIntercomNotSaved = 3,  // persistent-store key 0x0298
   kVoxPhoneNotSaved = 4,     // 0x0299
   kEdrNotSaved = 5,          // 0x00EF
@@ -85,14 +86,6 @@ enum class SavePath : std::uint8_t {
   kHidKeys,  // key writes on a HID slot
   kAiroha,   // raw words 0 to 2 in one Airoha settings query
   kCsr,      // persistent-store keys over USB
-};
-
-// Which recorded module the attached unit's answer to a version read is compared with.
-enum class ModuleCheck : std::uint8_t {
-  kNone,         // the HID product id alone
-  kMain,         // slot 0 against the main module
-  kSecond,       // slot 0 against the second module
-  kSecondThird,  // slot 0 against the second module, slot 1 against the third
 };
 
 struct SaveRoute {

@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/geometry.h"
 #include "app/qt_text.h"
+#include "app/text_fitting.h"
 #include "pages/settings/basic_save_worker.h"
 #include "pages/settings/basic_settings_rules.h"
 
@@ -229,7 +230,7 @@ void DeviceSettingsViewController::buildRows() {
     FixedRowWidgets& widgets = rows_[static_cast<std::size_t>(i)];
     // Until a model places them, the rows stand in the plain contents of the frame table.
     const int slot = i % kSlotCount + 1;
-    widgets.label = new QLabel(page);  // owned by the page view, as every widget below
+    widgets.label = new FittedLabel(page);  // owned by the page view, as every widget below
     widgets.label->setGeometry(frameFromBottomLeft(height, slotFrame(3, slot, SlotPart::kLabel)));
     if (row == kEdrNote) widgets.label->setWordWrap(true);
     if (spec.information) {
@@ -317,6 +318,8 @@ void DeviceSettingsViewController::buildButtons() {
   connect(btnNewDevice_, &QPushButton::clicked, this, [this] { moveToDeviceSelection(); });
   btnAllSettings_ = button(kAllSettingsFrame);
   btnAllSettings_->hide();
+  connect(btnAllSettings_, &QPushButton::clicked, this, [this] { moveToAllSettins(); });
+  buildSheet();
 }
 
 // ---- The frame's rules
@@ -515,8 +518,9 @@ void DeviceSettingsViewController::disableForProcessing() {
     if (widgets.control != nullptr) widgets.control->setEnabled(false);
   }
   stepperACT_->setEnabled(false);
-  for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_,
-                              btnAllSettings_, btnNoteApply_}) {
+  for (QPushButton* button :
+       {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_,
+        sheet_->btnDeviceAllSettingsBasicSave(), btnAllSettings_, btnNoteApply_}) {
     button->setEnabled(false);
   }
 }
@@ -582,7 +586,9 @@ void DeviceSettingsViewController::setControls() {
   for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_}) {
     button->setEnabled(true);
   }
-  btnSave_->setEnabled(isSettingsChanged());
+  const bool changed = isSettingsChanged();
+  btnSave_->setEnabled(changed);
+  sheet_->btnDeviceAllSettingsBasicSave()->setEnabled(changed);
 }
 
 void DeviceSettingsViewController::setShortcuts() {
@@ -603,6 +609,14 @@ void DeviceSettingsViewController::setShortcuts() {
          Qt::ControlModifier | Qt::Key_C);
   titled(btnAllSettings_, "[S][C]-M", textIn(language, &ui_text::vexa_string_more_settings_in),
          Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M);
+  // The sheet's buttons keep their texts while the hints are shown.
+  sheet_->btnDeviceAllSettingsBasicSave()->setText(textIn(language, &ui_text::vexa_string_save_in));
+  sheet_->btnDeviceAllSettingsBasicDefault()->setText(
+      textIn(language, &ui_text::vexa_string_default_in));
+  sheet_->btnDeviceAllSettingsBasicCancel()->setText(
+      textIn(language, &ui_text::vexa_string_cancel_in));
+  sheet_->btnDeviceAllSettingsBasicClose()->setText(
+      textIn(language, &ui_text::vexa_string_close_in));
 
   const QString enable = textIn(language, &ui_text::vexa_string_enable_in);
   const QString disable = textIn(language, &ui_text::vexa_string_disable_in);
@@ -780,9 +794,5 @@ void DeviceSettingsViewController::displayNoteApply() {
 void DeviceSettingsViewController::moveToSettingToSetting() {
   replaceDataCurrent(referenceData());
 }
-
-void DeviceSettingsViewController::endSheetDeviceAllSettings() {}
-
-void DeviceSettingsViewController::callTableviewReloadDataForOutsideClass() {}
 
 }  // namespace app

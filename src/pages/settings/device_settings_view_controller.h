@@ -3,6 +3,8 @@
 // Default, Cancel and Save; the save worker of the unit's family route.
 #pragma once
 
+#include "pages/settings/all_settings_rows.h"
+#include "pages/settings/all_settings_sheet.h"
 #include "pages/settings/basic_page_layout.h"
 #include "pages/settings/setting_actions.h"
 #include "pages/settings/settings_controls.h"
@@ -65,8 +67,28 @@ class DeviceSettingsViewController : public SettingsFrame {
   void moveToSettingToSetting();
   // Ends and hides the all-settings sheet.
   void endSheetDeviceAllSettings();
-  // Reloads the all-settings table (after a change of the UI language).
+  // Draws every row of the all-settings table again (also after a change of the UI language).
   void callTableviewReloadDataForOutsideClass();
+
+  // ---- The all-settings sheet
+  // ---------------------------------------------------------------------- Opens the sheet on the
+  // main window with its rows drawn afresh.
+  void moveToAllSettins();
+  // Ends the sheet and saves (without the timeout field's check).
+  void saveToAllSettins();
+  // The factory defaults as they are, and the recognized values.
+  void changeToDefaultAllSettins();
+  void ChangeToOtiginalAllSettins();
+  // Ends the sheet, first asking whether to save unsaved edits.
+  void closeAllSettins();
+  // A row's control: the edit action of the row's setting, then the steps the row adds.
+  void allSettingsChangeOnOff(RadioRow* sender);
+  void allSettingsChangePopUp(QComboBox* sender);
+  // A row's information button: its help in a message box.
+  void allSettingsInformation(const QObject* sender);
+  AllSettingsSheet* sheetDeviceAllSettings() const { return sheet_; }
+  // What the sheet's rows depend on, read afresh.
+  settings::SheetInputs sheetInputs() const;
 
   // ---- Widgets
   // -------------------------------------------------------------------------------------
@@ -100,6 +122,7 @@ class DeviceSettingsViewController : public SettingsFrame {
  private:
   void buildRows();
   void buildButtons();
+  void buildSheet();
   void placeRows(const basic_page::Placement& placement);
   void setValues();
   void showRow(basic_page::FixedRow row, bool shown);
@@ -108,6 +131,7 @@ class DeviceSettingsViewController : public SettingsFrame {
   void setNoteRow();
   void setKeys();
   bool timeoutRowShown() const;
+  void changeRow(const QObject* sender, int choice);
 
   std::array<FixedRowWidgets, basic_page::kFixedRowCount> rows_{};
   QLineEdit* tfACT_ = nullptr;
@@ -121,6 +145,7 @@ class DeviceSettingsViewController : public SettingsFrame {
   QPushButton* btnSave_ = nullptr;
   QPushButton* btnNewDevice_ = nullptr;
   QPushButton* btnAllSettings_ = nullptr;
+  AllSettingsSheet* sheet_ = nullptr;
 };
 
 }  // namespace app

@@ -45,9 +45,13 @@ constexpr std::uint16_t kBelvorskLanguage[] = {0x3310, 0x3320, 0x3330};
 constexpr std::uint16_t kLunvikLanguage[] = {0x3070, 0x3080, 0x3300, 0x3340, 0x4023, 0x4050,
                                              0x5424, 0x5428, 0x5430, 0x5432, 0x5434, 0x5534,
                                              0x5564, 0x5590, 0x6310, 0x6320, 0x6330, 0x6335};
-constexpr std::uint16_t kLunvikEqualizer[] = {0x3300, 0x5534, 0x5570, 0x5580, 0x5590};
-constexpr std::uint16_t kSmartVolumeWord[] = {0x5410, 0x5412, 0x5414, 0x5416,
-                                              0x5418, 0x5420, 0x5622, 0x5624};
+// 0x4023 shows the equalizer of this setter's field.
+constexpr std::uint16_t kLunvikEqualizer[] = {0x3300, 0x4023, 0x5534, 0x5570, 0x5580, 0x5590};
+// The models whose smart volume control is the first smart-volume word (the word their row shows
+// and their save writes).
+constexpr std::uint16_t kSmartVolumeWord[] = {0x5410, 0x5412, 0x5414, 0x5416, 0x5418,
+                                              0x5420, 0x5424, 0x5426, 0x5428, 0x5430,
+                                              0x5432, 0x5434, 0x5622, 0x5624};
 
 constexpr std::array<ModelList, 3> only(ModelList a, ModelList b = {}, ModelList c = {}) {
   return {a, b, c};

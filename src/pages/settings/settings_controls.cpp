@@ -54,6 +54,12 @@ Stepper::Stepper(double minimum, double maximum, double increment, QWidget* pare
   connect(down_, &QToolButton::clicked, this, [this] { step(-increment_); });
 }
 
+void Stepper::setLimits(double minimum, double maximum, double increment) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+  increment_ = increment;
+}
+
 void Stepper::step(double by) {
   value_ = std::clamp(value_ + by, minimum_, maximum_);
   emit stepped();

@@ -43,6 +43,11 @@ class Stepper : public QWidget {
 
   double value() const { return value_; }
   void setValue(double value) { value_ = value; }
+  // New limits and step; the value is left as it is until the next step.
+  void setLimits(double minimum, double maximum, double increment);
+  double minimum() const { return minimum_; }
+  double maximum() const { return maximum_; }
+  double increment() const { return increment_; }
   QToolButton* up() const { return up_; }
   QToolButton* down() const { return down_; }
 

@@ -72,13 +72,17 @@ void SettingsFrame::initializeObject() {
 
 bool SettingsFrame::checkNeedToSave() {
   if (!isSettingsChanged()) return false;
+  openSavePrompt(promptCode_);
+  return true;
+}
+
+void SettingsFrame::openSavePrompt(int code) {
   auto& controller = *appController();
   const int language = controller.languageManager();
   controller.openMessageBoxWithMessage(toQString(ui_text::stringPromptSave(language)), false,
                                        toQString(ui_text::vexa_string_no_in(language)),
                                        toQString(ui_text::vexa_string_yes_in(language)),
-                                       kBoxSizePrompt, promptCode_);
-  return true;
+                                       kBoxSizePrompt, code);
 }
 
 void SettingsFrame::moveToModeToGo() {

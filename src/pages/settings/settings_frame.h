@@ -95,6 +95,8 @@ class SettingsFrame : public SettingsPage {
   bool beginAction();
   // Saving steps after the page's own checks: processing status, busy, worker and timer.
   void startSave();
+  // The yes/no question whether to save the edits, answered through message-box code `code`.
+  void openSavePrompt(int code);
   // Replaces the edited copy as a whole and refreshes every control (after Default, Cancel and the
   // save results that drop the edits).
   void replaceDataCurrent(const Record& source);

@@ -38,9 +38,6 @@ void SettingsStandInPage::setShortcuts() {
   bar_.setTitles(pageMode(), language, ui_text::vexa_string_new_device_in(language));
 }
 
-DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
-    : SettingsStandInPage(8, 5, ui_text::kItemFmRadioSetting) {}
-
 DeviceSettingsSpeedDialViewController::DeviceSettingsSpeedDialViewController()
     : SettingsStandInPage(9, 6, ui_text::kItemSpeedDialFirst) {}
 

@@ -1,7 +1,7 @@
-// Stand-in FM radio and speed-dial pages on the settings frame: they keep an edited copy, ask the
+// Stand-in speed-dial page on the settings frame: it keeps an edited copy, asks the
 // save question when it differs from the unit's data in anything, and cannot yet write to a unit
-// (their save reports that the item could not be saved). Their own controls, rules and save
-// workers replace them.
+// (its save reports that the item could not be saved). Its own controls, rules and save
+// worker replace it.
 #pragma once
 
 #include "app/standin_view.h"
@@ -36,18 +36,6 @@ class SettingsStandInPage : public SettingsFrame {
 
   int item_;
   StandInBar bar_;
-};
-
-class DeviceSettingsSecondViewController : public SettingsStandInPage {
-  Q_OBJECT
-
- public:
-  DeviceSettingsSecondViewController();
-
- protected:
-  Record makeDefaultData(const Record& current) const override {
-    return Record::makeDefaultSecondDataWithSource(current);
-  }
 };
 
 class DeviceSettingsSpeedDialViewController : public SettingsStandInPage {
