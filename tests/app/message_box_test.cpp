@@ -280,9 +280,10 @@ TEST_F(MessageBox, SavePromptsSaveOrDiscardAndMoveOn) {
       controller.setDetailViewController(pageMode);
       ASSERT_EQ(controller.mode(), pageMode);
       auto* page = static_cast<app::SettingsFrame*>(controller.currentDetailViewController());
-      // Each page counts the settings it saves: a basic word and an FM value.
+      // Each page counts the settings it saves: a basic word, an FM value, a speed-dial number.
       page->dataCurrent().setBasicSetting20At(0, 0x55);
       page->dataCurrent().setFmRadioRDS(1);
+      page->dataCurrent().setSpeedDialAt(0, std::string("5"));
       controller.firmwareRestore();
       ASSERT_EQ(controller.messageBoxStatus(), pageMode - 3);
       ASSERT_EQ(controller.mode(), pageMode);

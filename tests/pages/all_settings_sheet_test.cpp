@@ -4,6 +4,7 @@
 #include "pages/settings_fixture.h"
 
 #include "app/message_box.h"
+#include "app/text_fitting.h"
 #include "device_data/setting_words.h"
 #include "text/controller_texts.h"
 #include "text/format.h"
@@ -11,6 +12,7 @@
 #include "text/settings_texts.h"
 
 #include <QDir>
+#include <QPainter>
 
 namespace app_test {
 namespace {
@@ -389,6 +391,96 @@ TEST_F(AllSettingsSheetTest, Screenshots) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(sheet().grab().save(
         folder + QStringLiteral("/all-settings-%1.png").arg(QLatin1String(tag))));
+    sheet().btnDeviceAllSettingsBasicClose()->click();
+  }
+}
+
+// The sheet speaks the UI language: a row's title and its enable and disable cells, the help of an
+// information box with the title the language puts into it, and the names of the unit's languages.
+TEST_F(AllSettingsSheetTest, RowsHelpAndLanguageNamesInTheUiLanguage) {
+  hidUnit(0x3310, 1, 0);
+  auto& controller =
+      onBasicPage(0x3310, 0x3310, 1, 0, [](Record& r) { r.setDevicelanguagePackType(1); });
+  controller.setLanguageManager(ui_text::kFrench);
+  openSheet();
+  app::DeviceSettingsTableCellView& vox = cell(RowKind::kVoxIntercom);
+  EXPECT_EQ(vox.textField()->text(), QStringLiteral("VOX intercom"));
+  EXPECT_EQ(vox.enablebtn()->text(), QStringLiteral("Activer"));
+  EXPECT_EQ(vox.disablebtn()->text(), QStringLiteral("Désactiver"));
+
+  controller.setLanguageManager(ui_text::kJapanese);
+  basicPage().callTableviewReloadDataForOutsideClass();
+  cell(RowKind::kAdvancedNoiseControl).infoOnOffBtn()->click();
+  EXPECT_EQ(controller.messageBoxText(),
+            QStringLiteral("[アドバンスト・ノイズコントロール™]\n"
+                           "有効にすると、インターコムでの通話中に周囲の騒音を低減します。"));
+  controller.messageBoxOK();
+
+  controller.setLanguageManager(ui_text::kGerman);
+  basicPage().callTableviewReloadDataForOutsideClass();
+  QComboBox* languages = cell(RowKind::kUnitLanguage).popUpBtn();
+  QStringList names;
+  for (int i = 0; i < languages->count(); ++i) names << languages->itemText(i);
+  EXPECT_EQ(names,
+            (QStringList{"Englisch", "Dänisch", "Norwegisch", "Schwedisch", "Polnisch", "Türkisch",
+                         "Ungarisch", "Portugiesisch (Europa)", "Hebräisch", "Griechisch"}));
+}
+
+// Every row title stands whole in its cell in every language: in a smaller font where it must,
+// never cut short.
+TEST_F(AllSettingsSheetTest, EveryRowTitleFitsItsCellInEveryLanguage) {
+  app::AllSettingsSheet sheet(nullptr);
+  sheet.setRowCount(1);
+  const auto* title = qobject_cast<const app::FittedLabel*>(sheet.cellAt(0)->textField());
+  ASSERT_NE(title, nullptr);
+  for (int kind = 0; kind < settings::kRowKindCount; ++kind) {
+    for (int language = 0; language < ui_text::kLanguageCount; ++language) {
+      const std::string text = settings::sheetRow(static_cast<RowKind>(kind), 0, Record{},
+                                                  settings::SheetInputs{}, language)
+                                   .title;
+      sheet.cellAt(0)->textField()->setText(QString::fromStdString(text));
+      EXPECT_FALSE(title->fit().elided) << text << " in language " << language;
+    }
+  }
+}
+
+// For checking by eye (ODM_SCREENSHOT_DIR names the folder): the sheet in Russian, Chinese and
+// Polish beside an information box it opened.
+TEST_F(AllSettingsSheetTest, ScreenshotsWithAnInformationBox) {
+  const QString folder = qEnvironmentVariable("ODM_SCREENSHOT_DIR");
+  if (folder.isEmpty()) GTEST_SKIP() << "ODM_SCREENSHOT_DIR not set";
+  QDir().mkpath(folder);
+  hidUnit(0x3310, 1, 0);
+  auto& controller = onBasicPage(0x3310, 0x3310, 1, 0);
+  controller.window().show();
+  const std::pair<int, const char*> languages[] = {
+      {ui_text::kRussian, "ru"}, {ui_text::kChinese, "zh"}, {ui_text::kPolish, "pl"}};
+  const std::pair<RowKind, const char*> rows[] = {
+      {RowKind::kBluetoothIntercomAudioMultitasking, "multitasking"},
+      {RowKind::kAudioOverlayVolumeManagement, "overlay-volume"},
+      {RowKind::kAdvancedNoiseControl, "noise-control"}};
+  for (const auto& [language, tag] : languages) {
+    controller.setLanguageManager(language);
+    basicPage().setControls();
+    openSheet();
+    for (const auto& [kind, name] : rows) {
+      QTableWidget* table = sheet().tableViewDeviceAllSettingsBasic();
+      table->scrollTo(table->model()->index(rowOf(kind), 0));
+      cell(kind).infoOnOffBtn()->click();
+      QCoreApplication::processEvents();
+      const QPixmap sheetShot = sheet().grab();
+      const QPixmap boxShot = controller.messageBox().grab();
+      QPixmap shot(sheetShot.width() + boxShot.width() + 10,
+                   std::max(sheetShot.height(), boxShot.height()));
+      shot.fill(Qt::darkGray);
+      QPainter painter(&shot);
+      painter.drawPixmap(0, 0, sheetShot);
+      painter.drawPixmap(sheetShot.width() + 10, 0, boxShot);
+      painter.end();
+      ASSERT_TRUE(shot.save(folder + QStringLiteral("/all-settings-info-%1-%2.png")
+                                         .arg(QLatin1String(tag), QLatin1String(name))));
+      controller.messageBoxOK();
+    }
     sheet().btnDeviceAllSettingsBasicClose()->click();
   }
 }

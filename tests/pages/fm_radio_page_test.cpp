@@ -358,6 +358,12 @@ TEST_F(FmRadioPage, SaveIsEnabledExactlyWhileAnFmValueDiffers) {
   page().stepperFMRadioPreset(1)->up()->click();
   EXPECT_EQ(preset(1), 0);
 
+  // Opening the region menu closes the tab list.
+  controller.setListTabsOpened(true);
+  page().popUpFMRadioRegion()->showPopup();
+  EXPECT_FALSE(controller.listTabsOpened());
+  page().popUpFMRadioRegion()->hidePopup();
+
   // While busy every action is refused.
   controller.setOnProcessing(true);
   page().changeFMRadioRDS(0);
@@ -375,6 +381,21 @@ TEST_F(FmRadioPage, RdsInformationOpensItsBox) {
   EXPECT_EQ(controller.messageBoxText(),
             QString::fromUtf8(ui_text::stringInformationRDS(4).data(),
                               static_cast<qsizetype>(ui_text::stringInformationRDS(4).size())));
+}
+
+TEST_F(FmRadioPage, ShortcutDisplayShowsKeyHints) {
+  auto& controller = onFmPage(0x3310, {0, {9000}});
+  controller.setLanguageManager(11);
+  controller.setShowShortcuts(true);
+  page().setShortcuts();
+  EXPECT_EQ(page().lblFMRadioPresets()->text(),
+            QString::fromStdString(ui_text::stringShortCutFMRadioPreset(11)));
+  EXPECT_EQ(page().lblFMRadioRDS()->text(), QStringLiteral("[O][C]-A"));
+  EXPECT_EQ(page().btnSave()->text(), QStringLiteral("[O][C]-S"));
+  EXPECT_EQ(page().radioFMRadioRDS()->cell(1)->text(), QStringLiteral("[S][O]-A"));
+  controller.setShowShortcuts(false);
+  page().setShortcuts();
+  EXPECT_EQ(page().lblFMRadioPresets()->text(), QStringLiteral("Předvolby FM rádia"));
 }
 
 // Screenshots of the page and its sheet, written only when ODM_SCREENSHOT_DIR names a folder:

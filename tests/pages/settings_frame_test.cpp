@@ -107,7 +107,7 @@ TEST_F(SettingsFrameTest, ASuccessUpdatesTheReferenceAndHandsOverWithThePendingP
     return 0;
   });
   EXPECT_TRUE(ranOnWorker);
-  EXPECT_EQ(controller_->mode(), 4);
+  EXPECT_EQ(controller_->deviceRecognitionViewController()->recognitionsStarted(), 1);
   EXPECT_EQ(controller_->deviceRecognitionViewController()->callerMode(), 106);
 }
 

@@ -2,7 +2,7 @@
 // text is cut or overlapping and that every glyph is there. Written only when ODM_SCREENSHOT_DIR
 // names a folder: ODM_SCREENSHOT_DIR=/tmp/shots ./build/tests/pages_tests
 // --gtest_filter='*Screens*'
-#include "../app/app_fixture.h"
+#include "screenshot_fixture.h"
 
 #include "pages/update/update_view_controller.h"
 
@@ -10,24 +10,14 @@
 #include "text/update_texts.h"
 
 #include <QDir>
-#include <QPixmap>
 
 namespace app_test {
 namespace {
 
 using app::UpdateViewController;
 
-class UpdatePageScreenshots : public ShellTest {
+class UpdatePageScreenshots : public ScreenshotTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    folder_ = qEnvironmentVariable("ODM_SCREENSHOT_DIR");
-    if (folder_.isEmpty()) {
-      GTEST_SKIP() << "ODM_SCREENSHOT_DIR not set";
-    }
-    QDir().mkpath(folder_);
-  }
-
   app::ZADIDivezidizAzerideAppController& recognized(int model, int major, int minor) {
     auto& controller = startController();
     controller.setDeviceTarget(model);
@@ -61,14 +51,6 @@ class UpdatePageScreenshots : public ShellTest {
     page.timerMethodUpdate();
     return page;
   }
-
-  void save(const QString& name) {
-    controller_->window().show();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(controller_->window().grab().save(folder_ + QLatin1Char('/') + name));
-  }
-
-  QString folder_;
 };
 
 const char* kLanguageTags[] = {"en", "fr", "de", "it", "ja", "ko", "es",

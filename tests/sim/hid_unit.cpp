@@ -147,6 +147,12 @@ std::optional<std::vector<std::uint16_t>> HidUnit::key(std::uint8_t key) const {
   return it->second;
 }
 
+HidUnit& HidUnit::refuseKeyWrites(std::uint8_t key) {
+  Lock lock(mutex_);
+  refusedKeys_.insert(key);
+  return *this;
+}
+
 HidUnit& HidUnit::setVersion(std::array<std::uint8_t, 4> version) {
   Lock lock(mutex_);
   version_ = version;
@@ -406,6 +412,10 @@ std::optional<CommandReply> HidUnit::answerCommand(std::span<const std::uint8_t>
         break;
       }
       case 0x04: {  // key write: key, word count, words high byte first
+        if (refusedKeys_.contains(byteAt(request, 2))) {
+          reply->status = kFailed;
+          break;
+        }
         std::uint8_t count = byteAt(request, 3);
         if (auto length = keyLengths_.find(byteAt(request, 2));
             length != keyLengths_.end() && length->second != count) {

@@ -24,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -115,6 +116,8 @@ class HidUnit {
 
   // --- state ------------------------------------------------------------------------------------
   HidUnit& setKey(std::uint8_t key, std::vector<std::uint16_t> words);
+  // Writes of `key` (command 0x04) are answered with a failure status and change nothing.
+  HidUnit& refuseKeyWrites(std::uint8_t key);
   // A key the unit keeps in one length only (an FM block: 15 words, 11 on the six-preset units):
   // a write (0x04) of another word count is refused and changes nothing.
   HidUnit& setKeyLength(std::uint8_t key, std::size_t words);
@@ -216,6 +219,7 @@ class HidUnit {
   std::uint16_t reappearProductId_ = 0;
 
   std::map<std::uint8_t, std::vector<std::uint16_t>> keys_;
+  std::set<std::uint8_t> refusedKeys_;
   std::map<std::uint8_t, std::size_t> keyLengths_;
   std::array<std::uint8_t, 4> version_{};
   std::array<std::uint8_t, 6> address_{};

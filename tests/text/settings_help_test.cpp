@@ -131,6 +131,7 @@ TEST(HelpTexts, InformationTextsOpenWithTheRowTitleOfTheirLanguage) {
       {HelpText::stringInformationRTG, kItalian},
       {HelpText::stringInformationRTG, kSpanish},
       {HelpText::stringInformationACT, kSpanish},
+      {HelpText::stringInformationBluetoothIntercomAudioMultitasking, kSpanish},
   };
   int checked = 0;
   for (int entry = 0; entry < kHelpTextCount; ++entry) {

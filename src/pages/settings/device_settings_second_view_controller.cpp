@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace app {
 
@@ -43,6 +44,20 @@ constexpr Frame kRdsInformationFrame{292, 40, 22, 19};
 constexpr Frame kRdsRadioFrame{320, 40, 190, 19};
 
 constexpr const char* kUnitText = "MHz";
+
+// A pop-up that says when its menu is about to open.
+class PopUp : public QComboBox {
+ public:
+  PopUp(QWidget* parent, std::function<void()> willOpen)
+      : QComboBox(parent), willOpen_(std::move(willOpen)) {}
+  void showPopup() override {
+    willOpen_();
+    QComboBox::showPopup();
+  }
+
+ private:
+  std::function<void()> willOpen_;
+};
 
 // A preset's frequency as its button shows it, "87.5".
 QString megahertz(int preset) {
@@ -78,7 +93,8 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
 
   lblFMRadioRegion_ = new QLabel(page);
   place(lblFMRadioRegion_, kRegionLabelFrame);
-  popUpFMRadioRegion_ = new QComboBox(page);
+  // Opening the menu closes the tab list, as every action does.
+  popUpFMRadioRegion_ = new PopUp(page, [this] { beginAction(); });
   place(popUpFMRadioRegion_, kRegionPopUpFrame);
   for (int region = 0; region < ui_text::kFmRegionNameCount; ++region) {
     popUpFMRadioRegion_->addItem(QString());
