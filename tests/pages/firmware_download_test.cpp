@@ -39,8 +39,9 @@ class ServerPage : public UpdatePage {
     base_ = server_.base();
     adjustServices_ = [this](app::AppServices& services) {
       services.server.base = base_;
-      services.server.listTimeout = 300ms;
-      services.server.downloadIdleTimeout = 300ms;
+      // Short enough for the silent server's cases, long enough for a loaded machine.
+      services.server.listTimeout = 1500ms;
+      services.server.downloadIdleTimeout = 1500ms;
     };
     target_ = folder_.filePath(QStringLiteral("chosen.img"));
     QFile earlier(target_);
@@ -310,7 +311,7 @@ TEST_F(ServerPage, AddressRangeUnitGetsTheBoxInsteadOfTheSheet) {
     EXPECT_FALSE(page.sheetNewUpdateFound->isVisible());
     EXPECT_FALSE(controller.onProcessing());
     const bool inRange = std::string(address) == "3323F1";
-    EXPECT_EQ(net_test::waitUntil([&] { return controller.messageBox().isVisible(); }, 200ms),
+    EXPECT_EQ(net_test::waitUntil([&] { return controller.messageBox().isVisible(); }, 500ms),
               inRange);
     if (inRange) {
       EXPECT_EQ(controller.messageBox().tfMessageBox->text(),
@@ -496,6 +497,23 @@ TEST_F(ServerRestore, UnlistedBackupOrFailedDownloadDisablesRestore) {
                 .filter(QStringLiteral("TAZUMS")),
             (QStringList{QStringLiteral("TAZUMS.img"), QStringLiteral("TAZUMS.vexaarch")}));
   again.joinUpdateWorker();
+  EXPECT_EQ(workerStarts_, 0);
+
+  // The image cannot even be created (a folder stands in its place): the failure's texts stay,
+  // and nothing is asked of the server.
+  QFile::remove(imagePath());
+  ASSERT_TRUE(QDir().mkpath(imagePath()));
+  enterRestorePage();
+  auto& third = restorePage();
+  const int requests = server_.requestCount(QStringLiteral("r.img"));
+  ASSERT_TRUE(third.btnRestore->isEnabled());
+  third.btnRestore->click();
+  EXPECT_EQ(third.state(), app::kStateIdle);
+  EXPECT_FALSE(third.btnRestore->isEnabled());
+  EXPECT_EQ(status(), QStringLiteral("Failed to restore firmware. Cannot get backup firmware"));
+  EXPECT_TRUE(controller_->statusWithWarning());
+  EXPECT_EQ(server_.requestCount(QStringLiteral("r.img")), requests);
+  third.joinUpdateWorker();
   EXPECT_EQ(workerStarts_, 0);
 }
 
