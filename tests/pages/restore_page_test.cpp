@@ -2,6 +2,8 @@
 // whether the settings table are shown.
 #include "update_page_fixture.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -130,6 +132,25 @@ TEST_F(RestorePage, SettingsTableOnTheBasicTab) {
   older.setControls();
   EXPECT_TRUE(older.tableViewRestore->isHidden());
   EXPECT_EQ(shownRows(older), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// Long setting names wrap in the settings table and their row grows, in every language.
+TEST_F(RestorePage, SettingsTableRowsFitTheirNames) {
+  for (int language = 0; language < 13; ++language) {
+    auto& page = showing(0x3110, backupOf(0x3110, 3, 1), 1, language);
+    controller_->window().show();
+    QCoreApplication::processEvents();
+    const QTableWidget& table = *page.tableViewRestore;
+    ASSERT_EQ(table.rowCount(), 18);
+    const QFontMetrics metrics(table.font());
+    constexpr int kCellPadding = 8;
+    for (int row = 0; row < table.rowCount(); ++row) {
+      const QString name = table.item(row, 0)->text();
+      const QRect needed = metrics.boundingRect(
+          QRect(0, 0, table.columnWidth(0) - kCellPadding, 1000), Qt::TextWordWrap, name);
+      EXPECT_LE(needed.height(), table.rowHeight(row)) << language << ": " << name.toStdString();
+    }
+  }
 }
 
 // The no-backup text split over the first row, trailing blank kept.

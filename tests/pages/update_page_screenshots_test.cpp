@@ -29,6 +29,28 @@ class UpdatePageScreenshots : public ScreenshotTest {
     controller.data().setDeviceVersionMinor(minor);
     return controller;
   }
+
+  // Writes `backup` (taken now) as the settings backup of its model and enters the restore page in
+  // `language`, its list read ended with the backed-up version listed.
+  UpdateViewController& restorePageWith(device_data::ORVABluetoothDeviceData backup, int language) {
+    auto& controller = *controller_;
+    backup.setManagerVersionMajor(1);
+    backup.setManagerVersionMinor(1);
+    backup.setDateArchived(std::chrono::system_clock::now());
+    QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());
+    EXPECT_TRUE(
+        device_data::writeDeviceDataArchive(
+            UpdateViewController::settingsBackupPath(backup.deviceRecognized()).toStdString(),
+            backup)
+            .ok);
+    controller.setLanguageManager(language);
+    controller.firmwareRestore();
+    auto& page = *controller.restoreViewController();
+    page.joinListWorker();
+    page.setRestorePossible(true);
+    page.timerMethodUpdate();
+    return page;
+  }
 };
 
 const char* kLanguageTags[] = {"en", "fr", "de", "it", "ja", "ko", "es",
@@ -72,28 +94,17 @@ TEST_F(UpdatePageScreenshots, RestorePageWithBackup) {
       auto& controller = recognized(0x4D10, 4, 3);
       device_data::ORVABluetoothDeviceData backup;
       backup.setDeviceRecognized(0x4D10);
-      backup.setManagerVersionMajor(1);
-      backup.setManagerVersionMinor(1);
       backup.setDeviceVersionMajor(4);
       backup.setDeviceVersionMinor(3);
-      backup.setDateArchived(std::chrono::system_clock::now());
       backup.setHandsfreeVOX(1);
       backup.setFmRadioRegion(4);
       backup.setFmRadioPresetsAt(0, 8750);
       backup.setFmRadioPresetsAt(1, 10790);
       backup.setSpeedDialAt(0, std::string("+358401234567"));
-      QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());
-      ASSERT_TRUE(device_data::writeDeviceDataArchive(
-                      UpdateViewController::settingsBackupPath(0x4D10).toStdString(), backup)
-                      .ok);
-      controller.setLanguageManager(language);
-      controller.firmwareRestore();
-      auto& page = *controller.restoreViewController();
-      page.joinListWorker();
-      page.setRestorePossible(true);
-      page.timerMethodUpdate();
+      auto& page = restorePageWith(backup, language);
       page.setTabSet({3, {1, 2, 3}, tab});
       page.setControls();
+      controller.setControls();  // the window's tab header follows the page's tab
       save(QStringLiteral("restore-tab%1-%2.png")
                .arg(tab + 1)
                .arg(QLatin1String(kLanguageTags[language])));
@@ -106,6 +117,19 @@ TEST_F(UpdatePageScreenshots, RestorePageWithBackup) {
             QStringLiteral("restore-languages-%1.png").arg(QLatin1String(kLanguageTags[language])));
       }
     }
+  }
+}
+
+// A model whose basic tab shows the settings table instead of the rows.
+TEST_F(UpdatePageScreenshots, RestorePageWithSettingsTable) {
+  for (int language : {0, 2, 4, 10}) {
+    recognized(0x3110, 3, 1);
+    device_data::ORVABluetoothDeviceData backup;
+    backup.setDeviceRecognized(0x3110);
+    backup.setDeviceVersionMajor(3);
+    backup.setDeviceVersionMinor(1);
+    restorePageWith(backup, language);
+    save(QStringLiteral("restore-table-%1.png").arg(QLatin1String(kLanguageTags[language])));
   }
 }
 

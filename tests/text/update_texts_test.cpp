@@ -4,6 +4,7 @@
 
 #include "text/catalog.h"
 #include "text/controller_texts.h"
+#include "text/settings_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,7 @@ TEST(UpdateTexts, IndicesOutsideOneToTwelveGiveEnglish) {
     EXPECT_EQ(vexa_string_press_restore_button_in(language), "Press the [RESTORE] button");
     EXPECT_EQ(vexa_string_message_for_in("Firmware corrupted", 0, language), "Firmware corrupted");
     EXPECT_EQ(vexa_string_firmware_not_for_in(0x4D10, language), "Firmware not for WEXUL");
+    EXPECT_EQ(localizedTitle(LocalizedTitle::kVoicePrompt, language), "Voice Prompt");
   }
 }
 

@@ -300,6 +300,10 @@ void UpdateViewController::buildRestoreView() {
   tableViewRestore->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tableViewRestore->setSelectionMode(QAbstractItemView::NoSelection);
   tableViewRestore->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Compact rows, each as tall as its wrapped name needs.
+  tableViewRestore->setWordWrap(true);
+  tableViewRestore->verticalHeader()->setMinimumSectionSize(0);
+  tableViewRestore->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   auto* frameLayout = new QVBoxLayout(scrollViewRestore);  // owned by the frame
   frameLayout->setContentsMargins(0, 0, 0, 0);
   frameLayout->addWidget(tableViewRestore);
