@@ -141,38 +141,31 @@ TEST(ControllerTexts, EachCatalogAnswersWithItsOwnMessage) {
   EXPECT_EQ(russian.size(), std::size(cases));
 }
 
-// The control names are filled into the instruction sentences of the flashing message boxes,
-// which hold the control as their object: Russian declines it, French and Spanish need the
-// article that the sentences leave out.
-TEST(ControllerTexts, ControlNamesFitTheInstructionSentences) {
+// The control names stand alone: Russian names them in the nominative, French and Spanish without
+// an article. The flashing instructions put each control in the form their sentence takes
+// (flashing_texts_test.cpp).
+TEST(ControllerTexts, ControlNamesStandAlone) {
   const struct {
-    int language;
-    const char* form;
-    const char* filled;
+    std::string_view (*catalog)(int);
+    const char* french;
+    const char* spanish;
+    const char* russian;
   } cases[] = {
-      {kRussian, "Нажмите и удерживайте %@ и %@, пока данное сообщение не исчезнет.",
-       "Нажмите и удерживайте поворотный регулятор и кнопку телефона, пока данное сообщение не "
-       "исчезнет."},
-      {kFrench, "Maintenez %@ et %@ enfoncés jusqu'à ce que ce message disparaisse.",
-       "Maintenez la molette et le bouton Téléphone enfoncés jusqu'à ce que ce message "
-       "disparaisse."},
-      {kSpanish, "Pulse %@ y %@ hasta que desaparezca este mensaje.",
-       "Pulse el dial giratorio y el botón de teléfono hasta que desaparezca este mensaje."},
+      {vexa_string_jog_dial_in, "Molette", "Dial giratorio", "Поворотный регулятор"},
+      {vexa_string_phone_button_in, "Bouton Téléphone", "Botón de teléfono", "Кнопка телефона"},
+      {vexa_string_center_button_in, "Bouton central", "Botón central", "Центральная кнопка"},
+      {vexa_string_plus_button_in, "Bouton [+]", "Botón [+]", "Кнопка [+]"},
+      {vexa_string_minus_button_in, "Bouton [-]", "Botón [-]", "Кнопка [-]"},
+      {vexa_string_left_button_in, "Bouton [L]", "Botón [L]", "Кнопка [L]"},
+      {vexa_string_right_button_in, "Bouton [R]", "Botón [R]", "Кнопка [R]"},
+      {vexa_string_ptt_button_in, "Bouton PTT", "Botón PTT", "Кнопка PTT"},
+      {vexa_string_pairing_button_in, "Bouton d'appairage", "Botón de emparejamiento",
+       "Кнопка сопряжения"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(formatText(c.form, {vexa_string_jog_dial_in(c.language),
-                                  vexa_string_phone_button_in(c.language)}),
-              c.filled);
-  }
-  for (auto catalog :
-       {vexa_string_center_button_in, vexa_string_plus_button_in, vexa_string_minus_button_in,
-        vexa_string_left_button_in, vexa_string_right_button_in, vexa_string_ptt_button_in,
-        vexa_string_pairing_button_in}) {
-    const std::string_view russian = catalog(kRussian);
-    EXPECT_EQ(russian.find("нопка"), std::string_view::npos) << russian;
-    EXPECT_EQ(russian.find("ная "), std::string_view::npos) << russian;
-    EXPECT_TRUE(catalog(kFrench).starts_with("le bouton ")) << catalog(kFrench);
-    EXPECT_TRUE(catalog(kSpanish).starts_with("el botón ")) << catalog(kSpanish);
+    EXPECT_EQ(c.catalog(kFrench), c.french);
+    EXPECT_EQ(c.catalog(kSpanish), c.spanish);
+    EXPECT_EQ(c.catalog(kRussian), c.russian);
   }
 }
 
@@ -271,8 +264,8 @@ TEST(MenuTexts, EnglishForms) {
 TEST(MenuTexts, FillerPlaceDiffersBetweenLanguages) {
   const std::string title = edition::kTitle;
   EXPECT_EQ(stringMenuItemQuit(kGerman), title + " beenden");
-  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, false), "Tastenkürzel einblend");
-  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, true), "Tastenkürzel ausblend");
+  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, false), "Tastenkürzel einblenden");
+  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, true), "Tastenkürzel ausblenden");
   EXPECT_EQ(stringMenuItemQuit(13), "Quit " + title);
   EXPECT_EQ(stringMenuItemQuit(-1), "Quit " + title);
 }
