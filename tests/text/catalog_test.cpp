@@ -146,6 +146,7 @@ std::string lower(std::string_view s) {
 struct Term {
   const char* english;                          // searched in the English text, letter case ignored
   std::vector<std::vector<std::string>> forms;  // per language 1..12
+  int messages = 4;                             // at least this many messages use the term
 };
 
 TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
@@ -208,6 +209,20 @@ TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
         {"palautus", "palautusta", "palautetaan", "palautettu", "palauta"},
         {"obnovení", "obnoven", "obnovit"},
         {"przywracanie", "przywracania", "przywrócić", "przywrócone", "przywróć"}}},
+      {"computer",
+       {{"ordinateur"},
+        {"Computer"},
+        {"computer"},
+        {"コンピューター"},
+        {"컴퓨터"},
+        {"ordenador"},
+        {"computer"},
+        {"компьютер", "компьютера", "компьютеру", "компьютере"},
+        {"电脑"},
+        {"tietokone", "tietokoneen", "tietokoneelle", "tietokoneellesi", "tietokoneeseen"},
+        {"počítač", "počítače", "počítači", "počítačem"},
+        {"komputer", "komputera", "komputerze", "komputerem"}},
+       1},
       {"setting",
        {{"paramètre", "paramètres", "param"},
         {"Einstellung", "Einstellungen", "Geräteeinstellung", "Geräteeinstellungen"},
@@ -218,7 +233,8 @@ TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
         {"instelling", "instellingen", "apparaatinstelling"},
         {"настройки", "настройка", "настроек", "настройку"},
         {"设置"},
-        {"asetukset", "asetus", "asetusta", "asetuksia", "laiteasetukset", "laiteasetuksia", "laiteasetusten"},
+        {"asetukset", "asetus", "asetusta", "asetuksia", "laiteasetukset", "laiteasetuksia",
+         "laiteasetusten"},
         {"nastavení"},
         {"ustawienia", "ustawień", "ustawienie"}}},
   };
@@ -235,7 +251,7 @@ TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
             << ": " << text;
       }
     }
-    EXPECT_GT(checked, 3) << term.english;
+    EXPECT_GE(checked, term.messages) << term.english;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "text/controller_texts.h"
 #include "text/format.h"
 #include "text/menu_texts.h"
+#include "text/precaution_texts.h"
 #include "text/recognition_texts.h"
 
 #include <edition.h>
@@ -287,10 +288,63 @@ TEST(MenuTexts, OneWordForHidingWithinALanguage) {
   }
 }
 
-// The save prompt names the page title as it stands, so the sentence must not decline it.
+// The save prompt names the page title as it stands, so the sentence must not decline it, nor
+// put a preposition or article before it that the title does not take: it quotes the title.
 TEST(MenuTexts, SavePromptKeepsTheTitleGrammatical) {
   EXPECT_EQ(stringPromptSave(kPolish), "Czy zapisać zmiany w sekcji USTAWIENIA URZĄDZENIA?");
   EXPECT_EQ(stringPromptSave(kRussian), "Сохранить изменения в разделе «НАСТРОЙКИ УСТРОЙСТВА»?");
+  EXPECT_EQ(stringPromptSave(kFrench),
+            "Voulez-vous enregistrer les modifications apportées à « PARAMÈTRES DE L'APPAREIL » ?");
+  EXPECT_EQ(stringPromptSave(kGerman),
+            "Möchten Sie die Änderungen unter „GERÄTEEINSTELLUNG“ speichern?");
+  EXPECT_EQ(stringPromptSave(kItalian), "Salvare le modifiche in «IMPOSTAZIONI DEL DISPOSITIVO»?");
+  EXPECT_EQ(stringPromptSave(kSpanish),
+            "¿Desea guardar los cambios de «CONFIGURACIÓN DEL DISPOSITIVO»?");
+}
+
+// The menu item that shows the precaution page calls the page what the page calls itself (its
+// check box and the explanation that sends the user there).
+TEST(MenuTexts, PrecautionMenuItemUsesThePagesWord) {
+  const struct {
+    int language;
+    const char* term;
+  } cases[] = {
+      {kFrench, "mise en garde"}, {kGerman, "Vorsichtshinweis"}, {kItalian, "avverten"},
+      {kJapanese, "注意事項"},    {kKorean, "주의 사항"},        {kSpanish, "advertencia"},
+      {kDutch, "aarschuwing"},    {kRussian, "предупреждени"},   {kChinese, "注意事项"},
+      {kFinnish, "varoitu"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    EXPECT_NE(stringMenuItemShowPrecaution(c.language).find(c.term), std::string::npos);
+    for (auto text : {PrecautionText::stringShowPrecaution,
+                      PrecautionText::stringAboutDeviceConversionPrecaution}) {
+      EXPECT_NE(precautionText(text, c.language).find(c.term), std::string::npos);
+    }
+  }
+}
+
+// The explanation names the activation in the quotation marks of its language.
+TEST(MenuTexts, PrecautionExplanationQuotesInItsLanguagesMarks) {
+  const struct {
+    int language;
+    const char* quoted;
+  } cases[] = {
+      {kFrench, "« activation »"},
+      {kGerman, "„Aktivierung“"},
+      {kItalian, "“Attivazione”"},
+      {kKorean, "‘활성화’"},
+      {kSpanish, "«Activación»"},
+      {kRussian, "«Активация»"},
+      {kJapanese, "「アクティベーション」"},
+      {kChinese, "“激活”"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(precautionText(PrecautionText::stringAboutDeviceConversionPrecaution, c.language)
+                  .find(c.quoted),
+              std::string::npos)
+        << c.quoted;
+  }
 }
 
 TEST(MenuTexts, FilledInTheSameLanguageForEveryLanguage) {
