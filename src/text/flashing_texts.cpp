@@ -203,6 +203,7 @@ const Texts kBackupFailedAfter = {
     " i zaktualizuj plik ręcznie za pomocą %@ Menedżera urządzenia. Aby kontynuować kliknij "
     "przycisk [%@] poniżej.",  // pl
 };
+
 // The page titles and the firmware word that fill the backup-failure sentence, in order: the
 // restore page (twice), the firmware, the update page and the OK button.
 enum BackupFailureFill : int {
