@@ -142,19 +142,18 @@ const Texts kNewDevice = {
     "NOWE URZĄDZENIE",    // pl
 };
 
-// Headset controls, named only inside the flashing instructions ("Press and hold the %@ ..."):
-// Russian writes them in the accusative that those sentences take, French and Spanish with the
-// article that those sentences leave out.
+// Headset controls, as names that stand alone. The flashing instructions that hold a control as
+// their object put it in the form each sentence needs (flashing_texts.h).
 const Texts kJogDial = {
     "Jog Dial",              // en
-    "la molette",            // fr
+    "Molette",               // fr
     "Drehregler",            // de
     "Rotella",               // it
     "ジョグダイヤル",        // ja
     "조그 다이얼",           // ko
-    "el dial giratorio",     // es
+    "Dial giratorio",        // es
     "Draaiknop",             // nl
-    "поворотный регулятор",  // ru
+    "Поворотный регулятор",  // ru
     "旋钮",                  // zh
     "Säätörulla",            // fi
     "Otočný ovladač",        // cs
@@ -162,31 +161,31 @@ const Texts kJogDial = {
 };
 
 const Texts kPhoneButton = {
-    "Phone Button",          // en
-    "le bouton Téléphone",   // fr
-    "Telefontaste",          // de
-    "Tasto Telefono",        // it
-    "電話ボタン",            // ja
-    "전화 버튼",             // ko
-    "el botón de teléfono",  // es
-    "Telefoonknop",          // nl
-    "кнопку телефона",       // ru
-    "电话按钮",              // zh
-    "Puhelinpainike",        // fi
-    "Tlačítko telefonu",     // cs
-    "Przycisk telefonu",     // pl
+    "Phone Button",       // en
+    "Bouton Téléphone",   // fr
+    "Telefontaste",       // de
+    "Tasto Telefono",     // it
+    "電話ボタン",         // ja
+    "전화 버튼",          // ko
+    "Botón de teléfono",  // es
+    "Telefoonknop",       // nl
+    "Кнопка телефона",    // ru
+    "电话按钮",           // zh
+    "Puhelinpainike",     // fi
+    "Tlačítko telefonu",  // cs
+    "Przycisk telefonu",  // pl
 };
 
 const Texts kCenterButton = {
     "Center Button",        // en
-    "le bouton central",    // fr
+    "Bouton central",       // fr
     "Mitteltaste",          // de
     "Tasto centrale",       // it
     "センターボタン",       // ja
     "센터 버튼",            // ko
-    "el botón central",     // es
+    "Botón central",        // es
     "Middelste knop",       // nl
-    "центральную кнопку",   // ru
+    "Центральная кнопка",   // ru
     "中央按钮",             // zh
     "Keskipainike",         // fi
     "Prostřední tlačítko",  // cs
@@ -194,99 +193,99 @@ const Texts kCenterButton = {
 };
 
 const Texts kPlusButton = {
-    "[+] Button",     // en
-    "le bouton [+]",  // fr
-    "[+]-Taste",      // de
-    "Tasto [+]",      // it
-    "[+]ボタン",      // ja
-    "[+] 버튼",       // ko
-    "el botón [+]",   // es
-    "[+]-knop",       // nl
-    "кнопку [+]",     // ru
-    "[+] 按钮",       // zh
-    "[+]-painike",    // fi
-    "Tlačítko [+]",   // cs
-    "Przycisk [+]",   // pl
+    "[+] Button",    // en
+    "Bouton [+]",    // fr
+    "[+]-Taste",     // de
+    "Tasto [+]",     // it
+    "[+]ボタン",     // ja
+    "[+] 버튼",      // ko
+    "Botón [+]",     // es
+    "[+]-knop",      // nl
+    "Кнопка [+]",    // ru
+    "[+] 按钮",      // zh
+    "[+]-painike",   // fi
+    "Tlačítko [+]",  // cs
+    "Przycisk [+]",  // pl
 };
 
 const Texts kMinusButton = {
-    "[-] Button",     // en
-    "le bouton [-]",  // fr
-    "[-]-Taste",      // de
-    "Tasto [-]",      // it
-    "[-]ボタン",      // ja
-    "[-] 버튼",       // ko
-    "el botón [-]",   // es
-    "[-]-knop",       // nl
-    "кнопку [-]",     // ru
-    "[-] 按钮",       // zh
-    "[-]-painike",    // fi
-    "Tlačítko [-]",   // cs
-    "Przycisk [-]",   // pl
+    "[-] Button",    // en
+    "Bouton [-]",    // fr
+    "[-]-Taste",     // de
+    "Tasto [-]",     // it
+    "[-]ボタン",     // ja
+    "[-] 버튼",      // ko
+    "Botón [-]",     // es
+    "[-]-knop",      // nl
+    "Кнопка [-]",    // ru
+    "[-] 按钮",      // zh
+    "[-]-painike",   // fi
+    "Tlačítko [-]",  // cs
+    "Przycisk [-]",  // pl
 };
 
 const Texts kLeftButton = {
-    "[L] Button",     // en
-    "le bouton [L]",  // fr
-    "[L]-Taste",      // de
-    "Tasto [L]",      // it
-    "[L]ボタン",      // ja
-    "[L] 버튼",       // ko
-    "el botón [L]",   // es
-    "[L]-knop",       // nl
-    "кнопку [L]",     // ru
-    "[L] 按钮",       // zh
-    "[L]-painike",    // fi
-    "Tlačítko [L]",   // cs
-    "Przycisk [L]",   // pl
+    "[L] Button",    // en
+    "Bouton [L]",    // fr
+    "[L]-Taste",     // de
+    "Tasto [L]",     // it
+    "[L]ボタン",     // ja
+    "[L] 버튼",      // ko
+    "Botón [L]",     // es
+    "[L]-knop",      // nl
+    "Кнопка [L]",    // ru
+    "[L] 按钮",      // zh
+    "[L]-painike",   // fi
+    "Tlačítko [L]",  // cs
+    "Przycisk [L]",  // pl
 };
 
 const Texts kRightButton = {
-    "[R] Button",     // en
-    "le bouton [R]",  // fr
-    "[R]-Taste",      // de
-    "Tasto [R]",      // it
-    "[R]ボタン",      // ja
-    "[R] 버튼",       // ko
-    "el botón [R]",   // es
-    "[R]-knop",       // nl
-    "кнопку [R]",     // ru
-    "[R] 按钮",       // zh
-    "[R]-painike",    // fi
-    "Tlačítko [R]",   // cs
-    "Przycisk [R]",   // pl
+    "[R] Button",    // en
+    "Bouton [R]",    // fr
+    "[R]-Taste",     // de
+    "Tasto [R]",     // it
+    "[R]ボタン",     // ja
+    "[R] 버튼",      // ko
+    "Botón [R]",     // es
+    "[R]-knop",      // nl
+    "Кнопка [R]",    // ru
+    "[R] 按钮",      // zh
+    "[R]-painike",   // fi
+    "Tlačítko [R]",  // cs
+    "Przycisk [R]",  // pl
 };
 
 const Texts kPttButton = {
-    "PTT Button",     // en
-    "le bouton PTT",  // fr
-    "PTT-Taste",      // de
-    "Tasto PTT",      // it
-    "PTTボタン",      // ja
-    "PTT 버튼",       // ko
-    "el botón PTT",   // es
-    "PTT-knop",       // nl
-    "кнопку PTT",     // ru
-    "PTT 按钮",       // zh
-    "PTT-painike",    // fi
-    "Tlačítko PTT",   // cs
-    "Przycisk PTT",   // pl
+    "PTT Button",    // en
+    "Bouton PTT",    // fr
+    "PTT-Taste",     // de
+    "Tasto PTT",     // it
+    "PTTボタン",     // ja
+    "PTT 버튼",      // ko
+    "Botón PTT",     // es
+    "PTT-knop",      // nl
+    "Кнопка PTT",    // ru
+    "PTT 按钮",      // zh
+    "PTT-painike",   // fi
+    "Tlačítko PTT",  // cs
+    "Przycisk PTT",  // pl
 };
 
 const Texts kPairingButton = {
-    "Pairing Button",              // en
-    "le bouton d'appairage",       // fr
-    "Kopplungstaste",              // de
-    "Tasto di abbinamento",        // it
-    "ペアリングボタン",            // ja
-    "페어링 버튼",                 // ko
-    "el botón de emparejamiento",  // es
-    "Koppelknop",                  // nl
-    "кнопку сопряжения",           // ru
-    "配对按钮",                    // zh
-    "Pariliitospainike",           // fi
-    "Tlačítko párování",           // cs
-    "Przycisk parowania",          // pl
+    "Pairing Button",           // en
+    "Bouton d'appairage",       // fr
+    "Kopplungstaste",           // de
+    "Tasto di abbinamento",     // it
+    "ペアリングボタン",         // ja
+    "페어링 버튼",              // ko
+    "Botón de emparejamiento",  // es
+    "Koppelknop",               // nl
+    "Кнопка сопряжения",        // ru
+    "配对按钮",                 // zh
+    "Pariliitospainike",        // fi
+    "Tlačítko párování",        // cs
+    "Przycisk parowania",       // pl
 };
 
 // Recognition-page buttons: the maker's own products and the OEM products.
@@ -453,18 +452,18 @@ const Texts kModeNotAvailable = {
 // restore (any other mode). In German the word carries its own separator.
 const Texts kContinueFirmware = {
     "continue the firmware %@",                // en
-    "continuer la %@ du micrologiciel",        // fr
+    "Continuer la %@ du micrologiciel",        // fr
     "Firmware%@ fortsetzen",                   // de
-    "continuare %@ del firmware",              // it
+    "Continuare %@ del firmware",              // it
     "ファームウェアの%@を続行",                // ja
     "펌웨어 %@ 계속",                          // ko
-    "continuar la %@ del firmware",            // es
-    "doorgaan met het %@ van de firmware",     // nl
-    "продолжить %@ прошивки",                  // ru
+    "Continuar la %@ del firmware",            // es
+    "Doorgaan met het %@ van de firmware",     // nl
+    "Продолжить %@ прошивки",                  // ru
     "继续%@固件",                              // zh
-    "jatka laiteohjelmiston %@",               // fi
-    "pokračovat v %@ firmwaru",                // cs
-    "kontynuuj %@ oprogramowania układowego",  // pl
+    "Jatka laiteohjelmiston %@",               // fi
+    "Pokračovat v %@ firmwaru",                // cs
+    "Kontynuuj %@ oprogramowania układowego",  // pl
 };
 
 const Texts kWordUpdate = {

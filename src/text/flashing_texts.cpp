@@ -29,7 +29,7 @@ const Texts kUnplug = {
     "将 USB 电缆从 USB 端口拔下，然后再插上。",                           // zh
     "Kytke irti USB -kaapeli USB -portista ja kytke se uudelleen.",       // fi
     "Odpojte kabel USB od portu USB a znovu jej zapojte.",                // cs
-    "Odłącz kabel USB od portu USB i włącz ponownie.",                    // pl
+    "Odłącz kabel USB od portu USB i podłącz go ponownie.",               // pl
 };
 
 const Texts kHoldOne = {
@@ -171,7 +171,7 @@ const Texts kBackupFailedBefore = {
     "Vytvoření záložního souboru pro %@ se nepodařilo. Chcete-li provést %@, stáhněte si "
     "předchozí soubor %@ z webu ",  // cs
     "Tworzenie pliku kopii zapasowej dla %@ nie powiodło się. W przypadku %@, pobierz "
-    "poprzedni plik %@z serwisu ",  // pl
+    "poprzedni plik %@ z serwisu ",  // pl
 };
 
 const Texts kBackupFailedAfter = {
@@ -203,6 +203,36 @@ const Texts kBackupFailedAfter = {
     " i zaktualizuj plik ręcznie za pomocą %@ Menedżera urządzenia. Aby kontynuować kliknij "
     "przycisk [%@] poniżej.",  // pl
 };
+
+// The page titles and the firmware word that fill the backup-failure sentence, in order: the
+// restore page (twice), the firmware, the update page and the OK button.
+enum BackupFailureFill : int {
+  kFillRestoreFirst,
+  kFillRestoreSecond,
+  kFillFirmware,
+  kFillUpdate,
+  kFillOk,
+  kBackupFailureFillCount,
+};
+
+// Where a language's sentence needs a page title in another form than the title itself: Russian
+// "для %@" and Polish "dla %@", "W przypadku %@", "za pomocą %@" take the genitive; the Finnish
+// sentence names the restore twice in a row ("Palauttaaksesi laiteohjelmiston %@"), so its second
+// place names the page as the function to use.
+struct BackupFailureForm {
+  BackupFailureFill fill;
+  Language language;
+  std::string_view form;
+};
+constexpr BackupFailureForm kBackupFailureForms[] = {
+    {kFillRestoreFirst, kRussian, "ВОССТАНОВЛЕНИЯ ПРОШИВКИ"},
+    {kFillRestoreSecond, kRussian, "ВОССТАНОВЛЕНИЯ ПРОШИВКИ"},
+    {kFillRestoreFirst, kPolish, "PRZYWRACANIA OPROGRAMOWANIA UKŁADOWEGO"},
+    {kFillRestoreSecond, kPolish, "PRZYWRACANIA OPROGRAMOWANIA UKŁADOWEGO"},
+    {kFillUpdate, kPolish, "AKTUALIZACJI OPROGRAMOWANIA UKŁADOWEGO"},
+    {kFillRestoreSecond, kFinnish, "toiminnolla LAITEOHJELMISTON PALAUTUS"},
+};
+
 // ---- Control names, one form per sentence kind
 // ---------------------------------------------------
 
@@ -467,8 +497,12 @@ std::string getMessageBoxFileCreationFailed(int language) {
   pattern += "%@";
   pattern += pick(kBackupFailedAfter, language);
   const std::string_view restoreTitle = vexa_string_mode_in(6, language);
-  const std::string_view fills[] = {restoreTitle, restoreTitle, vexa_string_firmware_in(language),
-                                    vexa_string_mode_in(5, language), vexa_string_ok_in(language)};
+  std::array<std::string_view, kBackupFailureFillCount> fills = {
+      restoreTitle, restoreTitle, vexa_string_firmware_in(language),
+      vexa_string_mode_in(5, language), vexa_string_ok_in(language)};
+  for (const BackupFailureForm& row : kBackupFailureForms) {
+    if (row.language == effectiveLanguage(language)) fills[row.fill] = row.form;
+  }
   std::size_t placeholdersBefore = 0;
   for (std::size_t at = before.find("%@"); at != std::string_view::npos;
        at = before.find("%@", at + 2)) {

@@ -135,19 +135,19 @@ const Texts kMenuItemDiagnosticLog = {
 };
 
 const Texts kMenuItemShowPrecaution = {
-    "Show Precaution",                 // en
-    "Afficher les précautions",        // fr
-    "Sicherheitshinweise anzeigen",    // de
-    "Mostra precauzioni",              // it
-    "注意事項を表示",                  // ja
-    "주의 사항 보기",                  // ko
-    "Mostrar precauciones",            // es
-    "Voorzorgsmaatregelen tonen",      // nl
-    "Показать меры предосторожности",  // ru
-    "显示注意事项",                    // zh
-    "Näytä varotoimet",                // fi
-    "Zobrazit bezpečnostní pokyny",    // cs
-    "Pokaż środki ostrożności",        // pl
+    "Show Precaution",               // en
+    "Afficher la mise en garde",     // fr
+    "Vorsichtshinweis anzeigen",     // de
+    "Mostra avvertenza",             // it
+    "注意事項を表示",                // ja
+    "주의 사항 보기",                // ko
+    "Mostrar advertencia",           // es
+    "Waarschuwing tonen",            // nl
+    "Показать предупреждение",       // ru
+    "显示注意事项",                  // zh
+    "Näytä varoitus",                // fi
+    "Zobrazit bezpečnostní pokyny",  // cs
+    "Pokaż środki ostrożności",      // pl
 };
 
 // Keyboard-shortcut item: the form, and the word for showing (shortcuts hidden) or hiding
@@ -169,53 +169,53 @@ const Texts kMenuItemKeyboardShortcut = {
 };
 
 const Texts kWordShow = {
-    "Show",      // en
-    "Afficher",  // fr
-    "einblend",  // de
-    "Mostra",    // it
-    "表示",      // ja
-    "보기",      // ko
-    "Mostrar",   // es
-    "tonen",     // nl
-    "Показать",  // ru
-    "显示",      // zh
-    "Näytä",     // fi
-    "Zobrazit",  // cs
-    "Pokaż",     // pl
+    "Show",        // en
+    "Afficher",    // fr
+    "einblenden",  // de
+    "Mostra",      // it
+    "表示",        // ja
+    "보기",        // ko
+    "Mostrar",     // es
+    "tonen",       // nl
+    "Показать",    // ru
+    "显示",        // zh
+    "Näytä",       // fi
+    "Zobrazit",    // cs
+    "Pokaż",       // pl
 };
 
 const Texts kWordHide = {
-    "Hide",       // en
-    "Masquer",    // fr
-    "ausblend",   // de
-    "Nascondi",   // it
-    "非表示",     // ja
-    "가리기",     // ko
-    "Ocultar",    // es
-    "verbergen",  // nl
-    "Скрыть",     // ru
-    "隐藏",       // zh
-    "Piilota",    // fi
-    "Skrýt",      // cs
-    "Ukryj",      // pl
+    "Hide",        // en
+    "Masquer",     // fr
+    "ausblenden",  // de
+    "Nascondi",    // it
+    "非表示",      // ja
+    "가리기",      // ko
+    "Ocultar",     // es
+    "verbergen",   // nl
+    "Скрыть",      // ru
+    "隐藏",        // zh
+    "Piilota",     // fi
+    "Skrýt",       // cs
+    "Ukryj",       // pl
 };
 
 // Question of the settings pages when they are left with unsaved changes, filled with the
 // settings page title.
 const Texts kPromptSave = {
-    "Would you like to save %@ changes?",                 // en
-    "Voulez-vous enregistrer les modifications de %@ ?",  // fr
-    "Möchten Sie die Änderungen an %@ speichern?",        // de
-    "Salvare le modifiche a %@?",                         // it
-    "%@の変更を保存しますか？",                           // ja
-    "%@ 변경 사항을 저장하시겠습니까?",                   // ko
-    "¿Desea guardar los cambios de %@?",                  // es
-    "Wilt u de wijzigingen in %@ opslaan?",               // nl
-    "Сохранить изменения в разделе «%@»?",                // ru
-    "是否保存对%@的更改？",                               // zh
-    "Haluatko tallentaa kohteen %@ muutokset?",           // fi
-    "Chcete uložit změny v %@?",                          // cs
-    "Czy zapisać zmiany w sekcji %@?",                    // pl
+    "Would you like to save %@ changes?",                              // en
+    "Voulez-vous enregistrer les modifications apportées à « %@ » ?",  // fr
+    "Möchten Sie die Änderungen unter „%@“ speichern?",                // de
+    "Salvare le modifiche in «%@»?",                                   // it
+    "%@の変更を保存しますか？",                                        // ja
+    "%@ 변경 사항을 저장하시겠습니까?",                                // ko
+    "¿Desea guardar los cambios de «%@»?",                             // es
+    "Wilt u de wijzigingen in %@ opslaan?",                            // nl
+    "Сохранить изменения в разделе «%@»?",                             // ru
+    "是否保存对%@的更改？",                                            // zh
+    "Haluatko tallentaa kohteen %@ muutokset?",                        // fi
+    "Chcete uložit změny v %@?",                                       // cs
+    "Czy zapisać zmiany w sekcji %@?",                                 // pl
 };
 
 }  // namespace ui_text::messages

@@ -201,7 +201,7 @@ constexpr std::array<Texts, kPrecautionTextCount> kPrecautionTexts = {{
         "Alcuni dispositivi Bluetooth Orva possono causare problemi alla funzione Bluetooth "
         "integrata del computer, con il conseguente malfunzionamento della tastiera e del mouse "
         "Bluetooth. Prima di gestire questi dispositivi, è necessario renderli sicuri per l'uso "
-        "della tastiera e del mouse Bluetooth. Questa procedura si chiama 'Attivazione'.\n\nSe "
+        "della tastiera e del mouse Bluetooth. Questa procedura si chiama “Attivazione”.\n\nSe "
         "necessario, il gestore attiva il dispositivo Bluetooth Orva durante il riconoscimento del "
         "dispositivo. Per attivare il dispositivo è richiesta la password dell'utente corrente. "
         "Inserirla nella pagina delle avvertenze.",
@@ -213,14 +213,14 @@ constexpr std::array<Texts, kPrecautionTextCount> kPrecautionTexts = {{
         "のパスワードが必要です。注意事項ページで現在のユーザーのパスワードを入力してください。",
         "일부 Orva Bluetooth 장치는 컴퓨터의 내장 Bluetooth 기능을 사용하는 데 문제를 일으켜 "
         "Bluetooth 키보드와 마우스가 오작동할 수 있습니다. 이러한 장치를 관리하기 전에 Bluetooth "
-        "키보드와 마우스를 안전하게 사용할 수 있도록 해야 합니다. 이 과정을 '활성화'라고 "
+        "키보드와 마우스를 안전하게 사용할 수 있도록 해야 합니다. 이 과정을 ‘활성화’라고 "
         "합니다.\n\n매니저는 필요한 경우 장치 인식 중에 Orva Bluetooth 장치를 활성화합니다. 장치를 "
         "활성화하려면 현재 사용자의 암호가 필요합니다. 주의 사항 페이지에서 현재 사용자의 암호를 "
         "입력하십시오.",
         "Algunos dispositivos Bluetooth Orva pueden causar problemas con la función Bluetooth "
         "integrada del ordenador, lo que provoca fallos en el teclado y el ratón Bluetooth. Antes "
         "de gestionar estos dispositivos, es necesario prepararlos para que el teclado y el ratón "
-        "Bluetooth puedan usarse con seguridad. Este proceso se denomina 'Activación'.\n\nEl "
+        "Bluetooth puedan usarse con seguridad. Este proceso se denomina «Activación».\n\nEl "
         "administrador activará el dispositivo Bluetooth Orva durante el reconocimiento del "
         "dispositivo si es necesario. Para activar el dispositivo se necesita la contraseña del "
         "usuario actual. Introdúzcala en la página de advertencia.",

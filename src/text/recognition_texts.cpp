@@ -410,6 +410,13 @@ const GuideCamera kGuideCameras[] = {
 };
 constexpr std::string_view kCameraGuidePage = "camera_firmware_upgrade.html";
 
+std::optional<LocalizedTitle> titleOfPsKey(int psKey) {
+  for (const PsKeyTitle& row : kPsKeyTitles) {
+    if (row.psKey == psKey) return row.title;
+  }
+  return std::nullopt;
+}
+
 std::string modelNames(std::initializer_list<int> models) {
   std::string names;
   for (int model : models) {
@@ -419,23 +426,6 @@ std::string modelNames(std::initializer_list<int> models) {
     names += *name;
   }
   return names;
-}
-
-bool usesIdeographicStop(int language) {
-  const int effective = effectiveLanguage(language);
-  return effective == kJapanese || effective == kChinese;
-}
-
-// Length of the sentence stop that ends `text` ("." or "。"), or 0.
-std::size_t trailingStop(std::string_view text) {
-  constexpr std::string_view kIdeographicStop = "。";
-  if (text.ends_with(kIdeographicStop)) return kIdeographicStop.size();
-  if (text.ends_with('.') && !text.ends_with("..")) return 1;
-  return 0;
-}
-
-bool startsWithStop(std::string_view text) {
-  return text.starts_with('.') || text.starts_with("。");
 }
 
 }  // namespace
@@ -468,20 +458,22 @@ std::string_view stringMessageRestartingManager(int language) {
 }
 
 std::optional<std::string_view> settingTitleForPsKey(int psKey, int language) {
-  for (const PsKeyTitle& row : kPsKeyTitles) {
-    if (row.psKey == psKey) return localizedTitle(row.title, language);
-  }
-  return std::nullopt;
+  const auto title = titleOfPsKey(psKey);
+  if (!title) return std::nullopt;
+  return localizedTitle(*title, language);
 }
 
 std::string vexa_string_cannot_restore(int psKey, int language) {
+  const auto title = titleOfPsKey(psKey);
   return formatText(pick(kCannotRestore, language),
-                    {settingTitleForPsKey(psKey, language).value_or(std::string_view())});
+                    {title ? titleInSentence(*title, TitleSentence::kCannotRestore, language)
+                           : std::string_view()});
 }
 
 std::string stringCannotRestoreSpeedDial(int language) {
-  return formatText(pick(kCannotRestore, language),
-                    {localizedTitle(LocalizedTitle::kSpeedDial, language)});
+  return formatText(
+      pick(kCannotRestore, language),
+      {titleInSentence(LocalizedTitle::kSpeedDial, TitleSentence::kCannotRestore, language)});
 }
 
 std::string_view stringOEMProduct(int language) {
@@ -511,21 +503,6 @@ std::string stringOrvaProduct(int language) {
       formatText(g.cameraNote, {std::string(edition::kServerBase) + std::string(kCameraGuidePage)});
   guide += "\n";
   return guide + stringInstructionPressNextButtonAt(3, language) + "\n";
-}
-
-std::string fillTwoSentences(std::string_view pattern, std::string_view first,
-                             std::string_view second) {
-  if (first.empty()) return std::string(second);
-  if (second.empty()) return std::string(first);
-  const std::size_t place = pattern.find("%@");
-  if (place != std::string_view::npos && startsWithStop(pattern.substr(place + 2))) {
-    first.remove_suffix(trailingStop(first));
-  }
-  return formatText(pattern, {first, second});
-}
-
-std::string joinSentences(std::string_view first, std::string_view second, int language) {
-  return fillTwoSentences(usesIdeographicStop(language) ? "%@。%@" : "%@. %@", first, second);
 }
 
 }  // namespace ui_text

@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+// joinSentences and fillTwoSentences, which the page's status texts use.
+#include "text/sentences.h"
+
 namespace ui_text {
 
 // The key of the device link's open message for a recognized unit, and its text in each language.
@@ -42,14 +45,5 @@ std::optional<std::string_view> settingTitleForPsKey(int psKey, int language);
 // Preparation guides of the product-information boxes.
 std::string stringOrvaProduct(int language);
 std::string_view stringOEMProduct(int language);
-
-// Two status sentences as one text in the language's own punctuation ("First. Second", or
-// "First。Second" in Japanese and Chinese). A stop that ends the first sentence is not doubled, and
-// an empty sentence leaves only the other one.
-std::string joinSentences(std::string_view first, std::string_view second, int language);
-// The same for a catalog pattern with two "%@": a stop right after the first place is not doubled
-// by one that ends `first`, and an empty text leaves only the other one.
-std::string fillTwoSentences(std::string_view pattern, std::string_view first,
-                             std::string_view second);
 
 }  // namespace ui_text

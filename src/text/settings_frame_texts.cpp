@@ -4,6 +4,8 @@
 #include "text/format.h"
 #include "text/settings_texts.h"
 
+#include <optional>
+
 namespace ui_text {
 namespace {
 
@@ -60,20 +62,28 @@ constexpr Texts kClose = {
     "SLUITEN", "ЗАКРЫТЬ", "关闭",       "SULJE",  "ZAVŘÍT", "ZAMKNIJ",
 };
 
+std::optional<LocalizedTitle> titleOfItem(int item) {
+  if (item >= kItemSpeedDialFirst && item <= kItemSpeedDialLast) {
+    return LocalizedTitle::kSpeedDialSetting;
+  }
+  for (const ItemTitle& row : kItemTitles) {
+    if (row.item == item) return row.title;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view settingsItemTitle(int item, int language) {
-  if (item >= kItemSpeedDialFirst && item <= kItemSpeedDialLast) {
-    return localizedTitle(LocalizedTitle::kSpeedDialSetting, language);
-  }
-  for (const ItemTitle& row : kItemTitles) {
-    if (row.item == item) return localizedTitle(row.title, language);
-  }
-  return {};
+  const auto title = titleOfItem(item);
+  return title ? localizedTitle(*title, language) : std::string_view();
 }
 
 std::string vexa_string_cannot_save_in(int item, int language) {
-  return formatText(pick(kCannotSave, language), {settingsItemTitle(item, language)});
+  const auto title = titleOfItem(item);
+  return formatText(
+      pick(kCannotSave, language),
+      {title ? titleInSentence(*title, TitleSentence::kCannotSave, language) : std::string_view()});
 }
 
 std::string_view vexa_string_save_in(int language) {

@@ -174,8 +174,9 @@ const Texts kAudioMultitasking = {
     "hlasitost. Pokud je tato funkce vypnutá, jakýkoli příchozí nebo odchozí přenos přes interkom "
     "přeruší přehrávání zvuku.",
     // pl
-    "[Wielozadaniowość audio™]\n%@ umożliwia prowadzenie rozmowy przez interkom podczas słuchania "
-    "muzyki, %@ lub wskazówek GPS. Gdy rozpoczyna się rozmowa przez interkom, pozostałe źródła "
+    "[Wielozadaniowość audio™]\n%@ umożliwia prowadzenie rozmowy przez interkom, gdy słuchasz "
+    "muzyki lub wskazówek GPS albo gdy działa %@. Gdy rozpoczyna się rozmowa przez interkom, "
+    "pozostałe źródła "
     "dźwięku są odtwarzane w tle z mniejszą głośnością. Po zakończeniu rozmowy pozostały dźwięk "
     "wraca do normalnej głośności. Jeśli ta funkcja jest wyłączona, każda przychodząca lub "
     "wychodząca transmisja interkomu przerywa odtwarzanie dźwięku.",
@@ -458,8 +459,9 @@ const Texts kEightWayIntercom = {
     "[Eight-way Intercom]\nIf %@ is disabled, the default settings are optimized for four-way "
     "intercom transmission. When %@ is enabled, the intercom settings are enhanced.",
     // fr
-    "[Intercom à huit]\nSi %@ est désactivé, les paramètres par défaut sont optimisés pour une "
-    "transmission intercom à quatre. Lorsque %@ est activé, les paramètres de l'intercom sont "
+    "[Intercom à huit voies]\nSi %@ est désactivé, les paramètres par défaut sont optimisés pour "
+    "une transmission intercom à quatre voies. Lorsque %@ est activé, les paramètres de l'intercom "
+    "sont "
     "améliorés.",
     // de
     "[8-Wege-Sprechanlage]\nIst %@ deaktiviert, sind die Standardeinstellungen für die Übertragung "
@@ -580,7 +582,7 @@ const Texts kFmStationGuide = {
     "[FM 电台指南]\n启用 FM 电台指南后，将通过语音提示播报 FM 电台频率。禁用后，除扫描期间外不播报 "
     "FM 电台频率。",
     // fi
-    "[FM-asemaopas]\nKun FM-asemaopas on käytössä, FM-asemien taajuudet kerrotaan ääniopasteilla. "
+    "[FM-asemaopas]\nKun FM-asemaopas on käytössä, FM-asemien taajuudet kerrotaan äänikomennoilla. "
     "Kun se on pois käytöstä, taajuuksia ei kerrota muulloin kuin asemahaun aikana.",
     // cs
     "[Průvodce FM stanicemi]\nPokud je průvodce FM stanicemi zapnutý, frekvence FM stanic se "

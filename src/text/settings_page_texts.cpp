@@ -42,7 +42,7 @@ constexpr Texts kMessageFmRadioPreset = {
     " El preset radio FM debe estar entre %0.1f\n MHz y %0.1f MHz. Indique un valor\n válido.",
     "De preset van de FM-radio moet tussen %0.1f MHz en %0.1f MHz \nzijn ingesteld. Voer opnieuw "
     "een geldige waarde in.",
-    "Диапазон радиочастот должен находится между %0.1f МГц и \n%0.1f МГц. Введите корректное "
+    "Диапазон радиочастот должен находиться между %0.1f МГц и \n%0.1f МГц. Введите корректное "
     "значение повторно.",
     "FM 广播预设值应在 %0.1f MHz 和 %0.1f MHz 之间。\n再次输入有效值。",
     "Radiotaajuuden esiasetus pitää olla välillä %0.1f MHz\n ja %0.1f MHz. Yritä uudelleen.",

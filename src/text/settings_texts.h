@@ -132,6 +132,19 @@ inline constexpr int kLocalizedTitleCount = 108;
 // The title in UI language `language`. A value outside the enumeration gives an empty text.
 std::string_view localizedTitle(LocalizedTitle title, int language);
 
+// Sentences that name a setting by its title ("Cannot save %@", "Cannot restore %@"). A sentence
+// may need the title in another case (the accusative after the Russian verb, the genitive after
+// the negated Polish one), with another gender (German "der %@") or as the first part of a
+// compound (German "%@-Zurücksetzung"), so a title has one form per sentence and language.
+enum class TitleSentence : int {
+  kCannotSave,
+  kCannotRestore,
+};
+
+// The title in the form that `sentence` needs in `language`; the title as it stands where that
+// reads right.
+std::string_view titleInSentence(LocalizedTitle title, TitleSentence sentence, int language);
+
 // ---- Voice-prompt language names --------------------------------------------------------------
 
 // The languages of the units' voice prompts, in the order of their name table (and of the units'

@@ -41,19 +41,19 @@ const Texts kReadyForWarning = {
 
 // Ready text of the device selection, filled with the NEXT button's word.
 const Texts kPressToProceed = {
-    "Press %@ to proceed.",            // en
-    "Appuyez sur %@ pour continuer.",  // fr
-    "Zum Fortfahren %@ drücken.",      // de
-    "Premere %@ per procedere.",       // it
-    "%@を押して続行してください。",    // ja
-    "계속하려면 %@을 누르십시오.",     // ko
-    "Pulse %@ para continuar.",        // es
-    "Druk op %@ om door te gaan.",     // nl
-    "Нажмите %@, чтобы продолжить.",   // ru
-    "按%@继续。",                      // zh
-    "Jatka painamalla %@.",            // fi
-    "Pokračujte stisknutím %@.",       // cs
-    "Naciśnij %@, aby kontynuować.",   // pl
+    "Press %@ to proceed.",                // en
+    "Appuyez sur %@ pour continuer.",      // fr
+    "Zum Fortfahren %@ drücken.",          // de
+    "Premere %@ per procedere.",           // it
+    "[%@]を押して続行してください。",      // ja
+    "계속하려면 %@을 누르십시오.",         // ko
+    "Pulse %@ para continuar.",            // es
+    "Druk op %@ om door te gaan.",         // nl
+    "Нажмите %@, чтобы продолжить.",       // ru
+    "按 [%@] 继续。",                      // zh
+    "Jatka painamalla %@.",                // fi
+    "Pokračujte stisknutím tlačítka %@.",  // cs
+    "Naciśnij %@, aby kontynuować.",       // pl
 };
 
 // Manager update (mode 2).

@@ -154,35 +154,35 @@ const Texts kFinishedCheckingFirmware = {
 // Follows the processing text when no settings backup is taken.
 const Texts kWithoutBackupFirmware = {
     "without backup firmware",                        // en
-    "sans sauvegarde du micrologiciel",               // fr
-    "ohne Firmware-Sicherung",                        // de
-    "senza backup del firmware",                      // it
+    "Sans sauvegarde du micrologiciel",               // fr
+    "Ohne Firmware-Sicherung",                        // de
+    "Senza backup del firmware",                      // it
     "ファームウェアのバックアップなし",               // ja
     "펌웨어 백업 없이",                               // ko
-    "sin copia de seguridad del firmware",            // es
-    "zonder back-up van de firmware",                 // nl
-    "без резервной копии прошивки",                   // ru
+    "Sin copia de seguridad del firmware",            // es
+    "Zonder back-up van de firmware",                 // nl
+    "Без резервной копии прошивки",                   // ru
     "不备份固件",                                     // zh
-    "ilman laiteohjelmiston varmuuskopiota",          // fi
-    "bez zálohy firmwaru",                            // cs
-    "bez kopii zapasowej oprogramowania układowego",  // pl
+    "Ilman laiteohjelmiston varmuuskopiota",          // fi
+    "Bez zálohy firmwaru",                            // cs
+    "Bez kopii zapasowej oprogramowania układowego",  // pl
 };
 
 // Follows the processing text before the settings backup is written.
 const Texts kAboutToMakeBackupFirmware = {
     "about to make backup firmware",                              // en
-    "préparation de la sauvegarde du micrologiciel",              // fr
+    "Préparation de la sauvegarde du micrologiciel",              // fr
     "Firmware-Sicherung wird vorbereitet",                        // de
-    "preparazione del backup del firmware",                       // it
+    "Preparazione del backup del firmware",                       // it
     "ファームウェアのバックアップを作成します",                   // ja
     "펌웨어 백업을 준비하는 중",                                  // ko
-    "preparando la copia de seguridad del firmware",              // es
-    "back-up van de firmware wordt voorbereid",                   // nl
-    "подготовка резервной копии прошивки",                        // ru
+    "Preparando la copia de seguridad del firmware",              // es
+    "Back-up van de firmware wordt voorbereid",                   // nl
+    "Подготовка резервной копии прошивки",                        // ru
     "即将备份固件",                                               // zh
-    "laiteohjelmiston varmuuskopiointi alkaa",                    // fi
-    "příprava zálohy firmwaru",                                   // cs
-    "przygotowywanie kopii zapasowej oprogramowania układowego",  // pl
+    "Laiteohjelmiston varmuuskopiointi alkaa",                    // fi
+    "Příprava zálohy firmwaru",                                   // cs
+    "Przygotowywanie kopii zapasowej oprogramowania układowego",  // pl
 };
 
 // ---- Device and transfer failures ------------------------------------------------------------
@@ -246,7 +246,7 @@ const Texts kCannotGetStatus = {
     "Kan de status niet opvragen",         // nl
     "Не удаётся получить состояние",       // ru
     "无法获取状态",                        // zh
-    "Tilaa ei saada",                      // fi
+    "Tilaa ei voi lukea",                  // fi
     "Nelze zjistit stav",                  // cs
     "Nie można odczytać stanu",            // pl
 };
@@ -333,18 +333,18 @@ const Texts kCannotUseDevice = {
 
 const Texts kAborting = {
     "aborting",               // en
-    "abandon en cours",       // fr
-    "wird abgebrochen",       // de
-    "interruzione in corso",  // it
+    "Abandon en cours",       // fr
+    "Wird abgebrochen",       // de
+    "Interruzione in corso",  // it
     "中止しています",         // ja
     "중단하는 중",            // ko
-    "cancelando",             // es
-    "wordt afgebroken",       // nl
-    "прерывание",             // ru
+    "Cancelando",             // es
+    "Wordt afgebroken",       // nl
+    "Прерывание",             // ru
     "正在中止",               // zh
-    "keskeytetään",           // fi
-    "přerušuje se",           // cs
-    "przerywanie",            // pl
+    "Keskeytetään",           // fi
+    "Přerušuje se",           // cs
+    "Przerywanie",            // pl
 };
 
 const Texts kCannotUpdateNextBlock = {
@@ -490,7 +490,7 @@ const Texts kCannotGetBackupFirmware = {
     "Kan de firmware van de back-up niet ophalen",                  // nl
     "Не удаётся получить резервную прошивку",                       // ru
     "无法获取备份固件",                                             // zh
-    "Varmuuskopion laiteohjelmistoa ei saada",                      // fi
+    "Varmuuskopion laiteohjelmistoa ei voi hakea",                  // fi
     "Nelze získat záložní firmware",                                // cs
     "Nie można uzyskać kopii zapasowej oprogramowania układowego",  // pl
 };
@@ -514,50 +514,50 @@ const Texts kCannotOpenFile = {
 // Follows the processing text while the save panel of a download is open.
 const Texts kAboutToDownloadLatestFirmware = {
     "about to download latest firmware",                       // en
-    "préparation du téléchargement du dernier micrologiciel",  // fr
-    "neueste Firmware wird heruntergeladen",                   // de
-    "preparazione del download dell'ultimo firmware",          // it
+    "Préparation du téléchargement du dernier micrologiciel",  // fr
+    "Neueste Firmware wird heruntergeladen",                   // de
+    "Preparazione del download dell'ultimo firmware",          // it
     "最新ファームウェアをダウンロードします",                  // ja
     "최신 펌웨어를 다운로드하는 중",                           // ko
-    "preparando la descarga del firmware más reciente",        // es
-    "nieuwste firmware wordt gedownload",                      // nl
-    "скачивание последней прошивки",                           // ru
+    "Preparando la descarga del firmware más reciente",        // es
+    "Nieuwste firmware wordt gedownload",                      // nl
+    "Скачивание последней прошивки",                           // ru
     "即将下载最新固件",                                        // zh
-    "uusin laiteohjelmisto ladataan",                          // fi
-    "stahování nejnovějšího firmwaru",                         // cs
-    "pobieranie najnowszego oprogramowania układowego",        // pl
+    "Uusin laiteohjelmisto ladataan",                          // fi
+    "Stahování nejnovějšího firmwaru",                         // cs
+    "Pobieranie najnowszego oprogramowania układowego",        // pl
 };
 
 const Texts kAboutToDownloadBackupFirmware = {
     "about to download backup firmware",                             // en
-    "préparation du téléchargement du micrologiciel de sauvegarde",  // fr
+    "Préparation du téléchargement du micrologiciel de sauvegarde",  // fr
     "Sicherungs-Firmware wird heruntergeladen",                      // de
-    "preparazione del download del firmware di backup",              // it
+    "Preparazione del download del firmware di backup",              // it
     "バックアップファームウェアをダウンロードします",                // ja
     "백업 펌웨어를 다운로드하는 중",                                 // ko
-    "preparando la descarga del firmware de la copia de seguridad",  // es
-    "firmware van de back-up wordt gedownload",                      // nl
-    "скачивание резервной прошивки",                                 // ru
+    "Preparando la descarga del firmware de la copia de seguridad",  // es
+    "Firmware van de back-up wordt gedownload",                      // nl
+    "Скачивание резервной прошивки",                                 // ru
     "即将下载备份固件",                                              // zh
-    "varmuuskopion laiteohjelmisto ladataan",                        // fi
-    "stahování záložního firmwaru",                                  // cs
-    "pobieranie kopii zapasowej oprogramowania układowego",          // pl
+    "Varmuuskopion laiteohjelmisto ladataan",                        // fi
+    "Stahování záložního firmwaru",                                  // cs
+    "Pobieranie kopii zapasowej oprogramowania układowego",          // pl
 };
 
 const Texts kAboutToRestore = {
     "about to restore",                // en
-    "préparation de la restauration",  // fr
+    "Préparation de la restauration",  // fr
     "Zurücksetzen wird vorbereitet",   // de
-    "preparazione del ripristino",     // it
+    "Preparazione del ripristino",     // it
     "復旧を開始します",                // ja
     "복구를 시작하는 중",              // ko
-    "preparando la restauración",      // es
-    "herstel wordt voorbereid",        // nl
-    "подготовка к восстановлению",     // ru
+    "Preparando la restauración",      // es
+    "Herstel wordt voorbereid",        // nl
+    "Подготовка к восстановлению",     // ru
     "即将还原",                        // zh
-    "palautus alkaa",                  // fi
-    "příprava obnovení",               // cs
-    "przygotowywanie przywracania",    // pl
+    "Palautus alkaa",                  // fi
+    "Příprava obnovení",               // cs
+    "Przygotowywanie przywracania",    // pl
 };
 
 const Texts kCannotDownloadFirmware = {
@@ -784,8 +784,8 @@ const Texts kNewUpdateFoundInformation = {
     "새 펌웨어를 사용할 수 있습니다.\n서버에서 다운로드하여 업데이트하시겠습니까?",  // ko
     "Hay un nuevo firmware disponible.\n¿Desea descargarlo del servidor y realizar la "
     "actualización?",  // es
-    "Er is nieuwe firmware beschikbaar.\nWilt u deze van de server downloaden en ermee "
-    "bijwerken?",                                                              // nl
+    "Er is nieuwe firmware beschikbaar.\nWilt u deze van de server downloaden en het apparaat "
+    "ermee bijwerken?",                                                        // nl
     "Доступна новая прошивка.\nСкачать её с сервера и выполнить обновление?",  // ru
     "有新固件可用。\n是否从服务器下载并更新到该版本？",                        // zh
     "Uusi laiteohjelmisto on saatavilla.\nHaluatko ladata sen palvelimelta ja päivittää "
@@ -854,7 +854,7 @@ const Texts kMessageTazumToWyvaskTazum = {
     "прошивку только с помощью Pravik Audio Bluetooth Device Manager для Windows.",  // ru
     "此设备管理器不支持此版本的 TAZUM 固件。请仅使用 Windows 版 Pravik Audio Bluetooth Device "
     "Manager 更新此固件。",  // zh
-    "Tämä laitehallinta ei tue tätä TAZUM-laiteohjelmiston versiota. Päivitä tämä "
+    "Tämä laitteen hallintaohjelma ei tue tätä TAZUM-laiteohjelmiston versiota. Päivitä tämä "
     "laiteohjelmisto vain Windows-version Pravik Audio Bluetooth Device Managerilla.",  // fi
     "Tato verze firmwaru TAZUM není tímto správcem zařízení podporována. Aktualizujte tento "
     "firmware pouze pomocí aplikace Pravik Audio Bluetooth Device Manager pro Windows.",  // cs
@@ -915,7 +915,7 @@ const Texts kVoicePromptInformation = {
     "1. 要更改语音提示的语言，请点击下拉菜单\n"
     "    选择所需的语音提示语言。\n"
     "2. 按 [下载] 将所需语音提示语言的固件\n"
-    "    下载到您的计算机。\n"
+    "    下载到您的电脑。\n"
     "3. 按 [更新] 开始固件更新。",  // zh
     "1. Vaihda äänikomentojen kieli napsauttamalla avattavaa valikkoa ja\n"
     "    valitsemalla haluamasi kieli.\n"

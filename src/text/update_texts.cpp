@@ -3,6 +3,7 @@
 #include "text/controller_texts.h"
 #include "text/format.h"
 #include "text/product_names.h"
+#include "text/sentences.h"
 #include "text/update_messages.h"
 
 #include <array>
@@ -206,8 +207,9 @@ std::string vexa_string_cannot_detach_device_not_idle_in(int language) {
 }
 
 std::string vexa_string_cannot_detach_device_try_again_in(int language) {
-  return formatText("%@. %@.", {vexa_string_cannot_detach_device_in(language),
-                                vexa_string_try_again_in(language)});
+  return endSentence(joinSentences(vexa_string_cannot_detach_device_in(language),
+                                   vexa_string_try_again_in(language), language),
+                     language);
 }
 
 std::string vexa_string_press_update_button_in(int language) {

@@ -10,6 +10,7 @@
 #include "text/catalog.h"
 #include "text/controller_texts.h"
 #include "text/recognition_texts.h"
+#include "text/settings_frame_texts.h"
 #include "text/status_texts.h"
 #include "text/update_texts.h"
 #include "text/window_texts.h"
@@ -196,11 +197,12 @@ TEST_F(WindowTexts, EveryTextOfTheWindowFitsItsControlInEveryLanguage) {
       const std::string running =
           ui_text::vexa_status_processing_usb_in(mode, 0x4D10, language).value_or("");
       for (auto message : kPageMessages) {
-        statuses << app::toQString(failed + ". " + std::string(message(language)))
-                 << app::toQString(running + " " + std::string(message(language)));
+        statuses << app::toQString(ui_text::joinSentences(failed, message(language), language))
+                 << app::toQString(ui_text::joinSentences(running, message(language), language));
       }
-      statuses << app::toQString(failed + ". " +
-                                 ui_text::vexa_string_cannot_detach_device_try_again_in(language))
+      statuses << app::toQString(ui_text::joinSentences(
+                      failed, ui_text::vexa_string_cannot_detach_device_try_again_in(language),
+                      language))
                << app::toQString(ui_text::joinSentences(
                       ui_text::vexa_status_default_usb_in(4, 0x4D10, language).value_or(""),
                       ui_text::vexa_string_continue_the_firmware_update_or_restore_in(mode,
@@ -209,6 +211,23 @@ TEST_F(WindowTexts, EveryTextOfTheWindowFitsItsControlInEveryLanguage) {
     }
     statuses << app::toQString(
         ui_text::vexa_string_press_restore_button_after_selecting_in(language));
+    // The settings that a save or a restore could not write, named after the failed text.
+    const std::vector<std::string> failedSettings = {
+        ui_text::vexa_string_cannot_save_in(ui_text::kItemEdr, language),
+        ui_text::vexa_string_cannot_save_in(ui_text::kItemVoxPhone, language),
+        ui_text::vexa_string_cannot_save_in(ui_text::kItemAudioChannelTimeout, language),
+        ui_text::vexa_string_cannot_save_in(ui_text::kItemSpeedDialFirst, language),
+        ui_text::vexa_string_cannot_restore(ui_text::kItemVoxIntercom, language),
+        ui_text::vexa_string_cannot_restore(ui_text::kItemAudioChannelTimeout, language),
+        ui_text::vexa_string_cannot_restore(ui_text::kItemRadioTransmitGain, language),
+        ui_text::stringCannotRestoreSpeedDial(language)};
+    for (const std::string& reason : failedSettings) {
+      for (int mode : {4, 7}) {
+        statuses << app::toQString(ui_text::joinSentences(
+            ui_text::vexa_status_failure_usb_in(mode, 0x4D10, language).value_or(""), reason,
+            language));
+      }
+    }
     for (const QString& status : statuses) {
       controller.setStatus(status, false);
       expectFits(window.tfStatus, language, "status line");

@@ -8,6 +8,7 @@
 #include "pages/settings_fixture.h"
 
 #include "device_data/setting_words.h"
+#include "text/catalog.h"
 #include "text/format.h"
 #include "text/settings_texts.h"
 
@@ -234,6 +235,13 @@ TEST(AllSettingsRows, HelpTextsWithTheirFillInsAndSizes) {
   EXPECT_EQ(help.size, 6);
   EXPECT_NE(help.message.find("Audio Multitasking™ enables you to have an intercom conversation "
                               "while listening to music, FM Radio, or GPS"),
+            std::string::npos)
+      << help.message;
+  // Polish names the FM radio where it reads in the nominative, not in a list that takes the
+  // genitive.
+  help = settings::rowHelp(RowKind::kAudioMultitaskingTm, twoModule.reference, twoModule,
+                           ui_text::kPolish);
+  EXPECT_NE(help.message.find("gdy słuchasz muzyki lub wskazówek GPS albo gdy działa Radio FM."),
             std::string::npos)
       << help.message;
 

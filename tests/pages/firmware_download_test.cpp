@@ -8,6 +8,7 @@
 #include "net/http_fixture.h"
 #include "pages/update/firmware_lists.h"
 
+#include "text/sentences.h"
 #include "text/update_texts.h"
 
 #include <QComboBox>
@@ -385,7 +386,7 @@ TEST_F(ServerPage, DownloadFailureTextsInEveryLanguage) {
     controller.setLanguageManager(language);
     EXPECT_EQ(controller.getStrStatus(),
               app::toQString(ui_text::vexa_string_failed_to_download_latest_firmware_in(language)) +
-                  QStringLiteral(". ") +
+                  app::toQString(ui_text::sentenceBreak(language)) +
                   app::toQString(ui_text::vexa_string_cannot_download_firmware_in(language)))
         << language;
   }

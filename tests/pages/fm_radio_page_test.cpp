@@ -189,11 +189,12 @@ TEST_F(FmRadioPage, RefusedCsrWriteNamesTheFmSettingAndKeepsTheEdits) {
   EXPECT_EQ(controller.messageBoxStatus(), 0);
   EXPECT_EQ(preset(1), 0);
   EXPECT_TRUE(page().btnSave()->isEnabled());
-  // Every language names the setting by its own title.
+  // Every language names the setting by its own title, in the form the sentence takes.
   for (int language = 0; language < 13; ++language) {
     controller.setLanguageManager(language);
     controller.updateStatusInManagerLanguage();
-    const std::string title(ui_text::localizedTitle(LocalizedTitle::kFmRadioSetting, language));
+    const std::string title(ui_text::titleInSentence(
+        LocalizedTitle::kFmRadioSetting, ui_text::TitleSentence::kCannotSave, language));
     EXPECT_TRUE(statusText().contains(QString::fromStdString(title))) << language;
   }
 

@@ -93,8 +93,9 @@ TEST(HidWriteBack, AFailedWriteStopsAndNamesTheSetting) {
     const char* english;
     const char* german;
   } cases[] = {
-      {0x04, "Cannot restore Device Setting", "Geräteeinstellung-Zurücksetzung nicht möglich"},
-      {0x15, "Cannot restore FM Radio Setting", "FM-Radio-Einstellung-Zurücksetzung nicht möglich"},
+      {0x04, "Cannot restore Device Setting", "Geräteeinstellungs-Zurücksetzung nicht möglich"},
+      {0x15, "Cannot restore FM Radio Setting",
+       "FM-Radio-Einstellungs-Zurücksetzung nicht möglich"},
       {0x5B, "Cannot restore Speed Dial", nullptr},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 // Checks over every message of every catalog in every language.
 #include "text/catalog.h"
 
+#include "letters.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,35 +94,14 @@ TEST(Catalogs, LookupFallsBackToEnglishOutsideOneToTwelve) {
   }
 }
 
-// Lower case of the letters the catalogs' scripts use (ASCII, Latin-1, Latin Extended-A,
-// Cyrillic); other characters stay.
-char32_t lowerLetter(char32_t c) {
-  if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
-  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-  if (c >= 0x100 && c <= 0x17F) {
-    const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (c == 0x130 || c == 0x138 || c == 0x149 || c == 0x178 || c == 0x17F) return c;
-    if ((c % 2 == 1) == oddUpper) return c + 1;
-  }
-  return c;
-}
-
 // The words of a text, in lower case: runs of letters (any character outside ASCII counts as a
 // letter); spaces, digits, punctuation and hyphens separate words.
 std::vector<std::u32string> words(std::string_view text) {
   std::vector<std::u32string> found;
   std::u32string word;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = n == 1 ? lead : lead & (0x7F >> n);
-    for (std::size_t k = 1; k < n && i + k < text.size(); ++k) {
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    i += n;
+  for (char32_t c : test::decodeUtf8(text)) {
     if (c >= 0x80 || std::isalpha(static_cast<int>(c))) {
-      word.push_back(lowerLetter(c));
+      word.push_back(test::lowerLetter(c));
     } else if (!word.empty()) {
       found.push_back(std::move(word));
       word.clear();
@@ -165,6 +146,7 @@ std::string lower(std::string_view s) {
 struct Term {
   const char* english;                          // searched in the English text, letter case ignored
   std::vector<std::vector<std::string>> forms;  // per language 1..12
+  int messages = 4;                             // at least this many messages use the term
 };
 
 TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
@@ -193,8 +175,7 @@ TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
         {"apparaat", "apparaatherkenning", "apparaatinstelling", "apparaatbeheer"},
         {"устройство", "устройства", "устройством", "устройств"},
         {"设备"},
-        {"laite", "laitetta", "laitteen", "laiteasetukset", "laiteasetuksia", "laiteasetusten",
-         "laitehallinta"},
+        {"laite", "laitetta", "laitteen", "laiteasetukset", "laiteasetuksia", "laiteasetusten"},
         {"zařízení", "zařízením"},
         {"urządzenie", "urządzenia", "urządzeń"}}},
       {"update",
@@ -228,6 +209,34 @@ TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
         {"palautus", "palautusta", "palautetaan", "palautettu", "palauta"},
         {"obnovení", "obnoven", "obnovit"},
         {"przywracanie", "przywracania", "przywrócić", "przywrócone", "przywróć"}}},
+      {"computer",
+       {{"ordinateur"},
+        {"Computer"},
+        {"computer"},
+        {"コンピューター"},
+        {"컴퓨터"},
+        {"ordenador"},
+        {"computer"},
+        {"компьютер", "компьютера", "компьютеру", "компьютере"},
+        {"电脑"},
+        {"tietokone", "tietokoneen", "tietokoneelle", "tietokoneellesi", "tietokoneeseen"},
+        {"počítač", "počítače", "počítači", "počítačem"},
+        {"komputer", "komputera", "komputerze", "komputerem"}},
+       1},
+      {"setting",
+       {{"paramètre", "paramètres", "param"},
+        {"Einstellung", "Einstellungen", "Geräteeinstellung", "Geräteeinstellungen"},
+        {"impostazione", "impostazioni", "impost"},
+        {"設定"},
+        {"설정"},
+        {"configuración", "ajustes", "config"},
+        {"instelling", "instellingen", "apparaatinstelling"},
+        {"настройки", "настройка", "настроек", "настройку"},
+        {"设置"},
+        {"asetukset", "asetus", "asetusta", "asetuksia", "laiteasetukset", "laiteasetuksia",
+         "laiteasetusten"},
+        {"nastavení"},
+        {"ustawienia", "ustawień", "ustawienie"}}},
   };
   for (const Term& term : terms) {
     int checked = 0;
@@ -242,7 +251,7 @@ TEST(Catalogs, TermsAreConsistentWithinEachLanguage) {
             << ": " << text;
       }
     }
-    EXPECT_GT(checked, 3) << term.english;
+    EXPECT_GE(checked, term.messages) << term.english;
   }
 }
 

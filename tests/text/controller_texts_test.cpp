@@ -1,6 +1,7 @@
 #include "text/controller_texts.h"
 #include "text/format.h"
 #include "text/menu_texts.h"
+#include "text/precaution_texts.h"
 #include "text/recognition_texts.h"
 
 #include <edition.h>
@@ -141,38 +142,31 @@ TEST(ControllerTexts, EachCatalogAnswersWithItsOwnMessage) {
   EXPECT_EQ(russian.size(), std::size(cases));
 }
 
-// The control names are filled into the instruction sentences of the flashing message boxes,
-// which hold the control as their object: Russian declines it, French and Spanish need the
-// article that the sentences leave out.
-TEST(ControllerTexts, ControlNamesFitTheInstructionSentences) {
+// The control names stand alone: Russian names them in the nominative, French and Spanish without
+// an article. The flashing instructions put each control in the form their sentence takes
+// (flashing_texts_test.cpp).
+TEST(ControllerTexts, ControlNamesStandAlone) {
   const struct {
-    int language;
-    const char* form;
-    const char* filled;
+    std::string_view (*catalog)(int);
+    const char* french;
+    const char* spanish;
+    const char* russian;
   } cases[] = {
-      {kRussian, "Нажмите и удерживайте %@ и %@, пока данное сообщение не исчезнет.",
-       "Нажмите и удерживайте поворотный регулятор и кнопку телефона, пока данное сообщение не "
-       "исчезнет."},
-      {kFrench, "Maintenez %@ et %@ enfoncés jusqu'à ce que ce message disparaisse.",
-       "Maintenez la molette et le bouton Téléphone enfoncés jusqu'à ce que ce message "
-       "disparaisse."},
-      {kSpanish, "Pulse %@ y %@ hasta que desaparezca este mensaje.",
-       "Pulse el dial giratorio y el botón de teléfono hasta que desaparezca este mensaje."},
+      {vexa_string_jog_dial_in, "Molette", "Dial giratorio", "Поворотный регулятор"},
+      {vexa_string_phone_button_in, "Bouton Téléphone", "Botón de teléfono", "Кнопка телефона"},
+      {vexa_string_center_button_in, "Bouton central", "Botón central", "Центральная кнопка"},
+      {vexa_string_plus_button_in, "Bouton [+]", "Botón [+]", "Кнопка [+]"},
+      {vexa_string_minus_button_in, "Bouton [-]", "Botón [-]", "Кнопка [-]"},
+      {vexa_string_left_button_in, "Bouton [L]", "Botón [L]", "Кнопка [L]"},
+      {vexa_string_right_button_in, "Bouton [R]", "Botón [R]", "Кнопка [R]"},
+      {vexa_string_ptt_button_in, "Bouton PTT", "Botón PTT", "Кнопка PTT"},
+      {vexa_string_pairing_button_in, "Bouton d'appairage", "Botón de emparejamiento",
+       "Кнопка сопряжения"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(formatText(c.form, {vexa_string_jog_dial_in(c.language),
-                                  vexa_string_phone_button_in(c.language)}),
-              c.filled);
-  }
-  for (auto catalog :
-       {vexa_string_center_button_in, vexa_string_plus_button_in, vexa_string_minus_button_in,
-        vexa_string_left_button_in, vexa_string_right_button_in, vexa_string_ptt_button_in,
-        vexa_string_pairing_button_in}) {
-    const std::string_view russian = catalog(kRussian);
-    EXPECT_EQ(russian.find("нопка"), std::string_view::npos) << russian;
-    EXPECT_EQ(russian.find("ная "), std::string_view::npos) << russian;
-    EXPECT_TRUE(catalog(kFrench).starts_with("le bouton ")) << catalog(kFrench);
-    EXPECT_TRUE(catalog(kSpanish).starts_with("el botón ")) << catalog(kSpanish);
+    EXPECT_EQ(c.catalog(kFrench), c.french);
+    EXPECT_EQ(c.catalog(kSpanish), c.spanish);
+    EXPECT_EQ(c.catalog(kRussian), c.russian);
   }
 }
 
@@ -271,8 +265,8 @@ TEST(MenuTexts, EnglishForms) {
 TEST(MenuTexts, FillerPlaceDiffersBetweenLanguages) {
   const std::string title = edition::kTitle;
   EXPECT_EQ(stringMenuItemQuit(kGerman), title + " beenden");
-  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, false), "Tastenkürzel einblend");
-  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, true), "Tastenkürzel ausblend");
+  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, false), "Tastenkürzel einblenden");
+  EXPECT_EQ(stringMenuItemKeyboradShortcuts(kGerman, true), "Tastenkürzel ausblenden");
   EXPECT_EQ(stringMenuItemQuit(13), "Quit " + title);
   EXPECT_EQ(stringMenuItemQuit(-1), "Quit " + title);
 }
@@ -294,10 +288,63 @@ TEST(MenuTexts, OneWordForHidingWithinALanguage) {
   }
 }
 
-// The save prompt names the page title as it stands, so the sentence must not decline it.
+// The save prompt names the page title as it stands, so the sentence must not decline it, nor
+// put a preposition or article before it that the title does not take: it quotes the title.
 TEST(MenuTexts, SavePromptKeepsTheTitleGrammatical) {
   EXPECT_EQ(stringPromptSave(kPolish), "Czy zapisać zmiany w sekcji USTAWIENIA URZĄDZENIA?");
   EXPECT_EQ(stringPromptSave(kRussian), "Сохранить изменения в разделе «НАСТРОЙКИ УСТРОЙСТВА»?");
+  EXPECT_EQ(stringPromptSave(kFrench),
+            "Voulez-vous enregistrer les modifications apportées à « PARAMÈTRES DE L'APPAREIL » ?");
+  EXPECT_EQ(stringPromptSave(kGerman),
+            "Möchten Sie die Änderungen unter „GERÄTEEINSTELLUNG“ speichern?");
+  EXPECT_EQ(stringPromptSave(kItalian), "Salvare le modifiche in «IMPOSTAZIONI DEL DISPOSITIVO»?");
+  EXPECT_EQ(stringPromptSave(kSpanish),
+            "¿Desea guardar los cambios de «CONFIGURACIÓN DEL DISPOSITIVO»?");
+}
+
+// The menu item that shows the precaution page calls the page what the page calls itself (its
+// check box and the explanation that sends the user there).
+TEST(MenuTexts, PrecautionMenuItemUsesThePagesWord) {
+  const struct {
+    int language;
+    const char* term;
+  } cases[] = {
+      {kFrench, "mise en garde"}, {kGerman, "Vorsichtshinweis"}, {kItalian, "avverten"},
+      {kJapanese, "注意事項"},    {kKorean, "주의 사항"},        {kSpanish, "advertencia"},
+      {kDutch, "aarschuwing"},    {kRussian, "предупреждени"},   {kChinese, "注意事项"},
+      {kFinnish, "varoitu"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    EXPECT_NE(stringMenuItemShowPrecaution(c.language).find(c.term), std::string::npos);
+    for (auto text : {PrecautionText::stringShowPrecaution,
+                      PrecautionText::stringAboutDeviceConversionPrecaution}) {
+      EXPECT_NE(precautionText(text, c.language).find(c.term), std::string::npos);
+    }
+  }
+}
+
+// The explanation names the activation in the quotation marks of its language.
+TEST(MenuTexts, PrecautionExplanationQuotesInItsLanguagesMarks) {
+  const struct {
+    int language;
+    const char* quoted;
+  } cases[] = {
+      {kFrench, "« activation »"},
+      {kGerman, "„Aktivierung“"},
+      {kItalian, "“Attivazione”"},
+      {kKorean, "‘활성화’"},
+      {kSpanish, "«Activación»"},
+      {kRussian, "«Активация»"},
+      {kJapanese, "「アクティベーション」"},
+      {kChinese, "“激活”"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(precautionText(PrecautionText::stringAboutDeviceConversionPrecaution, c.language)
+                  .find(c.quoted),
+              std::string::npos)
+        << c.quoted;
+  }
 }
 
 TEST(MenuTexts, FilledInTheSameLanguageForEveryLanguage) {

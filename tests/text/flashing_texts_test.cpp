@@ -87,7 +87,7 @@ TEST(FlashingTexts, CameraStepsAndThePolishUnplugSentenceNamesNoOtherComputer) {
     EXPECT_EQ(ui_text::getMessageBoxFirstButton(0x3020, language)->find("Mac"), std::string::npos);
   }
   EXPECT_EQ(ui_text::getMessageBoxFirstButton(0x3020, 12),
-            text("Odłącz kabel USB od portu USB i włącz ponownie."));
+            text("Odłącz kabel USB od portu USB i podłącz go ponownie."));
 }
 
 // ---- Every control in every sentence of every language ------------------------------------------
@@ -225,10 +225,13 @@ TEST(FlashingTexts, BackupFailureNamesThePagesTheFirmwareAndTheSite) {
     const std::string filled = ui_text::getMessageBoxFileCreationFailed(language);
     EXPECT_EQ(filled.find("%@"), std::string::npos) << language;
     EXPECT_NE(filled.find(site), std::string::npos) << language;
-    EXPECT_NE(filled.find(ui_text::vexa_string_mode_in(6, language)), std::string::npos)
-        << language;
-    EXPECT_NE(filled.find(ui_text::vexa_string_mode_in(5, language)), std::string::npos)
-        << language;
+    // Russian and Polish name the pages in the genitive (filled_sentences_test.cpp).
+    if (language != ui_text::kRussian && language != ui_text::kPolish) {
+      EXPECT_NE(filled.find(ui_text::vexa_string_mode_in(6, language)), std::string::npos)
+          << language;
+      EXPECT_NE(filled.find(ui_text::vexa_string_mode_in(5, language)), std::string::npos)
+          << language;
+    }
     EXPECT_NE(filled.find("[" + std::string(ui_text::vexa_string_ok_in(language)) + "]"),
               std::string::npos)
         << language;

@@ -116,7 +116,7 @@ TEST(RecognitionPageTexts, CannotRestoreNamesTheSettingInTheSameLanguage) {
   EXPECT_EQ(vexa_string_cannot_restore(0x0298, kPolish), "Cannot restore Interkom VOX");
   EXPECT_EQ(vexa_string_cannot_restore(0x0298, kCzech), "Cannot restore HLASOVÝ interkom");
   EXPECT_EQ(vexa_string_cannot_restore(0x028E, kGerman),
-            "Geräteeinstellung-Zurücksetzung nicht möglich");
+            "Geräteeinstellungs-Zurücksetzung nicht möglich");
   EXPECT_EQ(vexa_string_cannot_restore(0x02AC, kJapanese), "無線送信ゲインを復旧できません");
   for (int language = 0; language < kLanguageCount; ++language) {
     EXPECT_TRUE(contains(vexa_string_cannot_restore(0x00EF, language), "EDR")) << language;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -242,9 +243,41 @@ TEST(HelpTexts, NotesAndTimeoutWarningAsGiven) {
             "älä käytä tätä asetusta.");
   EXPECT_EQ(helpText(HelpText::stringMessageACT, kGerman),
             "Audiokanal-Timeout sollte zwischen 3 u. 60 liegen. Gültigen Wert eingeben.");
+  // The given Russian text with its misspelt infinitive mended ("находиться").
   EXPECT_EQ(helpText(HelpText::stringMessageACT, kRussian),
-            "Задержка Звукового Канала должна находится в диапазоне от 3 до 60. Введите "
+            "Задержка Звукового Канала должна находиться в диапазоне от 3 до 60. Введите "
             "корректное значение повторно.");
+}
+
+// Finnish names the voice prompts with the one term of its setting title ("Äänikomento").
+TEST(HelpTexts, FinnishNamesVoicePromptsWithOneTerm) {
+  int checked = 0;
+  for (int entry = 0; entry < kHelpTextCount; ++entry) {
+    std::string english(help(entry, kEnglish));
+    for (char& c : english) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (english.find("voice prompt") == std::string::npos) continue;
+    ++checked;
+    const std::string_view finnish = help(entry, kFinnish);
+    EXPECT_TRUE(finnish.find("äänikomen") != std::string_view::npos ||
+                finnish.find("Äänikomen") != std::string_view::npos)
+        << finnish;
+  }
+  EXPECT_GE(checked, 2);
+}
+
+// Japanese and Chinese help texts write the colon after their own words full-width.
+TEST(HelpTexts, JapaneseAndChineseColonsAreFullWidth) {
+  for (int entry = 0; entry < kHelpTextCount; ++entry) {
+    for (int language : {kJapanese, kChinese}) {
+      const std::string_view text = help(entry, language);
+      for (std::size_t at = text.find(':'); at != std::string_view::npos;
+           at = text.find(':', at + 1)) {
+        // A colon right after a character of three UTF-8 bytes (kana, kanji) is half-width.
+        const bool afterWide = at >= 3 && (static_cast<unsigned char>(text[at - 3]) & 0xF0) == 0xE0;
+        EXPECT_FALSE(afterWide) << entry << " in language " << language << ": " << text;
+      }
+    }
+  }
 }
 
 TEST(HelpTexts, TimeoutUnitIsTheSecondsWordAndTheRange) {

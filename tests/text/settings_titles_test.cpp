@@ -361,8 +361,12 @@ TEST(ChannelItems, TheCommonChannelsWordIsTranslatedTheNumbersAreNot) {
   for (int language = 0; language < kLanguageCount; ++language) {
     const std::string_view zero = channelItemFromZero(0, language);
     const std::string_view one = channelItemFromOne(0, language);
-    EXPECT_TRUE(zero.starts_with("CH 0 (") && zero.ends_with(")")) << zero;
-    EXPECT_TRUE(one.starts_with("CH 1 (") && one.ends_with(")")) << one;
+    // Chinese writes its brackets full-width, as in its other titles.
+    const bool wide = language == kChinese;
+    EXPECT_TRUE(zero.starts_with(wide ? "CH 0（" : "CH 0 (") && zero.ends_with(wide ? "）" : ")"))
+        << zero;
+    EXPECT_TRUE(one.starts_with(wide ? "CH 1（" : "CH 1 (") && one.ends_with(wide ? "）" : ")"))
+        << one;
     // Both tables name the common channel with the same word.
     EXPECT_EQ(zero.substr(4), one.substr(4));
     if (language != kEnglish) {
@@ -438,7 +442,8 @@ TEST(FmRadioPageTexts, PresetRangeWarningFilledInEveryLanguage) {
       " El preset radio FM debe estar entre %0.1f\n MHz y %0.1f MHz. Indique un valor\n válido.",
       "De preset van de FM-radio moet tussen %0.1f MHz en %0.1f MHz \nzijn ingesteld. Voer "
       "opnieuw een geldige waarde in.",
-      "Диапазон радиочастот должен находится между %0.1f МГц и \n%0.1f МГц. Введите корректное "
+      // The given Russian text with its misspelt infinitive mended ("находиться").
+      "Диапазон радиочастот должен находиться между %0.1f МГц и \n%0.1f МГц. Введите корректное "
       "значение повторно.",
       "FM 广播预设值应在 %0.1f MHz 和 %0.1f MHz 之间。\n再次输入有效值。",
       "Radiotaajuuden esiasetus pitää olla välillä %0.1f MHz\n ja %0.1f MHz. Yritä uudelleen.",

@@ -97,7 +97,9 @@ TEST(StatusTexts, ReadyTextsAreBuiltInTheirOwnLanguage) {
             "ファームウェアのアップデートの準備ができました");
   EXPECT_EQ(vexa_status_default_usb_in(3, 0, kGerman), "Zum Fortfahren WEITER drücken.");
   EXPECT_EQ(vexa_status_default_usb_in(3, 0, kKorean), "계속하려면 다음을 누르십시오.");
-  EXPECT_EQ(vexa_status_default_usb_in(3, 0, kChinese), "按下一步继续。");
+  EXPECT_EQ(vexa_status_default_usb_in(3, 0, kChinese), "按 [下一步] 继续。");
+  EXPECT_EQ(vexa_status_default_usb_in(3, 0, kJapanese), "[次へ]を押して続行してください。");
+  EXPECT_EQ(vexa_status_default_usb_in(3, 0, kCzech), "Pokračujte stisknutím tlačítka DALŠÍ.");
   EXPECT_EQ(vexa_status_default_usb_in(5, 0x8000, kChinese), "固件更新已就绪。无法备份固件");
   for (int ui = 0; ui < kLanguageCount; ++ui) {
     SCOPED_TRACE(ui);

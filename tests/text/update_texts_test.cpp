@@ -62,8 +62,12 @@ TEST(UpdateTexts, CompositesAreFilledInEveryLanguage) {
               std::string::npos);
     EXPECT_NE(afterSelecting.find(pressRestore), std::string::npos);
     EXPECT_EQ(notIdle.find(vexa_string_cannot_detach_device_in(language)), 0u);
-    EXPECT_EQ(tryAgain, std::string(vexa_string_cannot_detach_device_in(language)) + ". " +
-                            std::string(vexa_string_try_again_in(language)) + ".");
+    // Japanese and Chinese end each sentence with "。" and go on without a space.
+    const bool ideographic = language == kJapanese || language == kChinese;
+    const std::string stop = ideographic ? "。" : ".";
+    EXPECT_EQ(tryAgain, std::string(vexa_string_cannot_detach_device_in(language)) + stop +
+                            (ideographic ? "" : " ") +
+                            std::string(vexa_string_try_again_in(language)) + stop);
   }
   EXPECT_EQ(vexa_string_press_update_button_in(kEnglish), "Press the [UPDATE] button");
   EXPECT_EQ(vexa_string_press_update_button_in(kGerman), "[UPDATE] Taste drücken.");

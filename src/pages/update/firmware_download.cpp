@@ -11,6 +11,7 @@
 #include "pages/update/firmware_lists.h"
 
 #include "text/format.h"
+#include "text/sentences.h"
 #include "text/status_texts.h"
 #include "text/update_texts.h"
 
@@ -25,9 +26,9 @@ namespace {
 std::function<std::string(int language)> processingTexts(int mode, int usbStatus,
                                                          std::string_view (*message)(int)) {
   return [=](int language) {
-    return ui_text::formatText(
-        "%@ %@", {ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
-                  message(language)});
+    return ui_text::joinSentences(
+        ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
+        message(language), language);
   };
 }
 
@@ -125,7 +126,7 @@ void UpdateViewController::downloadEnded(FileDownload::Outcome outcome) {
     setNewUpdateFound(false);
     showDownloadTexts(
         [&](int language) {
-          return ui_text::formatText("%@. %@", {failurePrefix(language), reason(language)});
+          return ui_text::joinSentences(failurePrefix(language), reason(language), language);
         },
         true);
     controller.setControls();

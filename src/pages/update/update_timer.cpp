@@ -10,6 +10,7 @@
 #include "device_data/debug_log.h"
 #include "text/controller_texts.h"
 #include "text/format.h"
+#include "text/sentences.h"
 #include "text/settings_texts.h"
 #include "text/status_texts.h"
 #include "text/update_texts.h"
@@ -243,10 +244,9 @@ void UpdateViewController::endRevisionListRead() {
   if (!restorePossible()) {
     for (int language = 0; language < kLanguageCount; ++language) {
       controller.setStrStatus(
-          toQString(ui_text::formatText(
-              "%@. %@",
-              {ui_text::vexa_status_failure_usb_in(mode, usbStatus, language).value_or(""),
-               ui_text::vexa_string_cannot_connect_to_the_server_in(language)})),
+          toQString(ui_text::joinSentences(
+              ui_text::vexa_status_failure_usb_in(mode, usbStatus, language).value_or(""),
+              ui_text::vexa_string_cannot_connect_to_the_server_in(language), language)),
           language);
     }
     controller.setStatus(controller.getStrStatus(), true);

@@ -9,6 +9,7 @@
 #include "text/controller_texts.h"
 #include "text/format.h"
 #include "text/product_names.h"
+#include "text/sentences.h"
 #include "text/settings_texts.h"
 #include "text/status_texts.h"
 #include "text/update_texts.h"
@@ -673,9 +674,9 @@ void UpdateViewController::restoreFirmware() {
   const int mode = controller.mode();
   const int usbStatus = controller.usbStatus();
   setUpdateStatusTexts([&](int language) {
-    return toQString(ui_text::formatText(
-        "%@ %@", {ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
-                  ui_text::vexa_string_about_to_download_backup_firmware_in(language)}));
+    return toQString(ui_text::joinSentences(
+        ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
+        ui_text::vexa_string_about_to_download_backup_firmware_in(language), language));
   });
   copyUpdateStatusToController();
   controller.setStatus(controller.getStrStatus(), false);

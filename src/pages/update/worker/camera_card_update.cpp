@@ -8,6 +8,7 @@
 
 #include "device_data/versions.h"
 #include "text/controller_texts.h"
+#include "text/sentences.h"
 
 #include <array>
 #include <fstream>
@@ -107,8 +108,11 @@ class CameraCard {
   bool fail(const Message& message, const char* tag) {
     const std::string suffix = std::string(" ") + tag;
     run_.showTexts([&](int language) {
-      return run_.failurePrefix(language) + ". " + message.in(language) + suffix + ". " +
-             std::string(ui_text::vexa_string_try_again_in(language)) + ".";
+      return ui_text::endSentence(
+          ui_text::joinSentences({run_.failurePrefix(language), message.in(language) + suffix,
+                                  ui_text::vexa_string_try_again_in(language)},
+                                 language),
+          language);
     });
     return false;
   }

@@ -168,14 +168,6 @@ bool findDevice(UpdateRun& run, bool (*open)(), int tries) {
   return false;
 }
 
-void failSearch(UpdateRun& run, const char* tag) {
-  run.showTexts([&](int language) {
-    return run.failurePrefix(language) + ". " +
-           std::string(ui_text::vexa_string_cannot_get_status_in(language)) + ". " +
-           std::string(ui_text::vexa_string_try_again_in(language)) + "." + tag;
-  });
-}
-
 bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   const bool wemblor = family == MeshFamily::kWemblor;
   if (!wemblor) workerLog("1. --------UPDATE START MESH HANDLE FIND\n");
@@ -183,7 +175,7 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   run.sleepS(5);
   if (wemblor) workerLog("1. --------MESH HANDLE FIND\n");
   if (!findDevice(run, openMeshModule, kMeshOpenTries)) {
-    failSearch(run, "[8]");
+    run.showSearchFailure("[8]");
     return false;
   }
   workerLog("--------MESH HANDLE OK UPDATE START\n");
@@ -202,13 +194,13 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
 
   workerLog("1.meshend--------------BT_MODULE_FIND\n");
   if (!findDevice(run, openMainUnit, kMeshOpenTries)) {
-    failSearch(run, "[14]");
+    run.showSearchFailure("[14]");
     return false;
   }
   if (!sendCommand(0, kPowerHold)) workerLog("COMMAND_POWER_HOLD_FAIL\n");
   workerLog("2. --------MESH HANDLE FIND\n");
   if (!findDevice(run, openMeshModule, kMeshOpenTries)) {
-    failSearch(run, "[15]");
+    run.showSearchFailure("[15]");
     return false;
   }
   if (!sendCommand(0, kRunCommand)) return fail(run, "[16]");
@@ -216,7 +208,7 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   run.sleepS(10);
   workerLog("2.--------------BT_MODULE_FIND\n");
   if (!findDevice(run, openMainUnit, kMeshOpenTries)) {
-    failSearch(run, "[17]");
+    run.showSearchFailure("[17]");
     return false;
   }
   if (!sendCommand(0, kPowerRelease)) workerLog("COMMAND_POWER_RELEASE_FAIL\n");
@@ -224,7 +216,7 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   run.sleepS(3);
   workerLog("--------MESH HANDLE FIND_TWO\n");
   if (!findDevice(run, openMeshModule, kMeshReturnTries)) {
-    failSearch(run, "[19]");
+    run.showSearchFailure("[19]");
     return false;
   }
   workerLog("--------RESULT==0\n");
@@ -280,7 +272,7 @@ bool sendMainUnitSections(UpdateRun& run, MeshFamily family, std::span<const Sec
   device_link::DeviceHidCloseAll();
   workerLog("%s", texts.mainFind);
   if (!findDevice(run, openMainUnit, kMeshOpenTries)) {
-    failSearch(run, texts.mainFindTag);
+    run.showSearchFailure(texts.mainFindTag);
     return false;
   }
   StartSet start{};

@@ -6,6 +6,7 @@
 #include "device_data/device_archive.h"
 #include "device_link/hid_transport.h"
 #include "text/controller_texts.h"
+#include "text/sentences.h"
 #include "text/status_texts.h"
 
 #include "device_link/device_link.h"
@@ -74,14 +75,28 @@ void UpdateRun::showProcessing() {
 
 void UpdateRun::showProcessing(const Message& message) {
   showTexts([&](int language) {
-    return ui_text::vexa_status_processing_usb_in(setup_.mode, usbStatus_, language).value_or("") +
-           " " + message.in(language);
+    return ui_text::joinSentences(
+        ui_text::vexa_status_processing_usb_in(setup_.mode, usbStatus_, language).value_or(""),
+        message.in(language), language);
   });
 }
 
 void UpdateRun::showFailure(const Message& message, std::string_view suffix) {
   showTexts([&](int language) {
-    return failurePrefix(language) + ". " + message.in(language) + std::string(suffix);
+    return ui_text::joinSentences(failurePrefix(language), message.in(language), language) +
+           std::string(suffix);
+  });
+}
+
+void UpdateRun::showSearchFailure(std::string_view tag) {
+  showTexts([&](int language) {
+    return ui_text::endSentence(
+               ui_text::joinSentences(
+                   {failurePrefix(language), ui_text::vexa_string_cannot_get_status_in(language),
+                    ui_text::vexa_string_try_again_in(language)},
+                   language),
+               language) +
+           std::string(tag);
   });
 }
 

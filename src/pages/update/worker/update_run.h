@@ -58,11 +58,14 @@ class UpdateRun {
   void beginDevicePhase(int phase);
 
   // ---- Status texts (all 13 languages at once) ----
-  // The processing text of the mode, alone or followed by a blank and a message.
+  // The processing text of the mode, alone or followed by a message as the next sentence.
   void showProcessing();
   void showProcessing(const Message& message);
-  // The failure text of the mode, ". ", the message and `suffix` as it stands.
+  // The failure text of the mode, the message as the next sentence and `suffix` as it stands.
   void showFailure(const Message& message, std::string_view suffix = {});
+  // A search for the unit that ran out: the failure text, "Cannot get status", "Try again." and
+  // the tag.
+  void showSearchFailure(std::string_view tag);
   void showTexts(const std::function<std::string(int language)>& text);
   std::string failurePrefix(int language) const;
 

@@ -30,15 +30,6 @@ bool fail(UpdateRun& run, const std::string& tag) {
   return false;
 }
 
-// A search that ran out: the failure text, "Cannot get status", "Try again" and the tag.
-void failSearch(UpdateRun& run, const char* tag) {
-  run.showTexts([&](int language) {
-    return run.failurePrefix(language) + ". " +
-           std::string(ui_text::vexa_string_cannot_get_status_in(language)) + ". " +
-           std::string(ui_text::vexa_string_try_again_in(language)) + "." + tag;
-  });
-}
-
 std::string blockTag(const char* format, std::uint32_t id) {
   char tag[32];
   std::snprintf(tag, sizeof tag, format, static_cast<int>(id));
@@ -88,7 +79,7 @@ bool updateMeshModule(UpdateRun& run, const Section& block) {
   run.sleepS(2);
   device_link::DeviceHidCloseAll();
   if (!search(run, openMesh)) {
-    failSearch(run, "[8]");
+    run.showSearchFailure("[8]");
     return false;
   }
   workerLog("--------------OSKELTV2 MESH AIROHA BLOCK %d UPDATE START\n", static_cast<int>(id));
@@ -143,7 +134,7 @@ void runMeshV2Path(UpdateRun& run) {
   if (!updateMeshModule(run, (*records)[2])) return;
 
   device_link::DeviceHidCloseAll();
-  if (!search(run, openMain)) return failSearch(run, "[27]");
+  if (!search(run, openMain)) return run.showSearchFailure("[27]");
   StartSet start{};
   switch (sendSections(std::span(*records).first(2), SlotRule::kSlotZero, start)) {
     case TransferStep::kNone:
