@@ -5,6 +5,7 @@
 
 #include "app/app_controller.h"
 #include "app/main_window.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 #include "pages/settings/settings_stand_in.h"
 #include "pages/update/update_view_controller.h"
@@ -96,7 +97,7 @@ MessageBoxDialog::MessageBoxDialog(QWidget* parent) : QDialog(parent) {
   setWindowModality(Qt::WindowModal);
   setWindowTitle(QString::fromUtf8(edition::kTitle));
 
-  tfBackGround = new QLabel(this);  // owned by the dialog
+  tfBackGround = new PlainLabel(this);  // owned by the dialog
   tfBackGround->setObjectName(QStringLiteral("tfBackGround"));
   tfBackGround->setAutoFillBackground(true);
   QPalette backdrop = tfBackGround->palette();
@@ -104,7 +105,7 @@ MessageBoxDialog::MessageBoxDialog(QWidget* parent) : QDialog(parent) {
   tfBackGround->setPalette(backdrop);
   tfBackGround->hide();
 
-  imgMessageBox = new QLabel(this);
+  imgMessageBox = new PlainLabel(this);
   imgMessageBox->setObjectName(QStringLiteral("imgMessageBox"));
   imgMessageBox->setGeometry(QRect(kIconPosition, QSize(kIconSize, kIconSize)));
 
@@ -113,9 +114,8 @@ MessageBoxDialog::MessageBoxDialog(QWidget* parent) : QDialog(parent) {
   textArea->setWidgetResizable(true);
   textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   textArea->viewport()->setAutoFillBackground(false);
-  tfMessageBox = new QLabel;
+  tfMessageBox = new PlainLabel;  // shown as it is: percent signs, markup in file names
   tfMessageBox->setObjectName(QStringLiteral("tfMessageBox"));
-  tfMessageBox->setTextFormat(Qt::PlainText);  // shown as it is, percent signs and all
   tfMessageBox->setWordWrap(true);
   tfMessageBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   tfMessageBox->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -2,6 +2,7 @@
 
 #include "app/geometry.h"
 #include "app/main_window.h"
+#include "app/plain_text.h"
 #include "app/progress_indicator.h"
 #include "app/qt_text.h"
 #include "app/text_fitting.h"
@@ -122,7 +123,7 @@ constexpr const char* kLabelDownload = "[C]-D";
 constexpr const char* kLabelLanguage = "[C]-L";
 
 QLabel* addLabel(QWidget* parent, const Frame& frame, Qt::Alignment alignment = Qt::AlignLeft) {
-  auto* label = new QLabel(parent);  // owned by the parent
+  auto* label = new PlainLabel(parent);  // owned by the parent
   label->setGeometry(frameFromBottomLeft(parent->height(), frame));
   label->setAlignment(alignment | Qt::AlignVCenter);
   return label;
