@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/manager_update_check.h"
 #include "app/manager_update_view_controller.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 #include "pages/recognition/device_recognition_view_controller.h"
 #include "pages/recognition/device_selection_view_controller.h"
@@ -242,13 +243,13 @@ void ZADIDivezidizAzerideAppController::about() {
     sheetAbout_->setObjectName(QStringLiteral("sheetAbout"));
     sheetAbout_->setWindowModality(Qt::WindowModal);
     sheetAbout_->setFixedSize(kAboutSheetSize);
-    auto* icon = new QLabel(sheetAbout_);
+    auto* icon = new PlainLabel(sheetAbout_);
     icon->setObjectName(QStringLiteral("imgAboutImg"));
     icon->setGeometry(frameFromBottomLeft(kAboutSheetSize.height(), kAboutIcon));
     icon->setPixmap(QApplication::style()
                         ->standardIcon(QStyle::SP_MessageBoxInformation)
                         .pixmap(kAboutIcon.width, kAboutIcon.height));
-    auto* text = new QLabel(sheetAbout_);
+    auto* text = new PlainLabel(sheetAbout_);
     text->setObjectName(QStringLiteral("tfAbout"));
     text->setGeometry(frameFromBottomLeft(kAboutSheetSize.height(), kAboutText));
     text->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/geometry.h"
+#include "app/plain_text.h"
 #include "app/resources.h"
 
 #include <edition.h>
@@ -60,7 +61,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // The content keeps its size; the window adds the menu bar to it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  imgManagerImg = place<QLabel>(view, window_frames::kManagerImage);
+  imgManagerImg = place<PlainLabel>(view, window_frames::kManagerImage);
   imgManagerImg->setScaledContents(true);
 
   ORVABluetoothMainButton** buttons[] = {&btnDeviceSelection, &btnDeviceRecognition,
@@ -97,10 +98,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   lblDetailTitle->setAutoFillBackground(true);
   lblDetailTitle->setAlignment(Qt::AlignCenter);
 
-  lblDetailTitlePagesBottomLine = place<QLabel>(view, window_frames::kHeaderBottomLine);
+  lblDetailTitlePagesBottomLine = place<PlainLabel>(view, window_frames::kHeaderBottomLine);
   setColors(lblDetailTitlePagesBottomLine, palette().color(QPalette::Window), Qt::black);
-  lblDetailTitlePagesFirstBackground = place<QLabel>(view, window_frames::kHeaderFirst);
-  lblDetailTitlePagesSecondBackground = place<QLabel>(view, window_frames::kHeaderSecond);
+  lblDetailTitlePagesFirstBackground = place<PlainLabel>(view, window_frames::kHeaderFirst);
+  lblDetailTitlePagesSecondBackground = place<PlainLabel>(view, window_frames::kHeaderSecond);
   lblDetailTitlePagesFirstForeground = place<FittedLabel>(view, window_frames::kHeaderFirst);
   lblDetailTitlePagesSecondForeground = place<FittedLabel>(view, window_frames::kHeaderSecond);
   for (QLabel* background :
@@ -138,7 +139,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   for (std::size_t i = 0; i < btnListTabs.size(); ++i) {
     const QRect row(0, static_cast<int>(i) * window_frames::kListTabRowHeight,
                     window_frames::kListTabsBox.width, window_frames::kListTabRowHeight);
-    auto* label = new QLabel(boxListTabsBox);  // owned by the box
+    auto* label = new PlainLabel(boxListTabsBox);  // owned by the box
     label->setGeometry(row);
     label->setAutoFillBackground(true);
     lblListTabs[i] = label;
@@ -150,7 +151,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   }
   boxListTabsBox->hide();
 
-  imgProduct = place<QLabel>(view, window_frames::kProductImage);
+  imgProduct = place<PlainLabel>(view, window_frames::kProductImage);
   imgProduct->setAlignment(Qt::AlignCenter);
   lblProduct = place<FittedLabel>(view, window_frames::kProductLine);
   lblVersion = place<FittedLabel>(view, window_frames::kVersionLine);

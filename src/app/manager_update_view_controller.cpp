@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/geometry.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 #include "app/standin_view.h"
 
@@ -26,7 +27,7 @@ constexpr int kCodeCloseOnly = 2;
 }  // namespace
 
 ManagerUpdateViewController::ManagerUpdateViewController() {
-  tfInstruction_ = new QLabel(view());  // owned by the view
+  tfInstruction_ = new PlainLabel(view());  // owned by the view
   tfInstruction_->setObjectName(QStringLiteral("tfInstruction"));
   tfInstruction_->setGeometry(frameFromBottomLeft(kPageSize.height(), kInstructionFrame));
   tfInstruction_->setWordWrap(true);

@@ -5,6 +5,7 @@
 
 #include "app/app_controller.h"
 #include "app/main_window.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 #include "pages/settings/settings_stand_in.h"
 #include "pages/update/update_view_controller.h"
@@ -96,7 +97,7 @@ MessageBoxDialog::MessageBoxDialog(QWidget* parent) : QDialog(parent) {
   setWindowModality(Qt::WindowModal);
   setWindowTitle(QString::fromUtf8(edition::kTitle));
 
-  tfBackGround = new QLabel(this);  // owned by the dialog
+  tfBackGround = new PlainLabel(this);  // owned by the dialog
   tfBackGround->setObjectName(QStringLiteral("tfBackGround"));
   tfBackGround->setAutoFillBackground(true);
   QPalette backdrop = tfBackGround->palette();
@@ -104,7 +105,7 @@ MessageBoxDialog::MessageBoxDialog(QWidget* parent) : QDialog(parent) {
   tfBackGround->setPalette(backdrop);
   tfBackGround->hide();
 
-  imgMessageBox = new QLabel(this);
+  imgMessageBox = new PlainLabel(this);
   imgMessageBox->setObjectName(QStringLiteral("imgMessageBox"));
   imgMessageBox->setGeometry(QRect(kIconPosition, QSize(kIconSize, kIconSize)));
 
@@ -113,9 +114,8 @@ MessageBoxDialog::MessageBoxDialog(QWidget* parent) : QDialog(parent) {
   textArea->setWidgetResizable(true);
   textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   textArea->viewport()->setAutoFillBackground(false);
-  tfMessageBox = new QLabel;
+  tfMessageBox = new PlainLabel;  // shown as it is: percent signs, markup in file names
   tfMessageBox->setObjectName(QStringLiteral("tfMessageBox"));
-  tfMessageBox->setTextFormat(Qt::PlainText);  // shown as it is, percent signs and all
   tfMessageBox->setWordWrap(true);
   tfMessageBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   tfMessageBox->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -242,9 +242,11 @@ void ZADIDivezidizAzerideAppController::setUpMessageBoxAnswers() {
       services_.openUrl(onlineHelpUrl(QString::fromLatin1(kRecognitionFailureHelpPage)));
     }
   };
+  // The page's timer waits for this box's answer to end the run: closing it any way ends the run.
   answers_[kCodeCameraUpdateEnd].ok = [this] {
     (mode() == 5 ? updateViewController() : restoreViewController())->endMalvoranUpdate();
   };
+  answers_[kCodeCameraUpdateEnd].dismissed = WhenDismissed::kOk;
   answers_[kCodeAllSettingsSave].ok = [this] {
     deviceSettingsViewController()->endSheetDeviceAllSettings();
     deviceSettingsViewController()->save();
@@ -261,7 +263,7 @@ void ZADIDivezidizAzerideAppController::setUpMessageBoxAnswers() {
   answers_[kCodeBackupQuestion].cancel = [this] {
     updateViewController()->setOpenedMessageBox(false);
   };
-  answers_[kCodeBackupQuestion].cancelWhenDismissed = true;
+  answers_[kCodeBackupQuestion].dismissed = WhenDismissed::kCancel;
 }
 
 void ZADIDivezidizAzerideAppController::setMessageBoxAnswers(int code, MessageBoxAnswers answers) {
@@ -327,16 +329,31 @@ void ZADIDivezidizAzerideAppController::messageBoxCancel() {
   }
 }
 
-// Closed without a button: no follow-up, unless the code asks for its Cancel follow-up. A box
-// that a newer opening has already replaced keeps the newer code.
+// Closed without a button: no follow-up, unless something waits for the box's answer and its
+// code says which follow-up runs. A box that a newer opening has already replaced keeps the newer
+// code.
 void ZADIDivezidizAzerideAppController::messageBoxDismissed() {
   if (messageBoxStatus() != messageBox_->shownCode()) {
     return;
   }
   const int code = closeMessageBox();
-  if (const MessageBoxAnswers* answers = messageBoxAnswers(code);
-      answers && answers->cancelWhenDismissed && answers->cancel) {
-    answers->cancel();
+  const MessageBoxAnswers* answers = messageBoxAnswers(code);
+  if (answers == nullptr) {
+    return;
+  }
+  const std::function<void()>* followUp = nullptr;
+  switch (answers->dismissed) {
+    case WhenDismissed::kOk:
+      followUp = &answers->ok;
+      break;
+    case WhenDismissed::kCancel:
+      followUp = &answers->cancel;
+      break;
+    case WhenDismissed::kCloseOnly:
+      break;
+  }
+  if (followUp != nullptr && *followUp) {
+    (*followUp)();
   }
 }
 

@@ -28,13 +28,19 @@ struct MessageBoxContent {
   int forWhat = 0;
 };
 
+// What closing a box without a button (the window's close button, Escape) does besides closing it.
+enum class WhenDismissed {
+  kCloseOnly,
+  kOk,      // the OK follow-up runs: a box whose only answer something is waiting for
+  kCancel,  // the Cancel follow-up runs: a question something is waiting for
+};
+
 // What the answers of a box with one follow-up code do once the box is closed. Empty functions
-// do nothing more. A box closed without a button (the window's close button, Escape) runs the
-// Cancel follow-up only when `cancelWhenDismissed` is set.
+// do nothing more.
 struct MessageBoxAnswers {
   std::function<void()> ok;
   std::function<void()> cancel;
-  bool cancelWhenDismissed = false;
+  WhenDismissed dismissed = WhenDismissed::kCloseOnly;
 };
 
 class MessageBoxDialog : public QDialog {

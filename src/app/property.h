@@ -8,19 +8,25 @@
 #include <atomic>
 #include <mutex>
 
-// A number or flag with a getter `name()` and a setter `setter(value)`.
-#define APP_ATOMIC_PROPERTY(Type, name, setter, initial) \
- public:                                                 \
-  Type name() const {                                    \
-    return name##_.load();                               \
-  }                                                      \
-  void setter(Type value) {                              \
-    name##_.store(value);                                \
-  }                                                      \
-                                                         \
- private:                                                \
-  std::atomic<Type> name##_ {                            \
-    initial                                              \
+// A number or flag with a getter `name()` and a setter `setter(value)`. `setterIfStill(expected,
+// value)` writes only while the field still holds `expected` (one compare-exchange), so a value
+// computed from an earlier reading never overwrites what another thread wrote since; it returns
+// false when such a write came first.
+#define APP_ATOMIC_PROPERTY(Type, name, setter, initial)     \
+ public:                                                     \
+  Type name() const {                                        \
+    return name##_.load();                                   \
+  }                                                          \
+  void setter(Type value) {                                  \
+    name##_.store(value);                                    \
+  }                                                          \
+  bool setter##IfStill(Type expected, Type value) {          \
+    return name##_.compare_exchange_strong(expected, value); \
+  }                                                          \
+                                                             \
+ private:                                                    \
+  std::atomic<Type> name##_ {                                \
+    initial                                                  \
   }
 
 // A value guarded by the owner's `fieldsMutex_`; the getter returns a copy.

@@ -1,6 +1,7 @@
 #include "app/standin_view.h"
 
 #include "app/geometry.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 
 #include "text/controller_texts.h"
@@ -8,7 +9,7 @@
 namespace app {
 
 QLabel* addStandInHeading(QWidget* view, const QString& text) {
-  auto* heading = new QLabel(text, view);  // owned by the view
+  auto* heading = new PlainLabel(text, view);  // owned by the view
   heading->setGeometry(
       frameFromBottomLeft(kPageSize.height(), {20, 200, kPageSize.width() - 40, 40}));
   heading->setAlignment(Qt::AlignCenter);

@@ -88,7 +88,7 @@ bool showElidedTextTip(QWidget* widget, QEvent* event, const TextFit& fit, const
     return false;
   }
   if (fit.elided) {
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, widget);
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), plainToolTip(text), widget);
   } else {
     QToolTip::hideText();
     event->ignore();

@@ -4,6 +4,8 @@
 // offered as the tooltip.
 #pragma once
 
+#include "app/plain_text.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QMargins>
@@ -34,17 +36,17 @@ TextFit fitText(const QString& text, const QFont& font, const QSize& frame,
 // Whether `text` drawn with `flags` in `font` stays inside `frame`.
 bool textFitsFrame(const QString& text, const QFont& font, const QSize& frame, int flags);
 
-// Shows the whole `text` as the tooltip of `widget` when `fit` had to elide it; for a tooltip
-// event of a widget without a tooltip of its own. Returns YES when the event was handled.
+// Shows the whole `text`, as it is, as the tooltip of `widget` when `fit` had to elide it; for a
+// tooltip event of a widget without a tooltip of its own. Returns YES when the event was handled.
 bool showElidedTextTip(QWidget* widget, QEvent* event, const TextFit& fit, const QString& text);
 
-// A label that draws its text fitted into its frame. text() stays the whole text; when the text
-// had to be elided, hovering shows the whole text.
-class FittedLabel : public QLabel {
+// A label that draws its text fitted into its frame, as it is (never as markup). text() stays the
+// whole text; when the text had to be elided, hovering shows the whole text.
+class FittedLabel : public PlainLabel {
   Q_OBJECT
 
  public:
-  explicit FittedLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+  explicit FittedLabel(QWidget* parent = nullptr) : PlainLabel(parent) {}
 
   // How the current text is drawn in the current frame and font.
   TextFit fit() const;

@@ -378,6 +378,54 @@ TEST_F(MessageBox, ClosedWithoutAButtonReleasesTheWaitingWorkerButActsOnNothingE
   EXPECT_EQ(controller.messageBoxStatus(), 0);
   EXPECT_EQ(controller.mode(), 7);
   EXPECT_TRUE(basic->isSettingsChanged());
+
+  // Nothing waits on the notices, the relaunch questions, the offers of help and the sheet's
+  // information: closed without a button they neither move, nor quit, nor open anything.
+  controller.setDeviceTarget(0x4D10);
+  controller.deviceRecognition();
+  ASSERT_EQ(controller.mode(), 4);
+  for (int code : {0, 2, 3, 7, 8, 9, 10, 12, 15}) {
+    controller.openMessageBoxWithMessage(QStringLiteral("?"), true, QStringLiteral("NO"),
+                                         QStringLiteral("YES"), 0, code);
+    QCoreApplication::processEvents();
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_EQ(controller.messageBoxStatus(), 0) << code;
+    EXPECT_EQ(controller.mode(), 4) << code;
+  }
+  EXPECT_FALSE(controller.restartToRecover());
+  EXPECT_EQ(log_.quits, 0);
+  EXPECT_TRUE(log_.openedUrls.empty());
+}
+
+// Code 11 ends a camera update that the page's timer waits for: closing the box without its
+// button (Escape, the window's close button) ends it as OK does, on the page of the mode.
+TEST_F(MessageBox, ClosedWithoutAButtonTheCameraUpdateEndStillEndsTheUpdate) {
+  for (const int pageMode : {5, 6}) {
+    for (const bool escape : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "mode " << pageMode << (escape ? " Escape" : " close"));
+      auto& controller = startController();
+      controller.setDeviceTarget(0x3020);
+      controller.setRecognized(true);
+      controller.setDetailViewController(pageMode);
+      auto* page =
+          pageMode == 5 ? controller.updateViewController() : controller.restoreViewController();
+      controller.openMessageBoxWithMessage(QStringLiteral("Switch the camera on."), true, QString(),
+                                           QStringLiteral("OK"), 3, 11);
+      QCoreApplication::processEvents();
+      auto& box = controller.messageBox();
+      ASSERT_TRUE(box.isVisible());
+      if (escape) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+      } else {
+        box.close();
+      }
+      EXPECT_TRUE(page->checkMalvoranUpdateComplete());
+      EXPECT_TRUE(page->updateFinished());
+      EXPECT_EQ(page->updateProcessed(), 100);
+      EXPECT_EQ(controller.messageBoxStatus(), 0);
+      EXPECT_FALSE(box.isVisible());
+    }
+  }
 }
 
 // A notice without buttons is closed by its opener only.
@@ -401,7 +449,8 @@ TEST_F(MessageBox, PageAnswersReplaceTheBuiltInFollowUps) {
   auto& controller = startController();
   std::vector<std::string> calls;
   controller.setMessageBoxAnswers(
-      3, {[&] { calls.push_back("ok"); }, [&] { calls.push_back("cancel"); }, true});
+      3, {[&] { calls.push_back("ok"); }, [&] { calls.push_back("cancel"); },
+          app::WhenDismissed::kCancel});
   controller.openMessageBoxWithMessage(QStringLiteral("?"), false, QStringLiteral("NO"),
                                        QStringLiteral("YES"), 0, 3);
   controller.messageBoxOK();

@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 
 #include <fstream>
 #include <memory>
@@ -40,6 +41,7 @@ class PageFlash : public UpdatePage {
   sim::CsrDfuUnit& addUnit(int model, std::uint16_t firmwareId, int major, int minor) {
     sim::UsbDevice& device = rig_.bus.add(edition::kVendorId, static_cast<std::uint16_t>(model), 0,
                                           sim::singleInterface());
+    device_ = &device;
     unit_ = std::make_unique<sim::CsrDfuUnit>(device, static_cast<std::uint16_t>(model), firmwareId,
                                               rig_.timing);
     unit_->csr.store[0x02A3] = {static_cast<std::uint16_t>(model)};
@@ -65,6 +67,19 @@ class PageFlash : public UpdatePage {
     return finished && !page.timerRunning();
   }
 
+  // Enters the update page with a unit of `model` recognized, browses to `chosenFile_` and
+  // presses Update.
+  UpdateViewController& browseAndUpdate(int model, int major, int minor) {
+    auto& controller = recognized(model, -1, major, minor);
+    updatePage().setServices(workerServices());
+    controller.firmwareUpdate();
+    auto& page = updatePage();
+    finishListRead(page);
+    page.btnBrowse->click();
+    page.btnUpdate->click();
+    return page;
+  }
+
   std::filesystem::path write(const std::string& name, const sim::Bytes& bytes) {
     const std::filesystem::path path = dir_.path() / name;
     std::ofstream(path, std::ios::binary)
@@ -74,6 +89,7 @@ class PageFlash : public UpdatePage {
   }
 
   sim::TempDir dir_;
+  sim::UsbDevice* device_ = nullptr;
   std::unique_ptr<sim::CsrDfuUnit> unit_;
 };
 
@@ -120,13 +136,8 @@ TEST_F(PageFlash, BrowseAndUpdateFlashTheUnitAndHandItToRecognition) {
   const sim::Bytes payload(file.begin(), file.end() - 16);
   chosenFile_ = QString::fromStdString(write("unit.dfu", file).string());
 
-  auto& controller = recognized(0x5020, -1, 4, 1);
-  updatePage().setServices(workerServices());
-  controller.firmwareUpdate();
-  auto& page = updatePage();
-  finishListRead(page);
-  page.btnBrowse->click();
-  page.btnUpdate->click();
+  auto& page = browseAndUpdate(0x5020, 4, 1);
+  auto& controller = *controller_;
   ASSERT_TRUE(endRun(page));
 
   EXPECT_EQ(unit.dfu.image, payload);
@@ -146,6 +157,58 @@ TEST_F(PageFlash, BrowseAndUpdateFlashTheUnitAndHandItToRecognition) {
   EXPECT_EQ(recognition->callerMode(), 5);
   EXPECT_EQ(recognition->lastInfo(), nullptr);
   EXPECT_TRUE(finishRecognition());
+}
+
+// The camera headset's update ends with a box the user confirms; until then the page stays busy.
+// Closing that box without its button (Escape, the window's close button) ends the run as OK
+// does, so the window never stays busy for ever after a flash that succeeded.
+TEST_F(PageFlash, TheCameraUpdateEndsHoweverItsLastBoxIsClosed) {
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape ? "Escape" : "close button");
+    sim::CsrDfuUnit& unit = addUnit(0x3020, 0xB0FE, 1, 2);
+    unit.csr.store[0x02A4] = {0x0000, 0x0102};  // type, secondary, major, minor bytes
+    const sim::Bytes bluetooth =
+        sim::buildDfuFile({.productName = "MALVORAN#3020", .body = sim::patternBytes(1'500, 3)});
+    const sim::Bytes camera = sim::patternBytes(4'000, 9);
+    const sim::Bytes image = sim::buildSectionedImage(
+        {.productId = 0x3020, .sections = {{.bytes = bluetooth}, {.bytes = camera}}});
+    chosenFile_ = QString::fromStdString(write("camera.img", image).string());
+    const std::string card = dir_.path().string() + "/card/";
+    std::filesystem::create_directories(card);
+    adjustServices_ = [card](app::AppServices& services) {
+      services.cameraCardPath = [card](int) { return std::optional<std::string>(card); };
+    };
+
+    auto& page = browseAndUpdate(0x3020, 1, 2);
+    auto& controller = *controller_;
+    ASSERT_TRUE(net_test::waitUntil([&] { return controller.messageBoxStatus() == 11; },
+                                    std::chrono::milliseconds(kRecognitionBoundMs)));
+    QCoreApplication::processEvents();
+    auto& box = controller.messageBox();
+    ASSERT_TRUE(box.isVisible());
+    EXPECT_EQ(unit.dfu.manifestations, 1);
+    page.timerMethodUpdate();
+    EXPECT_EQ(page.state(), app::kStateUpdating);  // waiting for the box
+    EXPECT_TRUE(controller.onProcessing());
+
+    if (escape) {
+      QTest::keyClick(&box, Qt::Key_Escape);
+    } else {
+      box.close();
+    }
+    EXPECT_FALSE(box.isVisible());
+    ASSERT_TRUE(endRun(page));
+    EXPECT_EQ(page.state(), app::kStateIdle);
+    EXPECT_TRUE(page.checkMalvoranUpdateComplete());
+    EXPECT_EQ(page.updateStatusIn(0),
+              QString::fromStdString(*ui_text::vexa_status_success_usb_in(5, 0x3020, 0)));
+    EXPECT_EQ(controller.mode(), 4);  // recognition reads the unit again
+    EXPECT_TRUE(finishRecognition());
+    controller_.reset();  // the unit leaves the bus for the next case
+    device_->vanish();
+    device_->function = nullptr;
+    unit_.reset();
+  }
 }
 
 // A whole restore: the backed-up firmware is listed, downloaded into the archive folder and

@@ -7,6 +7,7 @@
 #include "pages/update/update_view_controller.h"
 
 #include "device_data/device_archive.h"
+#include "text/update_texts.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -246,6 +247,40 @@ TEST_F(UpdatePage, ProgressShowsTheBarInsteadOfTheInstructions) {
   EXPECT_EQ(page.tfProcessing->text(), QStringLiteral("42"));
   EXPECT_FALSE(page.tfPercent->isHidden());
   EXPECT_TRUE(page.lblUpdateVoicePromptInformation->isHidden());
+}
+
+// With a choice of voice-prompt languages the instructions stay shown while an update runs, the
+// bar and its number below them, nothing overlapping.
+TEST_F(UpdatePage, ALanguageChoiceKeepsTheInstructionsShownDuringAnUpdate) {
+  auto& controller = recognized(0x3310);
+  updatePage().setServices(countingServices());  // a worker that never finishes
+  controller.firmwareUpdate();
+  auto& page = updatePage();
+  finishListRead(page);
+  page.setLatestVersionMajor(2);
+  page.setLatestVersionMinor(1);
+  page.addLanguageItem(QStringLiteral("English"), QStringLiteral("en.img"));
+  page.addLanguageItem(QStringLiteral("German"), QStringLiteral("de.img"));
+  page.setFirmwareFile(QStringLiteral("/tmp/unit.img"));
+  page.updateFirmware();
+  page.joinUpdateWorker();
+  ASSERT_EQ(page.state(), app::kStateUpdating);
+  page.setUpdateProcessed(57);
+  page.timerMethodUpdate();
+
+  EXPECT_FALSE(page.piProcessing->isHidden());
+  EXPECT_FALSE(page.tfProcessing->isHidden());
+  const QLabel* instructions = page.lblUpdateVoicePromptInformation;
+  EXPECT_FALSE(instructions->isHidden());
+  EXPECT_EQ(instructions->text(),
+            QString::fromUtf8(ui_text::stringVoicePromptInformation(0).data()));
+  for (const QWidget* progress : std::initializer_list<const QWidget*>{
+           page.piProcessing, page.tfProcessing, page.tfPercent}) {
+    EXPECT_FALSE(instructions->geometry().intersects(progress->geometry()))
+        << progress->metaObject()->className();
+  }
+  EXPECT_FALSE(page.piProcessing->geometry().intersects(page.tfProcessing->geometry()));
+  EXPECT_EQ(clippedTexts(page.view()), std::vector<std::string>{});
 }
 
 // A relaunch to recover hands over a file and a language item; the index may be -1 (none) or

@@ -219,6 +219,40 @@ TEST_F(UpdateRunEnd, TheShownProgressCreepsByPhaseAndStopsBelowSuccess) {
   EXPECT_NE(controller().mode(), 4);
 }
 
+// The worker's final 100 landing between the timer's reading of the progress and its writing back
+// of the estimate (94 to 99) stays: the run ends as the success it is, not as a failure with the
+// switch-off box.
+TEST_F(UpdateRunEnd, TheWorkersFinalProgressWinsOverAnEstimateMadeBeforeIt) {
+  auto& page = startUpdate(0x5310);  // timed estimate
+  page.setUpdateProcessed(90);
+  page.setUpdateTimerProcessed(90);
+  page.setUpdateTimerPercentToProcess(9);
+  page.setUpdateTimerProcessTime(40);
+  page.timerMethodUpdate();
+  ASSERT_EQ(page.updateProcessed(), 95);
+
+  app::UpdatePageServices services = page.services();
+  bool workerWrote = false;
+  services.betweenProgressReadAndWrite = [&] {
+    if (workerWrote) return;
+    workerWrote = true;
+    finishRun(page, 100, app::kResultFailed);
+  };
+  page.setServices(services);
+  page.timerMethodUpdate();  // its estimate was 96
+  EXPECT_TRUE(workerWrote);
+  EXPECT_EQ(page.updateProcessed(), 100);
+
+  page.timerMethodUpdate();
+  auto& controller = this->controller();
+  EXPECT_EQ(page.updateStatusIn(0),
+            QString::fromStdString(*ui_text::vexa_status_success_usb_in(5, 0x5310, 0)));
+  EXPECT_TRUE(controller.messageBoxText().contains(QStringLiteral("Power off and power on")))
+      << controller.messageBoxText().toStdString();
+  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_TRUE(finishRecognition());
+}
+
 TEST_F(UpdateRunEnd, TheTimedEstimateHoldsWhileAWorkerBoxIsOpen) {
   auto& page = startUpdate(0x4D10);  // timed estimate
   page.setUpdateTimerProcessed(10);

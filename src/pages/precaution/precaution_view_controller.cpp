@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/geometry.h"
 #include "app/manager_update_check.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 
 #include "device_data/text_cipher.h"
@@ -53,7 +54,7 @@ QString text(PrecautionText which, int language) {
 
 PrecautionViewController::PrecautionViewController() {
   QWidget* page = view();
-  tfPrecaution_ = place<QLabel>(page, kPrecautionFrame);
+  tfPrecaution_ = place<PlainLabel>(page, kPrecautionFrame);
   tfPrecaution_->setWordWrap(true);
   tfPrecaution_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   yesInput_ = place<QRadioButton>(page, kYesFrame);
@@ -63,17 +64,17 @@ PrecautionViewController::PrecautionViewController() {
   radioInput->addButton(noInput_, 1);
   noInput_->setChecked(true);
   connect(radioInput, &QButtonGroup::idClicked, this, [this] { changeResponse(); });
-  tfMakeSafe_ = place<QLabel>(page, kMakeSafeFrame);
+  tfMakeSafe_ = place<PlainLabel>(page, kMakeSafeFrame);
   tfMakeSafe_->setWordWrap(true);
-  tfEnterPassword_ = place<QLabel>(page, kEnterPasswordFrame);
+  tfEnterPassword_ = place<PlainLabel>(page, kEnterPasswordFrame);
   tfEnterPassword_->setWordWrap(true);
   tfPassword_ = place<QLineEdit>(page, kPasswordFrame);
   tfPassword_->setEchoMode(QLineEdit::Password);
-  tfConfirmPassword_ = place<QLabel>(page, kConfirmPasswordFrame);
+  tfConfirmPassword_ = place<PlainLabel>(page, kConfirmPasswordFrame);
   tfConfirmPassword_->setWordWrap(true);
   tfPasswordConfirm_ = place<QLineEdit>(page, kPasswordConfirmFrame);
   tfPasswordConfirm_->setEchoMode(QLineEdit::Password);
-  tfNote_ = place<QLabel>(page, kNoteFrame);
+  tfNote_ = place<PlainLabel>(page, kNoteFrame);
   btnMore_ = place<QPushButton>(page, kMoreFrame);
   connect(btnMore_, &QPushButton::clicked, this, [this] { showAboutConvertDevice(); });
   btnShowPrecaution_ = place<QCheckBox>(page, kShowPrecautionFrame);
@@ -89,12 +90,11 @@ PrecautionViewController::PrecautionViewController() {
   sheetAboutDeviceConversion_ = new QDialog(page);  // owned by the view
   sheetAboutDeviceConversion_->setWindowModality(Qt::WindowModal);
   auto* layout = new QVBoxLayout(sheetAboutDeviceConversion_);  // owned by the sheet
-  tfAboutDeviceConversionPrecaution_ = new QLabel(sheetAboutDeviceConversion_);
+  tfAboutDeviceConversionPrecaution_ = new PlainLabel(sheetAboutDeviceConversion_);
   tfAboutDeviceConversionPrecaution_->setWordWrap(true);
   tfAboutDeviceConversionPrecaution_->setMinimumWidth(560);
-  tfAboutDeviceConversionNote_ = new QLabel(sheetAboutDeviceConversion_);
-  // The note is laid out in lines of its own, so it keeps them.
-  tfAboutDeviceConversionNote_->setTextFormat(Qt::PlainText);
+  // The note is laid out in lines of its own, which a plain label keeps.
+  tfAboutDeviceConversionNote_ = new PlainLabel(sheetAboutDeviceConversion_);
   btnAboutDeviceConversionOK_ = new QPushButton(sheetAboutDeviceConversion_);
   connect(btnAboutDeviceConversionOK_, &QPushButton::clicked, this,
           [this] { closeAboutConvertDevice(); });

@@ -1,6 +1,7 @@
 #include "pages/recognition/device_recognition_view_controller.h"
 
 #include "app/geometry.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 #include "app/standin_view.h"
 #include "app/tab_sets.h"
@@ -63,9 +64,9 @@ QString textIn(int language, std::string_view (*catalog)(int)) {
 DeviceRecognitionViewController::DeviceRecognitionViewController() {
   QWidget* page = view();
   const int height = kPageSize.height();
-  tfHIDInstruction_ = new QLabel(page);  // owned by the page view, as every widget below
+  tfHIDInstruction_ = new PlainLabel(page);  // owned by the page view, as every widget below
   tfHIDInstruction_->setGeometry(frameFromBottomLeft(height, kHiddenInstructionFrame));
-  tfInstruction_ = new QLabel(page);
+  tfInstruction_ = new PlainLabel(page);
   tfInstruction_->setGeometry(frameFromBottomLeft(height, kHiddenInstructionFrame));
   tvInstruction_ = new QTextBrowser(page);
   tvInstruction_->setObjectName(QStringLiteral("tvInstruction"));

@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/geometry.h"
 #include "app/manager_update_check.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 #include "app/resources.h"
 #include "app/standin_view.h"
@@ -69,7 +70,8 @@ DeviceSelectionViewController::DeviceSelectionViewController() {
   const int height = kPageSize.height();
   for (int i = 0; i < kModelButtonCount; ++i) {
     const QRect frame = frameFromBottomLeft(height, modelButtonFrame(i));
-    modelBackgrounds_[static_cast<std::size_t>(i)] = new QLabel(page);  // owned by the page view
+    modelBackgrounds_[static_cast<std::size_t>(i)] =
+        new PlainLabel(page);  // owned by the page view
     modelBackgrounds_[static_cast<std::size_t>(i)]->setGeometry(frame);
     QPushButton* button = addPageButton(page, modelButtonFrame(i), QString());
     modelButtons_[static_cast<std::size_t>(i)] = button;

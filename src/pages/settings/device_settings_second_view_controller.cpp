@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/geometry.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 #include "app/standin_view.h"
 #include "pages/settings/basic_page_layout.h"
@@ -91,7 +92,7 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
     return made;
   };
 
-  lblFMRadioRegion_ = new QLabel(page);
+  lblFMRadioRegion_ = new PlainLabel(page);
   place(lblFMRadioRegion_, kRegionLabelFrame);
   // Opening the menu closes the tab list, as every action does.
   popUpFMRadioRegion_ = new PopUp(page, [this] { beginAction(); });
@@ -102,11 +103,11 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
   // `activated` comes from the user alone; filling or selecting from code sends nothing here.
   connect(popUpFMRadioRegion_, &QComboBox::activated, this,
           [this](int index) { changeFMRadioRegion(index); });
-  lblFMRadioPresets_ = new QLabel(page);
+  lblFMRadioPresets_ = new PlainLabel(page);
   place(lblFMRadioPresets_, kPresetsLabelFrame);
   buildPresetRows();
 
-  lblFMRadioRDS_ = new QLabel(page);
+  lblFMRadioRDS_ = new PlainLabel(page);
   place(lblFMRadioRDS_, kRdsLabelFrame);
   btnFMRadioRDS_ = button(kRdsInformationFrame);
   btnFMRadioRDS_->setText(QStringLiteral("i"));
@@ -149,7 +150,7 @@ void DeviceSettingsSecondViewController::buildPresetRows() {
     auto* stepper = new Stepper(0, 0, 1, page);
     stepper->setGeometry(frameFromBottomLeft(height, {x + 148, y - 1, 16, 22}));
     connect(stepper, &Stepper::stepped, this, [this, i] { changeFMRadioPreset(i); });
-    auto* unit = new QLabel(QString::fromLatin1(kUnitText), page);
+    auto* unit = new PlainLabel(QString::fromLatin1(kUnitText), page);
     unit->setGeometry(frameFromBottomLeft(height, {x + 168, y + 2, 50, 17}));
     cbFMRadioPresets_[at(i)] = box;
     btnFMRadioPresets_[at(i)] = frequency;
@@ -165,13 +166,13 @@ void DeviceSettingsSecondViewController::buildSheet() {
   auto* layout = new QVBoxLayout(sheet_);  // owned by the sheet, as everything below
   auto* entry = new QHBoxLayout();
   layout->addLayout(entry);
-  lblEditNumber_ = new QLabel(sheet_);
+  lblEditNumber_ = new PlainLabel(sheet_);
   tfEdit_ = new QLineEdit(sheet_);
-  lblEditUnit_ = new QLabel(QString::fromLatin1(kUnitText), sheet_);
+  lblEditUnit_ = new PlainLabel(QString::fromLatin1(kUnitText), sheet_);
   entry->addWidget(lblEditNumber_);
   entry->addWidget(tfEdit_, 1);
   entry->addWidget(lblEditUnit_);
-  lblEditRange_ = new QLabel(sheet_);
+  lblEditRange_ = new PlainLabel(sheet_);
   layout->addWidget(lblEditRange_);
   btnEditWarning_ = new QPushButton(sheet_);
   btnEditWarning_->setFlat(true);

@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/geometry.h"
 #include "app/main_window.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 #include "app/standin_view.h"
 #include "pages/settings/basic_page_layout.h"
@@ -76,7 +77,7 @@ DeviceSettingsSpeedDialViewController::DeviceSettingsSpeedDialViewController()
   const int height = kPageSize.height();
   for (int entry = 0; entry < kEntryCount; ++entry) {
     const int y = kEntryRowY[entry];
-    auto* label = new QLabel(page);  // owned by the page view, as every widget below
+    auto* label = new PlainLabel(page);  // owned by the page view, as every widget below
     label->setGeometry(
         frameFromBottomLeft(height, {kEntryLabelX, y, kEntryLabelWidth, kEntryHeight}));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -119,7 +120,7 @@ DeviceSettingsSpeedDialViewController::EditSheet& DeviceSettingsSpeedDialViewCon
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setFixedWidth(kSheetWidth);
   auto* layout = new QGridLayout(dialog);  // owned by the sheet, as everything below
-  sheet_.number = new QLabel(dialog);
+  sheet_.number = new PlainLabel(dialog);
   sheet_.number->setObjectName(QStringLiteral("lblSpeedDialEditNumber"));
   sheet_.field = new QLineEdit(dialog);
   sheet_.field->setObjectName(QStringLiteral("tfSpeedDialEdit"));

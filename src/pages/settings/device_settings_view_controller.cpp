@@ -2,6 +2,7 @@
 
 #include "app/app_controller.h"
 #include "app/geometry.h"
+#include "app/plain_text.h"
 #include "app/qt_text.h"
 #include "app/text_fitting.h"
 #include "pages/settings/basic_save_worker.h"
@@ -289,7 +290,7 @@ void DeviceSettingsViewController::buildRows() {
   stepperACT_ = new Stepper(kMinimumTimeout, kMaximumTimeout, 1, page);
   stepperACT_->setGeometry(frameFromBottomLeft(height, {335, 197, 16, 22}));
   connect(stepperACT_, &Stepper::stepped, this, [this] { changeACT(false); });
-  lblACTUnit_ = new QLabel(page);
+  lblACTUnit_ = new PlainLabel(page);
   lblACTUnit_->setGeometry(frameFromBottomLeft(height, {357, 199, 160, 17}));
 }
 
@@ -301,7 +302,7 @@ void DeviceSettingsViewController::buildButtons() {
     made->setGeometry(frameFromBottomLeft(height, frame));
     return made;
   };
-  lblNoteApply_ = new QLabel(page);
+  lblNoteApply_ = new PlainLabel(page);
   lblNoteApply_->setGeometry(frameFromBottomLeft(height, kNoteLabelFrame));
   btnNoteApply_ = button(kNoteButtonFrame);
   btnNoteApply_->setText(QStringLiteral("…"));

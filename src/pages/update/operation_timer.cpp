@@ -55,14 +55,19 @@ void UpdateViewController::timerMethodOperation() {
                                                updateTimerPercentToProcess()};
     update_worker::ProgressFields after = before;
     update_worker::estimateProgress(model, openedMessageBox(), after, creepLatches());
-    // Only what the estimate moved is written, so a phase the worker entered meanwhile stays.
-    if (after.processed != before.processed) setUpdateProcessed(after.processed);
-    if (after.phase != before.phase) setAddUpdateProcessed(after.phase);
+    if (services_.betweenProgressReadAndWrite) services_.betweenProgressReadAndWrite();
+    // Only what the estimate moved is written, and only while the field still holds what the
+    // estimate was made from: whatever the worker wrote meanwhile (a new phase, its final 100)
+    // stays.
+    if (after.processed != before.processed) {
+      setUpdateProcessedIfStill(before.processed, after.processed);
+    }
+    if (after.phase != before.phase) setAddUpdateProcessedIfStill(before.phase, after.phase);
     if (after.timerProcessed != before.timerProcessed) {
-      setUpdateTimerProcessed(after.timerProcessed);
+      setUpdateTimerProcessedIfStill(before.timerProcessed, after.timerProcessed);
     }
     if (after.timerProcessTime != before.timerProcessTime) {
-      setUpdateTimerProcessTime(after.timerProcessTime);
+      setUpdateTimerProcessTimeIfStill(before.timerProcessTime, after.timerProcessTime);
     }
   }
   copyUpdateStatusToController();

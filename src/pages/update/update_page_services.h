@@ -26,6 +26,10 @@ struct UpdatePageServices {
   std::function<std::optional<QString>(QWidget* parent)> chooseFirmwareFile;
   // Interval of the page timer that watches the workers.
   std::chrono::milliseconds timerInterval{1000};
+  // Runs in the timer's progress estimate between its reading of the fields it shares with the
+  // update worker and its writing back of the estimate. Empty in the application; tests put a
+  // worker's write there.
+  std::function<void()> betweenProgressReadAndWrite;
 
   // The real system.
   static UpdatePageServices system();

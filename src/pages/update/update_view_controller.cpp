@@ -2,6 +2,7 @@
 
 #include "app/geometry.h"
 #include "app/main_window.h"
+#include "app/plain_text.h"
 #include "app/progress_indicator.h"
 #include "app/qt_text.h"
 #include "app/text_fitting.h"
@@ -52,11 +53,19 @@ constexpr Frame kBrowse{400, 217, 115, 19};
 constexpr Frame kLatestVersionWide{4, 194, 392, 17};
 constexpr Frame kLatestVersionNarrow{4, 194, 198, 17};
 constexpr Frame kLanguageLabel{205, 194, 190, 17};
-constexpr Frame kVoicePromptInformation{4, 62, 514, 100};
 constexpr Frame kCircular{500, 244, 16, 16};
-constexpr Frame kBar{17, 100, 490, 20};
-constexpr Frame kPercentNumber{223, 122, 38, 17};
-constexpr Frame kPercentSign{263, 122, 38, 17};
+// The progress area: the bar with its number above it, or, while the voice-prompt instructions
+// are shown too, the instructions above a bar with its number beside it.
+struct ProgressFrames {
+  Frame instructions;
+  Frame bar;
+  Frame number;
+  Frame sign;
+};
+constexpr ProgressFrames kProgressAlone{
+    {4, 62, 514, 100}, {17, 100, 490, 20}, {223, 122, 38, 17}, {263, 122, 38, 17}};
+constexpr ProgressFrames kProgressUnderInstructions{
+    {4, 82, 514, 80}, {17, 58, 444, 20}, {463, 59, 32, 17}, {497, 59, 20, 17}};
 }  // namespace update_frames
 
 // Frames of the restore page.
@@ -115,7 +124,7 @@ constexpr const char* kLabelDownload = "[C]-D";
 constexpr const char* kLabelLanguage = "[C]-L";
 
 QLabel* addLabel(QWidget* parent, const Frame& frame, Qt::Alignment alignment = Qt::AlignLeft) {
-  auto* label = new QLabel(parent);  // owned by the parent
+  auto* label = new PlainLabel(parent);  // owned by the parent
   label->setGeometry(frameFromBottomLeft(parent->height(), frame));
   label->setAlignment(alignment | Qt::AlignVCenter);
   return label;
@@ -160,6 +169,13 @@ void setButtonTitle(QPushButton* button, const QString& title) {
 
 void place(QWidget* widget, const Frame& frame) {
   widget->setGeometry(frameFromBottomLeft(widget->parentWidget()->height(), frame));
+}
+
+void placeProgress(const UpdateViewController& page, const update_frames::ProgressFrames& frames) {
+  place(page.lblUpdateVoicePromptInformation, frames.instructions);
+  place(page.piProcessing, frames.bar);
+  place(page.tfProcessing, frames.number);
+  place(page.tfPercent, frames.sign);
 }
 
 // A pop-up that tells when its menu is about to open.
@@ -257,14 +273,11 @@ void UpdateViewController::buildUpdateView() {
   btnDownload = addButton(page, kDownloadPopUpHidden);
   buildCommonControls();
   place(popUpLanguageFirmware, kLanguagePopUp);
-  place(lblUpdateVoicePromptInformation, kVoicePromptInformation);
   QFont small = lblUpdateVoicePromptInformation->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
   lblUpdateVoicePromptInformation->setFont(small);
   place(piProcessingCircular, kCircular);
-  place(piProcessing, kBar);
-  place(tfProcessing, kPercentNumber);
-  place(tfPercent, kPercentSign);
+  placeProgress(*this, kProgressAlone);
   place(btnUpdate, kUpdate);
   place(btnRestore, kRestore);
   place(btnBack_, kBack);
@@ -822,7 +835,6 @@ void UpdateViewController::setControlsFirmwareUpdate() {
   tfProcessing->setText(QString::number(std::max(progress, 0)));
   tfProcessing->setVisible(showBar);
   tfPercent->setVisible(showBar);
-  lblUpdateVoicePromptInformation->setVisible(!showBar);
 
   // Latest version: nothing read yet, one file, or a file per voice-prompt language.
   const int major = latestVersionMajor();
@@ -853,12 +865,14 @@ void UpdateViewController::setControlsFirmwareUpdate() {
   lblUpdateLanguageVoicePrompt->setVisible(languageChoice);
   place(btnDownload, languageChoice ? kDownloadPopUpShown : kDownloadPopUpHidden);
   place(tfLatestVersion, languageChoice ? kLatestVersionNarrow : kLatestVersionWide);
+  // The language list decides the instructions last, whatever the progress display: with a
+  // choice they stay shown under a running update, and the bar makes room below them.
+  lblUpdateVoicePromptInformation->setVisible(languageChoice);
   if (languageChoice) {
     lblUpdateVoicePromptInformation->setText(
         toQString(ui_text::stringVoicePromptInformation(language)));
-  } else {
-    lblUpdateVoicePromptInformation->hide();
   }
+  placeProgress(*this, languageChoice && showBar ? kProgressUnderInstructions : kProgressAlone);
 
   if (tfFirmwareFile->text().isEmpty()) {
     btnUpdate->setEnabled(false);
