@@ -209,6 +209,14 @@ TEST_F(WindowTexts, EveryTextOfTheWindowFitsItsControlInEveryLanguage) {
     }
     statuses << app::toQString(
         ui_text::vexa_string_press_restore_button_after_selecting_in(language));
+    // A unit that does not answer: the failed recognition (with its mark) and the failed saves.
+    for (int mode : {4, 7, 8, 9}) {
+      statuses << app::toQString(
+          ui_text::joinSentences(
+              ui_text::vexa_status_failure_usb_in(mode, 0x4D10, language).value_or(""),
+              ui_text::stringDeviceNotAnswering(language), language) +
+          (mode == 4 ? "[N]" : ""));
+    }
     for (const QString& status : statuses) {
       controller.setStatus(status, false);
       expectFits(window.tfStatus, language, "status line");
