@@ -107,6 +107,11 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
     errno = ENODEV;
     return -1;
   }
+  // A unit whose operation is over is not asked again.
+  if (link.operationOver()) {
+    errno = ETIMEDOUT;
+    return -1;
+  }
   std::size_t pduWords = payload.size() < 8 ? 9 : (payload.size() + 1) / 2 + 5;
   Packet packet{};
   put16(&packet[0], 0xFC00);
@@ -123,9 +128,14 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
   readEvent(link, reply, kDrainTimeoutMs);
 
   std::size_t sendBytes = 2 * pduWords + 4;
-  int sent = link.usb1().controlTransfer(handle, 0x20, 0, 0, 0, {packet.data(), sendBytes},
-                                         kCommandTimeoutMs);
+  // At least 1 ms: a time-out of 0 would let the transfer wait for ever.
+  const auto timeoutMs =
+      static_cast<unsigned>(std::max<std::uint64_t>(1, link.boundedWaitMs(kCommandTimeoutMs)));
+  int sent =
+      link.usb1().controlTransfer(handle, 0x20, 0, 0, 0, {packet.data(), sendBytes}, timeoutMs);
   if (sent != static_cast<int>(sendBytes)) {
+    // A unit that does not take the command within the time has stopped answering.
+    if (sent == kLibusbErrorTimeout) link.noteBoundRanOut();
     errno = EIO;
     return -1;
   }
@@ -138,6 +148,7 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
     if (n <= 0) break;
     received += static_cast<std::size_t>(n);
   }
+  if (received == 0) link.noteBoundRanOut();  // no reply within its window
   if (int error = checkReply(reply, received, payload.size()); error != 0) {
     errno = error;
     return -1;

@@ -32,7 +32,9 @@ inline constexpr std::uint16_t kPsKeyBdAddress = 0x0001;
 // One BCCMD exchange on the selected interface. 0: the reply's payload (as many bytes as were
 // sent) is copied back over `payload`. -1 on failure: errno 5 (no, or no valid, BCCMD reply,
 // including one shorter than its header says), 6 (status not 0), EINVAL (payload over 240 bytes),
-// ENODEV (no unit open), EIO (control transfer failed). The payload is left as sent on failure.
+// ENODEV (no unit open), EIO (control transfer failed), ETIMEDOUT (the calling thread's operation
+// is over: nothing is sent). A transfer that timed out and a reply that never came end that
+// operation (operation_deadline.h). The payload is left as sent on failure.
 int BccmdTransact(std::uint16_t pduType, std::uint16_t sequence, std::uint16_t varid,
                   std::span<std::uint8_t> payload);
 

@@ -8,6 +8,7 @@
 #include "hid_loader.h"
 #include "hid_transport.h"
 #include "log_sink.h"
+#include "operation_deadline.h"
 #include "timing.h"
 #include "usb01_backend.h"
 #include "usb1_backend.h"
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace device_link {
 
@@ -77,6 +79,17 @@ class DeviceLink {
   // The command exchange (with its log line) on a device opened outside the slots.
   int hidCommandOn(HidDevice* device, const HidRequest& request, HidReply& reply);
 
+  // Operations on a unit (operation_deadline.h). The exchanges ask for the calling thread's
+  // operation: whether it is over (the exchange is then not made), the wait left to it, and they
+  // tell it when one of their bounds ran out.
+  void openOperation(OperationDeadline& operation);
+  void closeOperation(OperationDeadline& operation);
+  OperationDeadline* operationOfThisThread();
+  bool operationOver();
+  // `ms`, cut to the time the calling thread's operation has left.
+  std::uint64_t boundedWaitMs(std::uint64_t ms);
+  void noteBoundRanOut();
+
  private:
   // Whether an opener takes a device; `ids` is the product set of the openers that take one.
   using HidAccepts = bool (*)(const HidDeviceInfo&, std::span<const std::uint16_t> ids);
@@ -92,6 +105,8 @@ class DeviceLink {
   Backends backends_;
   std::mutex hidMutex_;
   HidDevice* hidStale_ = nullptr;  // a device whose last wait for a reply ran out
+  std::mutex operationMutex_;
+  std::vector<OperationDeadline*> operations_;  // open operations, innermost last
 };
 
 // Installs `link` as the current instance for the lifetime of the guard (tests).

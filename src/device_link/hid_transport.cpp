@@ -210,31 +210,41 @@ int DeviceLink::hidOpenCuzzelPair(std::array<int, 2>& pids, std::string& message
 // --- command exchanges --------------------------------------------------------------------------
 
 // Reads replies until one is not busy. The first reply must come within kHidReplyTimeoutMs; after
-// a busy reply the unit may stay quiet until kHidBusyLimitMs after the start. A read that fails or
-// times out leaves the unset status, which fails the exchange. Result: -1 when the first read
-// failed, else 1 for final status 0 and 0 for anything else.
+// a busy reply the unit may stay quiet until kHidBusyLimitMs after the start. Both waits are cut to
+// the time the calling thread's operation has left, and a wait that runs out ends that operation.
+// A read that fails or times out leaves the unset status, which fails the exchange. Result: -1
+// when the first read failed, else 1 for final status 0 and 0 for anything else.
 int DeviceLink::hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply) {
-  const std::uint64_t deadline = timing().nowMs() + kHidBusyLimitMs;
+  const std::uint64_t deadline = timing().nowMs() + boundedWaitMs(kHidBusyLimitMs);
   reply[2] = kStatusUnset;
-  if (hid().readTimeout(device, reply, kHidReplyTimeoutMs) <= 0) {
+  int read = hid().readTimeout(device, reply, clampMs(boundedWaitMs(kHidReplyTimeoutMs)));
+  if (read <= 0) {
     hidStale_ = device;
+    if (read == 0) noteBoundRanOut();
     return -1;
   }
   while (reply[2] == kStatusBusy) {
     reply[2] = kStatusUnset;
     const std::uint64_t now = timing().nowMs();
-    if (now >= deadline) break;
-    hid().readTimeout(device, reply, clampMs(deadline - now));
+    if (now >= deadline) {
+      read = 0;
+      break;
+    }
+    read = hid().readTimeout(device, reply, clampMs(deadline - now));
   }
-  // A wait that ran out may leave the unit's answer on its way: drop it before the next request.
-  if (reply[2] == kStatusUnset) hidStale_ = device;
+  if (reply[2] == kStatusUnset) {
+    // A wait that ran out may leave the unit's answer on its way: drop it before the next request.
+    hidStale_ = device;
+    if (read == 0) noteBoundRanOut();
+  }
   return reply[2] == kStatusDone ? 1 : 0;
 }
 
 int DeviceLink::hidExchange(HidDevice* device, std::span<const std::uint8_t> request,
                             std::span<std::uint8_t> reply, bool logLine) {
   reply[2] = kStatusUnset;
-  if (device == nullptr) return 0;
+  // A unit whose operation is over is not asked again.
+  if (device == nullptr || operationOver()) return 0;
   hidDropStaleReplies(device);
   if (hid().write(device, request) < 0) return 0;
   int result = hidAwaitStatus(device, reply);
@@ -245,7 +255,7 @@ int DeviceLink::hidExchange(HidDevice* device, std::span<const std::uint8_t> req
 
 int DeviceLink::hidSend(int slot, std::span<const std::uint8_t> request) {
   HidDevice* device = hidSlot(slot);
-  if (device == nullptr) return 0;
+  if (device == nullptr || operationOver()) return 0;
   hidDropStaleReplies(device);
   return hid().write(device, request) >= 0 ? 1 : 0;
 }
@@ -289,14 +299,14 @@ int DeviceLink::hidReadStatus(int slot) {
   Lock lock(hidMutex_);
   HidReply reply{};
   HidDevice* device = hidSlot(slot);
-  return device != nullptr && hidAwaitStatus(device, reply) == 1 ? 1 : 0;
+  return device != nullptr && !operationOver() && hidAwaitStatus(device, reply) == 1 ? 1 : 0;
 }
 
 int DeviceLink::hidReadStatus65(int slot) {
   Lock lock(hidMutex_);
   HidReport65 reply{};
   HidDevice* device = hidSlot(slot);
-  return device != nullptr && hidAwaitStatus(device, reply) == 1 ? 1 : 0;
+  return device != nullptr && !operationOver() && hidAwaitStatus(device, reply) == 1 ? 1 : 0;
 }
 
 // The Airoha unit answers a query frame through input report 2, in chunks (byte 1 the length, data
@@ -304,18 +314,19 @@ int DeviceLink::hidReadStatus65(int slot) {
 int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
   Lock lock(hidMutex_);
   const std::uint64_t start = timing().nowMs();
+  const std::uint64_t budget = boundedWaitMs(kAirohaQueryBudgetMs);
   request[1] = kQueryMarker;
   const std::size_t expected = AirohaExpectedLength(request[2]);
   reply.fill(0);
   reply[3] = kStatusUnset;
   HidDevice* device = hidSlot(slot);
-  if (device == nullptr || hid().write(device, request) < 0) return 0;
+  if (device == nullptr || operationOver() || hid().write(device, request) < 0) return 0;
   timing().sleepMs(1);
 
   constexpr std::size_t kRoom = std::tuple_size_v<HidQueryFrame> - 2;  // data bytes of a frame
   std::size_t gathered = 0;
   bool complete = false;
-  while (!complete && timing().nowMs() - start < kAirohaQueryBudgetMs) {
+  while (!complete && timing().nowMs() - start < budget) {
     HidQueryFrame chunk{};
     chunk[0] = kAirohaReportId;
     const std::size_t length =
@@ -332,6 +343,7 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
     }
     if (!complete) timing().sleepMs(1);
   }
+  if (!complete) noteBoundRanOut();  // the answer did not come within the budget
   return complete && gathered == expected && reply[0] == kAirohaReportId &&
                  reply[2] == request[2] && reply[3] == kStatusDone
              ? 1

@@ -249,6 +249,8 @@ int DeviceUsbOpenRetry(UsbProductIds& pid, std::string& message, int budget, int
     result = DeviceUsbOpen(pid, message, mode);
     if (result <= 0) return result;
     spent += result == kProbeNotAvailable ? 1 : 2;
+    // An operation whose time is up does not wait for a unit to appear.
+    if (DeviceLink::current().operationOver()) break;
     DeviceLink::current().timing().sleepMs(1000);
   } while (spent < budget);
   return result;

@@ -46,7 +46,8 @@ inline constexpr int kProbeCannotClaim = 3;
 // the opened product id(s) to `pid` and a message into `message`.
 int DeviceUsbOpen(UsbProductIds& pid, std::string& message, int mode);
 // Repeats DeviceUsbOpen while it returns a positive result, within `budget` (1 per "not
-// available", 2 per other failure), pausing 1 second after each; returns the last result.
+// available", 2 per other failure), pausing 1 second after each; returns the last result. It
+// stops once the calling thread's operation is over (operation_deadline.h).
 int DeviceUsbOpenRetry(UsbProductIds& pid, std::string& message, int budget, int mode);
 // Releases interface 0 of each open unit, closes it, sets count and selection to 0.
 void DeviceUsbCloseAll();

@@ -85,6 +85,7 @@ constinit const CatalogMessage kAll[] = {
     {"cannot open usb", &kCannotOpenUsb},
     {"firmware management mode", &kFirmwareManagementMode},
     {"not recognized device", &kNotRecognizedDevice},
+    {"device not answering", &kDeviceNotAnswering},
     {"cannot make backup firmware", &kCannotMakeBackupFirmware},
     {"try again", &kTryAgain},
     {"camera update fail", &kCameraUpdateFail},

@@ -549,6 +549,23 @@ const Texts kNotRecognizedDevice = {
     "To nie jest rozpoznane urządzenie",  // pl
 };
 
+// A unit that stopped answering during a recognition or a save.
+const Texts kDeviceNotAnswering = {
+    "The device does not respond. Reconnect it and try again",                                // en
+    "L'appareil ne répond pas. Reconnectez-le et réessayez",                                  // fr
+    "Das Gerät reagiert nicht. Schließen Sie es erneut an und versuchen Sie es noch einmal",  // de
+    "Il dispositivo non risponde. Ricollegarlo e riprovare",                                  // it
+    "デバイスが応答しません。接続し直してから、もう一度お試しください",                       // ja
+    "장치가 응답하지 않습니다. 다시 연결한 후 다시 시도하십시오",                             // ko
+    "El dispositivo no responde. Vuelva a conectarlo e inténtelo de nuevo",                   // es
+    "Het apparaat reageert niet. Sluit het opnieuw aan en probeer het nog eens",              // nl
+    "Устройство не отвечает. Подключите его заново и повторите попытку",                      // ru
+    "设备无响应。请重新连接设备后重试",                                                       // zh
+    "Laite ei vastaa. Kytke laite uudelleen ja yritä sitten uudestaan",                       // fi
+    "Zařízení neodpovídá. Připojte ho znovu a zkuste to ještě jednou",                        // cs
+    "Urządzenie nie odpowiada. Podłącz je ponownie i spróbuj jeszcze raz",                    // pl
+};
+
 const Texts kCannotMakeBackupFirmware = {
     "Cannot make backup firmware",                                   // en
     "Impossible de sauvegarder le micrologiciel",                    // fr

@@ -135,6 +135,9 @@ std::string_view vexa_string_firmware_management_mode_in(int language) {
 std::string_view vexa_string_not_recognized_device_in(int language) {
   return pick(kNotRecognizedDevice, language);
 }
+std::string_view stringDeviceNotAnswering(int language) {
+  return pick(kDeviceNotAnswering, language);
+}
 std::string_view vexa_string_cannot_make_backup_firmware_in(int language) {
   return pick(kCannotMakeBackupFirmware, language);
 }

@@ -87,6 +87,8 @@ std::string vexa_title_in(int key, int language);
 std::string_view vexa_string_cannot_open_usb_in(int language);
 std::string_view vexa_string_firmware_management_mode_in(int language);
 std::string_view vexa_string_not_recognized_device_in(int language);
+// The attached unit stopped answering during a recognition or a save: reconnect it and try again.
+std::string_view stringDeviceNotAnswering(int language);
 std::string_view vexa_string_cannot_make_backup_firmware_in(int language);
 std::string_view vexa_string_try_again_in(int language);
 std::string_view vexa_string_camera_update_fail_in(int language);

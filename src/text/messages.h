@@ -31,9 +31,9 @@ extern const Texts kContinueFirmware, kWordUpdate, kWordRestore;
 
 // Status fragments and other controller-wide messages.
 extern const Texts kCannotOpenUsb, kFirmwareManagementMode, kNotRecognizedDevice,
-    kCannotMakeBackupFirmware, kTryAgain, kCameraUpdateFail, kDateFormat, kEnable, kDisable,
-    kEnabled, kDisabled, kSeconds, kRecognizedDeviceNotSelected, kVersion, kFirmware,
-    kCannotUpdateZoraviraz, kCheckSdCard;
+    kDeviceNotAnswering, kCannotMakeBackupFirmware, kTryAgain, kCameraUpdateFail, kDateFormat,
+    kEnable, kDisable, kEnabled, kDisabled, kSeconds, kRecognizedDeviceNotSelected, kVersion,
+    kFirmware, kCannotUpdateZoraviraz, kCheckSdCard;
 
 // Status texts: ready forms, and the in-progress, succeeded and failed texts by mode 2..9
 // (null where a mode has none).

@@ -228,6 +228,14 @@ TEST_F(WindowTexts, EveryTextOfTheWindowFitsItsControlInEveryLanguage) {
             language));
       }
     }
+    // A unit that does not answer: the failed recognition (with its mark) and the failed saves.
+    for (int mode : {4, 7, 8, 9}) {
+      statuses << app::toQString(
+          ui_text::joinSentences(
+              ui_text::vexa_status_failure_usb_in(mode, 0x4D10, language).value_or(""),
+              ui_text::stringDeviceNotAnswering(language), language) +
+          (mode == 4 ? "[N]" : ""));
+    }
     for (const QString& status : statuses) {
       controller.setStatus(status, false);
       expectFits(window.tfStatus, language, "status line");

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <string>
+#include <thread>
 
 namespace device_link {
 namespace {
@@ -94,11 +95,11 @@ TEST_F(Bccmd, EveryRequestTakesTheNextSequenceNumberWhichWraps) {
   ASSERT_EQ(DeviceUsbGetPsKey(0x0001, words, length), 0);
   ASSERT_EQ(DeviceUsbGetBdAddress(words), 8);
   std::vector<std::uint16_t> seen;
-  for (const sim::BccmdRecord& r : csr.requests) seen.push_back(r.sequence);
+  for (const sim::BccmdRecord& r : csr.requests()) seen.push_back(r.sequence);
   EXPECT_THAT(seen, ElementsAre(0xFFFE, 0xFFFF, 0x0000, 0x0001));
   Bytes payload(4, 0);
   EXPECT_EQ(BccmdTransact(kBccmdGetReq, 0x7777, 0x3006, payload), -1);  // no such key
-  EXPECT_EQ(csr.requests.back().sequence, 0x7777);
+  EXPECT_EQ(csr.requests().back().sequence, 0x7777);
   EXPECT_EQ(unit.rig.link.usb.bccmdSequence, 2);  // the caller's number does not count
 }
 
@@ -108,22 +109,22 @@ TEST_F(Bccmd, PsValuesUpTo117WordsAreReadAndWrittenLongerOnesRefused) {
   csr.store[0x0100] = {};
   ASSERT_EQ(DeviceUsbGetPsKey(0x0100, words, length), 0);
   EXPECT_EQ(length, 0);
-  EXPECT_EQ(csr.requests.back().payload.size(), 8u);  // 6-byte payload in a 9-word PDU
-  EXPECT_EQ(csr.requests.back().pduWords, 9);
+  EXPECT_EQ(csr.requests().back().payload.size(), 8u);  // 6-byte payload in a 9-word PDU
+  EXPECT_EQ(csr.requests().back().pduWords, 9);
 
   csr.store[0x0101] = sequence(117);
   ASSERT_EQ(DeviceUsbGetPsKey(0x0101, words, length), 0);
   EXPECT_EQ(length, 234);
   EXPECT_EQ(std::vector<std::uint16_t>(words.begin(), words.begin() + 117), sequence(117));
-  EXPECT_EQ(csr.requests.back().packet.size(), 254u);
+  EXPECT_EQ(csr.requests().back().packet.size(), 254u);
 
   for (std::size_t n : {118u, 122u, 123u}) {
     csr.store[0x0102] = sequence(n);
-    std::size_t before = csr.requests.size();
+    std::size_t before = csr.requests().size();
     length = -1;
     EXPECT_EQ(DeviceUsbGetPsKey(0x0102, words, length), kPsTooLong) << n;
     EXPECT_EQ(length, 0);
-    EXPECT_EQ(csr.requests.size(), before + 1);  // the value itself is never asked for
+    EXPECT_EQ(csr.requests().size(), before + 1);  // the value itself is never asked for
   }
   // A caller's buffer that cannot hold the value is refused the same way.
   std::array<std::uint16_t, 4> small{};
@@ -131,9 +132,9 @@ TEST_F(Bccmd, PsValuesUpTo117WordsAreReadAndWrittenLongerOnesRefused) {
 
   EXPECT_EQ(DeviceUsbSetPsKey(0x0103, sequence(117)), 0);
   EXPECT_EQ(csr.store[0x0103], sequence(117));
-  std::size_t before = csr.requests.size();
+  std::size_t before = csr.requests().size();
   EXPECT_EQ(DeviceUsbSetPsKey(0x0104, sequence(118)), kPsTooLong);
-  EXPECT_EQ(csr.requests.size(), before);
+  EXPECT_EQ(csr.requests().size(), before);
   EXPECT_EQ(csr.store.count(0x0104), 0u);
 }
 
@@ -218,7 +219,7 @@ TEST_F(Bccmd, VaridsWithoutReplyReturnRightAfterTheCommand) {
   Bytes payload(4, 0);
   EXPECT_EQ(DeviceUsbSetVarid(0x4002, payload), 0);
   EXPECT_EQ(bus.submits, submits + 1);  // only the read that takes a pending event off
-  EXPECT_EQ(csr.requests.back().varid, 0x4002);
+  EXPECT_EQ(csr.requests().back().varid, 0x4002);
 }
 
 TEST(BccmdWithoutUnit, FailsWithoutSending) {
@@ -256,8 +257,30 @@ TEST(BccmdTwoInterfaces, RequestsGoToTheSelectedInterface) {
   EXPECT_EQ(DeviceUsbSelect(0), 1);
   EXPECT_EQ(DeviceUsbGetVersion(0x5310, major, minor, type, secondary), 0);
   EXPECT_EQ(major * 10 + minor, 13);
-  EXPECT_EQ(a.requests.size(), 2u);
-  EXPECT_EQ(b.requests.size(), 2u);
+  EXPECT_EQ(a.requests().size(), 2u);
+  EXPECT_EQ(b.requests().size(), 2u);
+}
+
+// A test may read what a unit received while a worker thread still talks to it.
+TEST_F(Bccmd, TheUnitsTranscriptCanBeReadWhileAnotherThreadTalksToIt) {
+  csr.store[0x02A3] = {0x4D10};
+  constexpr int kReads = 400;
+  std::thread worker([] {
+    std::array<std::uint16_t, 8> words{};
+    for (int i = 0; i < kReads; ++i) DeviceUsbGetPsKeyU16(0x02A3, words);
+  });
+  std::size_t seen = 0;
+  bool whole = true;
+  while (seen < 2 * kReads && whole) {
+    const std::vector<sim::BccmdRecord> requests = csr.requests();
+    whole = requests.size() >= seen &&
+            std::all_of(requests.begin(), requests.end(),
+                        [](const sim::BccmdRecord& r) { return r.packet.size() == 22; });
+    seen = requests.size();
+  }
+  worker.join();
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(seen, 2u * kReads);
 }
 
 TEST_F(Bccmd, ACancelledReadIsFinishedBeforeItReturns) {

@@ -203,7 +203,7 @@ TEST_F(BasicSettingsSave, LeavingWithEditsAsksAndNoWritesNothing) {
   controller.messageBoxCancel();  // No
   EXPECT_EQ(controller.mode(), 5);
   EXPECT_FALSE(basicPage().isSettingsChanged());
-  EXPECT_TRUE(unit.unit.requests.empty());
+  EXPECT_TRUE(unit.unit.requests().empty());
 }
 
 TEST_F(BasicSettingsSave, LeavingWithEditsAndYesSavesThenRecognitionGoesOn) {

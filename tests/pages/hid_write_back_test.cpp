@@ -169,7 +169,8 @@ TEST_P(HidWriteBackRows, WritesTheRowsKeys) {
   backup->setDeviceVersionMajorMinor(c.version.first, c.version.second);
   RecognitionRequest request = restoreOf(backup);
   request.deviceTarget = c.model;
-  recognition::Run run(request);
+  const device_link::OperationDeadline operation(recognition::kRecognitionDeadlineMs);
+  recognition::Run run(request, operation);
   EXPECT_EQ(writeBackOverHid(run), HidWriteBackResult::kWritten);
   c.check(first, second);
 }

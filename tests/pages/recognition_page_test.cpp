@@ -3,11 +3,13 @@
 
 #include "pages/recognition/device_recognition_view_controller.h"
 #include "pages/recognition/device_selection_view_controller.h"
+#include "pages/recognition/recognition_worker.h"
 #include "sim/unit_words.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <functional>
 #include <future>
 
 namespace app_test {
@@ -17,8 +19,8 @@ using app::DeviceRecognitionViewController;
 
 constexpr std::array<std::uint8_t, 6> kAddress{0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F};
 
-sim::HidUnit& belvorskFour(sim::DeviceRig& rig) {
-  return rig.addHidUnit(0x3310)
+sim::HidUnit& belvorskFour(sim::DeviceRig& rig, std::uint16_t productId = 0x3310) {
+  return rig.addHidUnit(productId)
       .setVersion({2, 3, 0, 1})
       .setAddress(kAddress)
       .setKey(0x1D, sim::nameKeyWords("Rider"))
@@ -202,6 +204,94 @@ TEST_F(RecognitionPage, TheWindowNeverWaitsOnTheUnit) {
   EXPECT_GE(rig_.timing.nowMs() - before, 60'000u);
   EXPECT_TRUE(rig_.forbiddenCalls().empty()) << rig_.forbiddenCalls().front();
 }
+
+// A unit that does not answer, or answers busy to everything, over HID or USB.
+struct UnansweringUnit {
+  const char* name;
+  int model;
+  std::function<void(sim::DeviceRig&)> attach;
+  std::uint64_t exchangeBoundMs;  // the longest one exchange with it may wait
+  friend void PrintTo(const UnansweringUnit& c, std::ostream* out) { *out << c.name; }
+};
+
+class UnansweringUnitRecognition : public RecognitionPage,
+                                   public testing::WithParamInterface<UnansweringUnit> {
+ protected:
+  // Commands (HID) or control transfers (USB) the attached unit received.
+  std::size_t requestsReceived() {
+    return rig_.csrDevices.empty() ? rig_.hid.unit(0).commandsReceived().size()
+                                   : rig_.csrDevices.front().device.controls.size();
+  }
+};
+
+// Such a unit held the window for up to half an hour and then was "recognized" with default
+// values. Now the recognition ends within its deadline, fails with a status that says the unit
+// does not answer, asks the unit nothing after the exchange that ran out, and leaves the
+// application's record and the recognized-device panel as they were.
+TEST_P(UnansweringUnitRecognition, FailsWithinItsDeadlineAndShowsNothingOfTheUnit) {
+  const UnansweringUnit& c = GetParam();
+  c.attach(rig_);
+  auto& controller = startController();
+  controller.setDeviceTarget(c.model);
+  controller.setDeviceRecognitionWithStatus(true, nullptr, 0);
+  const QString product = controller.window().lblProduct->text();
+  const QString version = controller.window().lblVersion->text();
+  const auto start = rig_.timing.nowMs();
+  page().btnNext()->click();
+  ASSERT_TRUE(finishRecognition());
+
+  EXPECT_LE(rig_.timing.nowMs() - start, recognition::kRecognitionDeadlineMs + c.exchangeBoundMs);
+  EXPECT_EQ(page().resultThreadRecognize(), recognition::kFailed);
+  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_EQ(controller.window().tfStatus->text(),
+            QStringLiteral("Failed to recognize device. The device does not respond. Reconnect it "
+                           "and try again[N]"));
+  EXPECT_EQ(requestsReceived(), 1u);
+  EXPECT_FALSE(controller.recognized());
+  {
+    std::lock_guard lock(controller.dataMutex());
+    EXPECT_EQ(controller.data().deviceRecognized(), 0);
+    EXPECT_FALSE(controller.data().deviceName().has_value());
+  }
+  EXPECT_EQ(controller.window().lblProduct->text(), product);
+  EXPECT_EQ(controller.window().lblVersion->text(), version);
+  EXPECT_EQ(rig_.hid.openHandleCount(), 0u);
+  EXPECT_EQ(rig_.bus.openHandles(), 0);
+  EXPECT_TRUE(page().btnNext()->isEnabled());
+  EXPECT_TRUE(page().btnBack()->isEnabled());
+}
+
+sim::CsrUnit& csrFourDTen(sim::DeviceRig& rig) {
+  sim::CsrUnit& unit = rig.addCsrUnit(0x4D10).unit;
+  sim::setCsrIdentity(unit, 0x4D10, 4, 3, "Helmet", kAddress);
+  return unit;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecognitionPage, UnansweringUnitRecognition,
+    testing::Values(
+        UnansweringUnit{"SilentBelvorskFour", 0x3310,
+                        [](sim::DeviceRig& rig) { belvorskFour(rig).setSilent(true); },
+                        device_link::kHidBusyLimitMs},
+        UnansweringUnit{"BusyBelvorskFour", 0x3310,
+                        [](sim::DeviceRig& rig) {
+                          belvorskFour(rig).setBusyRepliesToEveryCommand(sim::kEndless);
+                        },
+                        device_link::kHidBusyLimitMs},
+        UnansweringUnit{"SilentBelvorskSixteen", 0x3320,
+                        [](sim::DeviceRig& rig) { belvorskFour(rig, 0x3320).setSilent(true); },
+                        device_link::kHidBusyLimitMs},
+        UnansweringUnit{"BusyBelvorskSixteen", 0x3320,
+                        [](sim::DeviceRig& rig) {
+                          belvorskFour(rig, 0x3320).setBusyRepliesToEveryCommand(sim::kEndless);
+                        },
+                        device_link::kHidBusyLimitMs},
+        UnansweringUnit{"SilentCsrUnit", 0x4D10,
+                        [](sim::DeviceRig& rig) { csrFourDTen(rig).noReply = true; }, 1'000},
+        UnansweringUnit{"StalledCsrUnit", 0x4D10,
+                        [](sim::DeviceRig& rig) { csrFourDTen(rig).stalled = true; }, 1'000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecognitionPage, AUnitOfAnotherModelOpensTheMessageBoxAndKeepsThePage) {
   sim::CsrUnit& unit = rig_.addCsrUnit(0x4D20).unit;

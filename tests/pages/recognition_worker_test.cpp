@@ -181,23 +181,42 @@ TEST(RecognitionWorker, AMeshModuleThatNeverAppearsCostsTwentyTriesAndTheUnitIsS
   EXPECT_EQ(outcome.record->speedDialAt(0), "0123");     // the unit was read after all
 }
 
-TEST(RecognitionWorker, ASilentUnitCostsBoundedWaitsAndTakesTheFailureDefaults) {
+// A unit that refuses a read answered: its default is taken and the unit is recognized. A unit
+// that goes quiet in the middle is not asked again, and nothing read from it is kept, least of all
+// the defaults of the reads it did not answer.
+TEST(RecognitionWorker, AUnitThatStopsAnsweringIsNotRecognizedOneThatRefusesAReadIs) {
+  {
+    sim::DeviceRig rig;
+    fullUnit(rig, 0x3310).setStatus(0x02, 3);  // refuses its address
+    const RecognitionOutcome outcome = recognize(requestFor(0x3310, 5));
+    ASSERT_EQ(outcome.code, kRecognized);
+    EXPECT_EQ(outcome.record->bdAddress(), "");
+    EXPECT_EQ(outcome.record->speedDialAt(0), "0123");
+  }
   sim::DeviceRig rig;
-  rig.addHidUnit(0x3310).setSilent(true);
+  sim::HidUnit& unit = fullUnit(rig, 0x3310);
+  unit.onCommand(0x02, [](sim::HidUnit& u, std::span<const std::uint8_t>) {
+    u.setSilent(true);  // from its address on, the unit answers nothing
+    return std::optional<sim::CommandReply>();
+  });
   const auto before = rig.timing.nowMs();
   const RecognitionOutcome outcome = recognize(requestFor(0x3310, 5));
-  ASSERT_EQ(outcome.code, kRecognized);
-  EXPECT_LT(rig.timing.nowMs() - before, 20u * device_link::kHidReplyTimeoutMs);
-  const auto& data = *outcome.record;
-  EXPECT_EQ(data.deviceName(), "BEL-VORSK 4");
-  EXPECT_EQ(data.deviceVersionMajor(), 1);
-  EXPECT_EQ(data.deviceVersionMinor(), 0);
-  EXPECT_EQ(data.bdAddress(), "");
-  EXPECT_EQ(data.basicSettingTOVASK(0), 0x1C21);
-  EXPECT_EQ(data.basicSettingTOVASK(1), 0x0583);
-  EXPECT_EQ(data.fmRadioMagicCode(), 0x56E9);
-  EXPECT_EQ(data.fmRadioCurrentFrequency(), 0);
-  EXPECT_EQ(data.speedDialAt(2), "");
+  // One reply wait, not one per read left.
+  EXPECT_LT(rig.timing.nowMs() - before, 2u * device_link::kHidReplyTimeoutMs);
+  EXPECT_EQ(outcome.code, kFailed);
+  EXPECT_TRUE(outcome.warning);
+  EXPECT_FALSE(outcome.goOn);
+  EXPECT_EQ(outcome.status[0], "The device does not respond. Reconnect it and try again");
+  EXPECT_EQ(outcome.status[4], "デバイスが応答しません。接続し直してから、もう一度お試しください");
+  EXPECT_FALSE(outcome.record);
+  EXPECT_FALSE(outcome.tabs);
+  EXPECT_FALSE(outcome.recognized);
+  EXPECT_FALSE(outcome.usbStatus);
+  EXPECT_FALSE(outcome.fmRadioShowAndHide);
+  EXPECT_FALSE(outcome.deviceInfoStatus);
+  EXPECT_EQ(unit.commandsReceived().back(), 0x02);  // nothing after the read that ran out
+  EXPECT_EQ(rig.hid.openHandleCount(), 0u);
+  EXPECT_EQ(rig.bus.deviceLists, 0);  // and no USB road for a unit that was found
 }
 
 TEST(RecognitionWorker, RepliesThatStateMoreWordsThanTheyCarryAreReadOnlyAsFarAsTheyGo) {

@@ -32,7 +32,7 @@ inline void PrintTo(const KeyWords& write, std::ostream* out) {
 // The persistent-store writes (BCCMD SETREQ of a PS value) a CSR unit received, in order.
 inline std::vector<KeyWords> psWrites(const sim::CsrUnit& unit) {
   std::vector<KeyWords> writes;
-  for (const sim::BccmdRecord& request : unit.requests) {
+  for (const sim::BccmdRecord& request : unit.requests()) {
     if (request.pduType != device_link::kBccmdSetReq ||
         request.varid != device_link::kVaridPsValue || request.payload.size() < 6) {
       continue;

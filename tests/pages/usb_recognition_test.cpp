@@ -31,14 +31,14 @@ std::uint16_t keyOf(const sim::BccmdRecord& r) {
 // given (writes), in order.
 Keys reads(const sim::CsrUnit& unit) {
   Keys keys;
-  for (const sim::BccmdRecord& r : unit.requests) {
+  for (const sim::BccmdRecord& r : unit.requests()) {
     if (r.varid == 0x3006 && r.pduType == 0) keys.push_back(keyOf(r));
   }
   return keys;
 }
 Keys writes(const sim::CsrUnit& unit) {
   Keys keys;
-  for (const sim::BccmdRecord& r : unit.requests) {
+  for (const sim::BccmdRecord& r : unit.requests()) {
     if (r.varid == 0x7003 && r.pduType == 2) keys.push_back(keyOf(r));
   }
   return keys;

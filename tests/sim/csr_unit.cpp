@@ -43,6 +43,7 @@ UsbFunction::Result CsrUnit::control(UsbDevice& device, std::uint8_t requestType
                                      std::uint8_t request, std::uint16_t, std::uint16_t,
                                      std::span<std::uint8_t> data) {
   if (failTransfer) return {UsbError::Io, 0};
+  if (stalled) return {UsbError::Timeout, 0};
   if (requestType != 0x20 || request != 0) return {UsbError::Pipe, 0};
   // HCI command: opcode, parameter length, then the BCCMD PDU behind its channel byte.
   if (data.size() < 14 || get16(data, 0) != 0xFC00 || data[2] + 3u != data.size() ||
@@ -64,8 +65,11 @@ UsbFunction::Result CsrUnit::control(UsbDevice& device, std::uint8_t requestType
 
   std::vector<std::uint8_t> payload = record.payload;
   std::uint16_t status = answer(record, payload);
-  requests.push_back(std::move(record));
-  const BccmdRecord& r = requests.back();
+  const BccmdRecord r = record;
+  {
+    std::lock_guard lock(transcriptMutex_);
+    requests_.push_back(std::move(record));
+  }
   if (r.varid >= 0x4001 && r.varid <= 0x4004)
     return {UsbError::None, static_cast<int>(data.size())};
   if (!noReply) {
@@ -76,6 +80,11 @@ UsbFunction::Result CsrUnit::control(UsbDevice& device, std::uint8_t requestType
     events_.push_back(std::move(event));
   }
   return {UsbError::None, static_cast<int>(data.size())};
+}
+
+std::vector<BccmdRecord> CsrUnit::requests() const {
+  std::lock_guard lock(transcriptMutex_);
+  return requests_;
 }
 
 std::uint16_t CsrUnit::answer(BccmdRecord& request, std::vector<std::uint8_t>& payload) {

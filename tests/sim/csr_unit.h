@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
@@ -40,6 +41,8 @@ class CsrUnit final : public UsbFunction {
 
   // Faults.
   bool noReply = false;
+  // Takes no command at all: every control transfer runs out its time-out (on the bus's clock).
+  bool stalled = false;
   std::uint8_t eventCode = 0xFF;
   std::uint8_t channel = 0xC2;
   std::size_t truncateBy = 0;           // drop this many bytes from the end of each reply
@@ -50,7 +53,9 @@ class CsrUnit final : public UsbFunction {
   // Leaves an event in the endpoint queue, as if an earlier exchange's reply was never read.
   void queueEvent(std::vector<std::uint8_t> event) { events_.push_back(std::move(event)); }
 
-  std::vector<BccmdRecord> requests;  // transcript
+  // The requests the unit decoded, in order (a copy: the transcript may grow meanwhile on the
+  // thread that talks to the unit).
+  std::vector<BccmdRecord> requests() const;
   std::size_t pendingEvents() const { return events_.size(); }
 
   Result control(UsbDevice& device, std::uint8_t requestType, std::uint8_t request,
@@ -65,6 +70,8 @@ class CsrUnit final : public UsbFunction {
  private:
   std::uint16_t answer(BccmdRecord& request, std::vector<std::uint8_t>& payload);
 
+  mutable std::mutex transcriptMutex_;
+  std::vector<BccmdRecord> requests_;  // guarded by transcriptMutex_
   std::deque<std::vector<std::uint8_t>> events_;
   std::size_t offset_ = 0;  // bytes of the front event already delivered
 };

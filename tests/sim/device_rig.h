@@ -32,7 +32,7 @@ struct DeviceRig {
   FakeTiming timing;
   CaptureLog log;
   SimHidBackend hid{timing};
-  UsbBus bus;
+  UsbBus bus{&timing};
   std::deque<CsrDevice> csrDevices;  // deque: references stay valid as units are added
   device_link::DeviceLink link{
       device_link::Backends{&hid, &bus.usb1(), &bus.usb01(), &timing, &log}};

@@ -221,6 +221,12 @@ HidUnit& HidUnit::setBusyReplies(std::uint8_t code, int count) {
   return *this;
 }
 
+HidUnit& HidUnit::setBusyRepliesToEveryCommand(int count) {
+  Lock lock(mutex_);
+  for (int code = 0; code <= 0xFF; ++code) busyReplies_[static_cast<std::uint8_t>(code)] = count;
+  return *this;
+}
+
 HidUnit& HidUnit::setBusyIntervalMs(std::uint64_t ms) {
   Lock lock(mutex_);
   busyIntervalMs_ = std::max<std::uint64_t>(ms, 1);  // endless busy must let the clock run

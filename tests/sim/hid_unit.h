@@ -139,6 +139,8 @@ class HidUnit {
   HidUnit& setDefaultStatus(std::uint8_t status);
   // Busy replies before the final reply of every request with this code (kEndless: no final).
   HidUnit& setBusyReplies(std::uint8_t code, int count);
+  // The same for every command code (kEndless: a unit that answers busy to everything).
+  HidUnit& setBusyRepliesToEveryCommand(int count);
   HidUnit& setBusyIntervalMs(std::uint64_t ms);  // time between busy replies (default 50)
   HidUnit& setReplyDelayMs(std::uint64_t ms);    // time before the first reply (default 1)
   HidUnit& setReplyReportId(std::uint8_t id);    // byte 0 of the replies (default 1)

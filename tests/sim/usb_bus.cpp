@@ -196,7 +196,11 @@ struct UsbBus::Impl {
     }
     d.controls.push_back(std::move(record));
     if (d.function == nullptr) return {UsbError::Pipe, 0};
-    return d.function->control(d, type, request, value, index, data);
+    const UsbFunction::Result result = d.function->control(d, type, request, value, index, data);
+    if (result.error == UsbError::Timeout && bus.clock_ != nullptr) {
+      bus.clock_->advance(static_cast<std::uint64_t>(timeoutMs));
+    }
+    return result;
   }
   void complete(Transfer& t, int actual) {
     t.inFlight = false;
@@ -425,7 +429,7 @@ struct UsbBus::Impl {
   Face01 face01;
 };
 
-UsbBus::UsbBus() : impl_(std::make_unique<Impl>(*this)) {}
+UsbBus::UsbBus(FakeTiming* clock) : clock_(clock), impl_(std::make_unique<Impl>(*this)) {}
 UsbBus::~UsbBus() = default;
 
 UsbDevice& UsbBus::add(std::uint16_t vendorId, std::uint16_t productId, std::uint8_t deviceClass,

@@ -6,6 +6,7 @@
 
 #include "device_link/usb01_backend.h"
 #include "device_link/usb1_backend.h"
+#include "sim/fake_timing.h"
 #include "sim/thread_watch.h"
 
 #include <cstdint>
@@ -103,7 +104,9 @@ std::vector<UsbConfigTree> singleInterface();
 
 class UsbBus {
  public:
-  UsbBus();
+  // `clock`, when given, is the link's fake clock: a control transfer that a unit lets time out
+  // (UsbError::Timeout) costs the transfer's time-out on it, as the host waits that long.
+  explicit UsbBus(FakeTiming* clock = nullptr);
   ~UsbBus();
   UsbBus(const UsbBus&) = delete;
   UsbBus& operator=(const UsbBus&) = delete;
@@ -139,6 +142,7 @@ class UsbBus {
 
  private:
   std::vector<std::unique_ptr<UsbDevice>> devices_;
+  FakeTiming* clock_;
   std::unique_ptr<Impl> impl_;
   friend struct Impl;
 };

@@ -13,7 +13,7 @@ namespace sim {
 struct UsbRig {
   FakeTiming timing;
   CaptureLog log;
-  UsbBus bus;
+  UsbBus bus{&timing};
   device_link::DeviceLink link{
       device_link::Backends{nullptr, &bus.usb1(), &bus.usb01(), &timing, &log}};
   device_link::ScopedDeviceLink scope{link};

@@ -190,9 +190,7 @@ void addHidUnit(const QCommandLineParser& parser, Options& o, sim::DeviceRig& ri
   if (fault == QLatin1String("silent")) {
     unit.setSilent(true);
   } else if (fault == QLatin1String("busy")) {
-    for (int code = 0; code < 0x100; ++code) {
-      unit.setBusyReplies(static_cast<std::uint8_t>(code), sim::kEndless);
-    }
+    unit.setBusyRepliesToEveryCommand(sim::kEndless);
   } else if (fault != QLatin1String("none")) {
     fail(QStringLiteral("--fault: none, silent or busy: ") + fault);
   }

@@ -116,6 +116,7 @@ TEST(ControllerTexts, EachCatalogAnswersWithItsOwnMessage) {
       {vexa_string_cannot_open_usb_in, "Cannot open USB"},
       {vexa_string_firmware_management_mode_in, "Firmware management mode"},
       {vexa_string_not_recognized_device_in, "Not the recognized device"},
+      {stringDeviceNotAnswering, "The device does not respond. Reconnect it and try again"},
       {vexa_string_cannot_make_backup_firmware_in, "Cannot make backup firmware"},
       {vexa_string_try_again_in, "Try again"},
       {vexa_string_camera_update_fail_in, "Camera firmware update failed"},

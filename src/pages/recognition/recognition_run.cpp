@@ -1,5 +1,6 @@
 #include "pages/recognition/recognition_run.h"
 
+#include "device_link/device_link.h"
 #include "device_link/hid_transport.h"
 #include "device_link/usb_units.h"
 #include "text/controller_texts.h"
@@ -50,6 +51,28 @@ void Run::failWithoutUnit() {
           std::string(ui_text::vexa_string_cannot_open_usb_in(language));
     }
   }
+  outcome.warning = true;
+  outcome.goOn = false;
+  outcome.code = kFailed;
+}
+
+void Run::failNotAnswering() {
+  device_link::DeviceHidCloseAll();
+  device_link::DeviceUsbCloseAll();
+  device_link::logOut(device_link::DeviceLink::current().log(),
+                      "recognition ended: the unit does not answer\n");
+  for (int language = 0; language < kLanguageCount; ++language) {
+    outcome.status[static_cast<std::size_t>(language)] =
+        std::string(ui_text::stringDeviceNotAnswering(language));
+  }
+  outcome.record.reset();
+  outcome.tabs.reset();
+  outcome.recognized.reset();
+  outcome.usbStatus.reset();
+  outcome.fmRadioShowAndHide.reset();
+  outcome.motionSensorShowAndHide.reset();
+  outcome.device50SpeakerType.reset();
+  outcome.deviceInfoStatus.reset();
   outcome.warning = true;
   outcome.goOn = false;
   outcome.code = kFailed;

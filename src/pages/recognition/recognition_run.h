@@ -4,16 +4,21 @@
 
 #include "pages/recognition/recognition_worker.h"
 
+#include "device_link/operation_deadline.h"
+
 #include <string_view>
 
 namespace recognition {
 
 struct Run {
-  explicit Run(const RecognitionRequest& r) : request(r), record(r.record) {
+  Run(const RecognitionRequest& r, const device_link::OperationDeadline& o)
+      : request(r), operation(o), record(r.record) {
     outcome.isFirst = r.isFirst;
   }
 
   const RecognitionRequest& request;
+  // The run's deadline; over once the unit stopped answering (the run then stops and fails).
+  const device_link::OperationDeadline& operation;
   device_data::ORVABluetoothDeviceData record;  // the worker's own copy
   RecognitionOutcome outcome;
 
@@ -41,6 +46,10 @@ struct Run {
   // Ends a run that found no unit it could use: every handle closed, the cannot-open text (unless
   // the run wrote one) with a warning, code kFailed.
   void failWithoutUnit();
+  // Ends a run during which the unit stopped answering, or that ran out its time: every handle
+  // closed, the not-answering text with a warning, code kFailed, and nothing of the unit kept
+  // (no record, flags, tabs or USB status), since what its reads left are defaults.
+  void failNotAnswering();
 };
 
 }  // namespace recognition

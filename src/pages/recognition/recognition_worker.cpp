@@ -293,7 +293,8 @@ class HidRecognition {
 
   void readSecondModule(const Version& version) {
     const SecondModule kind = secondModuleOf(target());
-    if (kind == SecondModule::kNone) return;
+    // A unit that stopped answering is not switched to its module nor waited for.
+    if (kind == SecondModule::kNone || run_.operation.over()) return;
     setModule1Version(data_, version);
     switch (kind) {
       case SecondModule::kSecondSlot: {
@@ -329,7 +330,7 @@ class HidRecognition {
   // Tries an opener of the mesh module until it opens, closing and pausing after each failure.
   template <typename Opener>
   bool openMeshModule(Opener open, const char* lastFailure) {
-    for (int attempt = 1; attempt <= kMeshOpenAttempts; ++attempt) {
+    for (int attempt = 1; attempt <= kMeshOpenAttempts && !run_.operation.over(); ++attempt) {
       int meshPid = 0;
       std::string meshMessage;
       if (open(meshPid, meshMessage) == 0) return true;
@@ -428,7 +429,7 @@ void runRecognition(Run& run) {
   int pid = 0;
   std::string message;
   bool opened = false;
-  for (int attempt = 0; attempt < kHidOpenAttempts && !opened; ++attempt) {
+  for (int attempt = 0; attempt < kHidOpenAttempts && !opened && !run.operation.over(); ++attempt) {
     opened = device_link::DeviceHidOpen(pid, message) == 0;
     if (!opened) {
       device_link::DeviceHidCloseAll();
@@ -440,6 +441,7 @@ void runRecognition(Run& run) {
     if (staysOnHid(pid)) {
       HidRecognition hid(run, pid, message);
       hid.identify();
+      if (run.operation.over()) return;  // not identified: the run fails
       auto written = HidWriteBackResult::kWritten;
       if (run.request.backup && run.target() != kTwoUnitModule) written = writeBackOverHid(run);
       if (written == HidWriteBackResult::kFailed) {
@@ -449,6 +451,7 @@ void runRecognition(Run& run) {
         return;
       }
       hid.readSettings();
+      if (run.operation.over()) return;  // settings not read: the run fails
       hid.finish();
       if (written == HidWriteBackResult::kNotThisUnit) run.warnNotTheRecognizedDevice();
       return;
@@ -457,19 +460,23 @@ void runRecognition(Run& run) {
     device_link::DeviceHidCloseAll();
   }
   device_link::DeviceHidCloseAll();
+  if (run.operation.over()) return;
   recognizeOverUsb(run);
 }
 
 }  // namespace
 
 RecognitionOutcome recognize(const RecognitionRequest& request) {
-  Run run(request);
+  const device_link::OperationDeadline operation(kRecognitionDeadlineMs);
+  Run run(request, operation);
   try {
     runRecognition(run);
   } catch (const std::exception& error) {
     logOut(workerLog(), "recognition ended by an error: %s\n", error.what());
     run.outcome.code = kRunning;
   }
+  // A unit that stopped answering was not recognized, whatever its reads left by default.
+  if (operation.over()) run.failNotAnswering();
   // Whatever way the run ended, it ends with a code.
   if (run.outcome.code == kRunning) run.failWithoutUnit();
   return std::move(run.outcome);

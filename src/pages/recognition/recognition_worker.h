@@ -12,6 +12,7 @@
 #include "device_data/device_data.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,12 @@ inline constexpr int kRecognized = 2;
 inline constexpr int kFailed = 3;
 
 inline constexpr int kFirmwareManagementUsbStatus = 0x8000;
+
+// The deadline of a whole recognition on the link's clock: three opens, a mesh module's search, the
+// USB probe and open take well under a minute; exchanges with a unit that answers take
+// milliseconds. A unit that stops answering (no reply, or busy past an exchange's bound) ends the
+// recognition at once, which then fails (device_link/operation_deadline.h).
+inline constexpr std::uint64_t kRecognitionDeadlineMs = 90'000;
 
 // Bounds of the waits. A unit asked to show its mesh module needs a moment before the module
 // appears; it is looked for once a second for at most kMeshOpenAttempts tries.
@@ -82,7 +89,8 @@ struct RecognitionOutcome {
   std::optional<device_data::ORVABluetoothDeviceData> record;
 };
 
-// Runs one recognition on the calling thread. Always ends with a code other than kRunning.
+// Runs one recognition on the calling thread, within kRecognitionDeadlineMs. Always ends with a
+// code other than kRunning; a unit that stopped answering fails it with nothing of it kept.
 RecognitionOutcome recognize(const RecognitionRequest& request);
 
 }  // namespace recognition

@@ -334,7 +334,8 @@ class UsbRecognition {
     if (!open()) return;
     const int count = device_link::DeviceUsbCount();
     targetBefore_ = run_.target();
-    for (int index = 0; index < count; ++index) {
+    // A unit that stopped answering ends the road (the recognition then fails).
+    for (int index = 0; index < count && !run_.operation.over(); ++index) {
       device_link::DeviceUsbSelect(index);
       const int pid = pids_[static_cast<std::size_t>(index)];
       if (pid == 0) continue;
@@ -409,6 +410,7 @@ class UsbRecognition {
     RecognitionOutcome& out = run_.outcome;
     if (run_.target() == 0) run_.setTarget(pid);
     int model = device_link::DeviceUsbGetProductId();
+    if (run_.operation.over()) return Next::kEndLoop;
     if (model <= 0) model = kUnreadableModel;
     // A unit of another model gets nothing written and nothing of it is kept.
     if (!run_.sameModel(model)) {
@@ -457,6 +459,7 @@ class UsbRecognition {
       }
     }
     const UsbSettings settings = readSettings(model, unit.version, lowerAddress);
+    if (run_.operation.over()) return Next::kEndLoop;
 
     if (count == 2 && index == 1) {
       if (!sameUnit(unit, first_)) return mismatchOfSecondInterface();

@@ -346,11 +346,13 @@ const SaveRoute& basicSaveRoute(int model) {
 }
 
 int saveBasicSettings(const BasicSaveRequest& request) {
-  device_link::DeviceHidCloseAll();
-  const SaveRoute& route = basicSaveRoute(request.deviceTarget);
-  if (route.path == kCsr) return saveOverUsb(request);
-  const HidSlotsGuard slots;
-  return saveOverHid(route, request);
+  return saveWithin(kBasicSaveDeadlineMs, kUnitNotAnswering, [&] {
+    device_link::DeviceHidCloseAll();
+    const SaveRoute& route = basicSaveRoute(request.deviceTarget);
+    if (route.path == kCsr) return saveOverUsb(request);
+    const HidSlotsGuard slots;
+    return saveOverHid(route, request);
+  });
 }
 
 }  // namespace settings

@@ -31,7 +31,12 @@ enum BasicSaveResult : int {
   kAudioChannelTimeoutNotSaved = 7,
   kDeviceSettingNotSaved = 8,  // 0x028E, or any write over HID
   kNotRecognizedUnit = 9,
+  kUnitNotAnswering = 10,  // the unit stopped answering, or the save ran out of time
 };
+
+// The deadline of a whole basic save (the all-settings sheet's too) on the link's clock: an open,
+// a version read and at most a few key writes with their commits, each answered in milliseconds.
+inline constexpr std::uint64_t kBasicSaveDeadlineMs = 60'000;
 
 struct BasicSaveRequest {
   int deviceTarget = 0;  // the selected model
@@ -40,6 +45,7 @@ struct BasicSaveRequest {
   Record reference;      // what recognition read from the unit
 };
 
+// Within kBasicSaveDeadlineMs; kUnitNotAnswering when the unit stopped answering.
 int saveBasicSettings(const BasicSaveRequest& request);
 
 // ---- The routes, as data ------------------------------------------------------------------------

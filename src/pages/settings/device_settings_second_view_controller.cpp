@@ -246,6 +246,8 @@ std::string DeviceSettingsSecondViewController::failureReason(int result, int la
       return ui_text::vexa_string_cannot_save_in(ui_text::kItemFmRadioSetting, language);
     case settings::kFmNotRecognizedUnit:
       return std::string(ui_text::vexa_string_not_recognized_device_in(language));
+    case settings::kFmUnitNotAnswering:
+      return std::string(ui_text::stringDeviceNotAnswering(language));
     default:
       return {};
   }

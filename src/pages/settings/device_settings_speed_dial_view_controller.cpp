@@ -198,6 +198,8 @@ std::string DeviceSettingsSpeedDialViewController::failureReason(int result, int
       return std::string(ui_text::vexa_string_firmware_management_mode_in(language));
     case settings::kSpeedDialNotRecognizedUnit:
       return std::string(ui_text::vexa_string_not_recognized_device_in(language));
+    case settings::kSpeedDialUnitNotAnswering:
+      return std::string(ui_text::stringDeviceNotAnswering(language));
     default:
       return ui_text::vexa_string_cannot_save_in(ui_text::kItemSpeedDialFirst, language);
   }

@@ -382,6 +382,8 @@ std::string DeviceSettingsViewController::failureReason(int result, int language
       return ui_text::vexa_string_cannot_save_in(ui_text::kItemDeviceSetting, language);
     case settings::kNotRecognizedUnit:
       return std::string(ui_text::vexa_string_not_recognized_device_in(language));
+    case settings::kUnitNotAnswering:
+      return std::string(ui_text::stringDeviceNotAnswering(language));
     default:
       return {};
   }

@@ -126,9 +126,11 @@ bool isFmModel(int model) {
 }
 
 int saveFmSettings(const FmSaveRequest& request) {
-  const FmRoute& route = fmSaveRoute(request.deviceTarget);
-  if (route.path == FmPath::kCsr) return saveOverUsb(request);
-  return saveOverHid(route, request);
+  return saveWithin(kFmSaveDeadlineMs, kFmUnitNotAnswering, [&] {
+    const FmRoute& route = fmSaveRoute(request.deviceTarget);
+    if (route.path == FmPath::kCsr) return saveOverUsb(request);
+    return saveOverHid(route, request);
+  });
 }
 
 }  // namespace settings

@@ -23,7 +23,11 @@ enum FmSaveResult : int {
   kFmFirmwareManagementMode = kSaveFirmwareManagementMode,
   kFmNotSaved = 3,  // the block (or the value query before it) failed, or the unit has no FM key
   kFmNotRecognizedUnit = 4,
+  kFmUnitNotAnswering = 5,  // the unit stopped answering, or the save ran out of time
 };
+
+// The deadline of a whole FM save on the link's clock: an open, version reads and one block write.
+inline constexpr std::uint64_t kFmSaveDeadlineMs = 60'000;
 
 struct FmSaveRequest {
   int deviceTarget = 0;                            // the selected model
@@ -32,6 +36,7 @@ struct FmSaveRequest {
   device_data::ORVABluetoothDeviceData reference;  // what recognition read from the unit
 };
 
+// Within kFmSaveDeadlineMs; kFmUnitNotAnswering when the unit stopped answering.
 int saveFmSettings(const FmSaveRequest& request);
 
 // ---- The routes, as data ------------------------------------------------------------------------

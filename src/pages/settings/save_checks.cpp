@@ -4,6 +4,7 @@
 #include "device_link/bccmd.h"
 #include "device_link/hid_transport.h"
 #include "device_link/log_sink.h"
+#include "device_link/operation_deadline.h"
 #include "pages/recognition/hid_commands.h"
 
 #include <algorithm>
@@ -43,6 +44,14 @@ bool isRecognizedCsrUnit(int productId, int usbStatus,
 }
 
 }  // namespace
+
+int saveWithin(std::uint64_t deadlineMs, int notAnswering, const std::function<int()>& save) {
+  const device_link::OperationDeadline operation(deadlineMs);
+  const int result = save();
+  if (!operation.over()) return result;
+  device_link::logOut(recognition::workerLog(), "save ended: the unit does not answer\n");
+  return notAnswering;
+}
 
 HidSlotsGuard::~HidSlotsGuard() {
   device_link::DeviceHidCloseAll();

@@ -144,8 +144,10 @@ device_link::HidQueryFrame speedDialTextFrame(std::uint8_t key, const Record::Te
 }
 
 int saveSpeedDial(const SpeedDialSaveRequest& request) {
-  const SpeedDialRoute& route = speedDialRoute(request.deviceTarget);
-  return route.path == kUsb ? saveOverUsb(request) : saveOverHid(route, request);
+  return saveWithin(kSpeedDialSaveDeadlineMs, kSpeedDialUnitNotAnswering, [&] {
+    const SpeedDialRoute& route = speedDialRoute(request.deviceTarget);
+    return route.path == kUsb ? saveOverUsb(request) : saveOverHid(route, request);
+  });
 }
 
 }  // namespace settings

@@ -28,7 +28,12 @@ enum SpeedDialSaveResult : int {
   kSpeedDialFirmwareManagementMode = 2,
   kSpeedDialNotSaved = 3,  // a write failed, or the unit refused the save
   kSpeedDialNotRecognizedUnit = 4,
+  kSpeedDialUnitNotAnswering = 5,  // the unit stopped answering, or the save ran out of time
 };
+
+// The deadline of a whole speed-dial save on the link's clock: an open, version reads and three
+// writes (on every unit over USB).
+inline constexpr std::uint64_t kSpeedDialSaveDeadlineMs = 60'000;
 
 struct SpeedDialSaveRequest {
   int deviceTarget = 0;  // the selected model: it alone chooses the route
@@ -37,6 +42,7 @@ struct SpeedDialSaveRequest {
   Record reference;  // what recognition read from the unit (model id and versions)
 };
 
+// Within kSpeedDialSaveDeadlineMs; kSpeedDialUnitNotAnswering when the unit stopped answering.
 int saveSpeedDial(const SpeedDialSaveRequest& request);
 
 // ---- The routes, as data ------------------------------------------------------------------------

@@ -1,0 +1,203 @@
+// The deadline of a whole operation: exchanges cut to the time left, the first exchange that runs
+// out its bound ends the operation, and a unit that stopped answering is not asked again.
+#include "device_link/operation_deadline.h"
+#include "device_link/bccmd.h"
+#include "device_link/hid_transport.h"
+#include "device_link/usb_units.h"
+#include "sim/device_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <thread>
+
+namespace device_link {
+namespace {
+
+constexpr std::uint64_t kBudgetMs = 30'000;
+
+HidRequest command(std::uint8_t code) {
+  return HidRequest{1, code};
+}
+
+class OperationOnHid : public ::testing::Test {
+ protected:
+  OperationOnHid() : unit(rig.addHidUnit(0x3310)) {
+    int pid = 0;
+    std::string message;
+    EXPECT_EQ(DeviceHidOpen(pid, message), 0);
+  }
+
+  sim::DeviceRig rig;
+  sim::HidUnit& unit;
+  HidReply reply{};
+};
+
+// How one exchange of an operation ends: its result, the time it took and whether it ended the
+// operation (a bound ran out) or not (the unit answered, a refusal included).
+struct ExchangeCase {
+  const char* name;
+  std::function<void(sim::HidUnit&)> setup;
+  int result;
+  std::uint64_t elapsedMs;
+  bool over;
+  friend void PrintTo(const ExchangeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class OperationExchanges : public OperationOnHid,
+                           public ::testing::WithParamInterface<ExchangeCase> {};
+
+TEST_P(OperationExchanges, EndTheOperationOnlyWhenABoundRanOut) {
+  const ExchangeCase& c = GetParam();
+  c.setup(unit);
+  OperationDeadline operation(kBudgetMs);
+  const std::uint64_t start = rig.timing.nowMs();
+  EXPECT_EQ(DeviceHidCommand(0, command(0x05), reply), c.result);
+  EXPECT_EQ(rig.timing.nowMs() - start, c.elapsedMs);
+  EXPECT_EQ(operation.over(), c.over);
+  EXPECT_EQ(operation.boundRanOut(), c.over);
+
+  // A unit whose operation is over is not asked again; one that refused is.
+  unit.setSilent(false).setBusyReplies(0x05, 0).setStatus(0x05, 0);
+  const std::size_t written = unit.commandsReceived().size();
+  EXPECT_EQ(DeviceHidCommand(0, command(0x05), reply), c.over ? 0 : 1);
+  EXPECT_EQ(unit.commandsReceived().size(), written + (c.over ? 0 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OperationExchanges,
+    ::testing::Values(
+        ExchangeCase{"Answered", [](sim::HidUnit&) {}, 1, 1, false},
+        ExchangeCase{"Refused", [](sim::HidUnit& u) { u.setStatus(0x05, 3); }, 0, 1, false},
+        ExchangeCase{"Silent", [](sim::HidUnit& u) { u.setSilent(true); }, 0,
+                     static_cast<std::uint64_t>(kHidReplyTimeoutMs), true},
+        // Busy without end: the exchange's 180 s are cut to the operation's time.
+        ExchangeCase{"BusyWithoutEnd",
+                     [](sim::HidUnit& u) { u.setBusyReplies(0x05, sim::kEndless); }, 0, kBudgetMs,
+                     true},
+        ExchangeCase{"BusyThenDone",
+                     [](sim::HidUnit& u) { u.setBusyReplies(0x05, 3).setBusyIntervalMs(1'000); }, 1,
+                     3'001, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OperationOnHid, TheFirstReplyWaitIsCutToTheTimeLeftAndThenNothingIsSent) {
+  unit.setSilent(true);
+  OperationDeadline operation(4'000);
+  const std::uint64_t start = rig.timing.nowMs();
+  EXPECT_EQ(DeviceHidCommand(0, command(0x01), reply), 0);
+  EXPECT_EQ(rig.timing.nowMs() - start, 4'000u);
+  EXPECT_EQ(operation.remainingMs(), 0u);
+  // Write-only sends, status reads and Airoha queries are refused alike, at once.
+  unit.setSilent(false);
+  EXPECT_EQ(DeviceHidWrite(0, command(0x06)), 0);
+  EXPECT_EQ(DeviceHidReadStatus(0), 0);
+  HidQueryFrame query{1, 0, 1};
+  HidQueryFrame answer{};
+  EXPECT_EQ(DeviceHidQuery(0, query, answer), 0);
+  EXPECT_EQ(unit.transcript().size(), 1u);
+  EXPECT_EQ(rig.timing.nowMs() - start, 4'000u);
+}
+
+TEST_F(OperationOnHid, AnAirohaQueryThatRunsOutEndsTheOperation) {
+  sim::HidUnit& mesh = rig.addHidUnit(kMeshAiroha).setSilent(true);
+  int pid = 0;
+  std::string message;
+  ASSERT_EQ(DeviceHidOpenMeshAiroha(pid, message), 0);
+  OperationDeadline operation(kBudgetMs);
+  HidQueryFrame query{1, 0, 1};
+  HidQueryFrame answer{};
+  EXPECT_EQ(DeviceHidQuery(0, query, answer), 0);
+  EXPECT_TRUE(operation.boundRanOut());
+  // A unit that answers with a wrong status answered: the operation goes on.
+  mesh.setSilent(false);
+  OperationDeadline next(kBudgetMs);
+  mesh.onQuery(1, [](sim::HidUnit&, auto) { return sim::CommandReply{3, sim::Bytes(5, 0)}; });
+  EXPECT_EQ(DeviceHidQuery(0, query, answer), 0);
+  EXPECT_FALSE(next.over());
+}
+
+TEST_F(OperationOnHid, OnlyTheOpeningThreadsExchangesAndOnlyWhileItLasts) {
+  unit.setSilent(true);
+  {
+    OperationDeadline operation(kBudgetMs);
+    EXPECT_EQ(DeviceHidCommand(0, command(0x01), reply), 0);
+    ASSERT_TRUE(operation.over());
+    unit.setSilent(false);
+    // Another thread's exchange is its own business.
+    int other = -1;
+    std::thread([&] {
+      HidReply mine{};
+      other = DeviceHidCommand(0, command(0x01), mine);
+    }).join();
+    EXPECT_EQ(other, 1);
+    EXPECT_EQ(DeviceHidCommand(0, command(0x01), reply), 0);
+  }
+  // The next operation, or none, asks the unit again.
+  EXPECT_EQ(DeviceHidCommand(0, command(0x01), reply), 1);
+  OperationDeadline next(kBudgetMs);
+  EXPECT_EQ(DeviceHidCommand(0, command(0x01), reply), 1);
+  EXPECT_FALSE(next.over());
+}
+
+// A CSR unit opened over USB.
+class OperationOnUsb : public ::testing::Test {
+ protected:
+  OperationOnUsb() : csr(rig.addCsrUnit(0x4D10).unit) {
+    csr.store[kPsKeyProductId] = {0x4D10};
+    UsbProductIds pids{};
+    std::string message;
+    EXPECT_EQ(DeviceUsbOpen(pids, message, 0), 0);
+  }
+  ~OperationOnUsb() override { DeviceUsbCloseAll(); }
+
+  sim::DeviceRig rig;
+  sim::CsrUnit& csr;
+};
+
+TEST_F(OperationOnUsb, ANoReplyOrATimedOutTransferEndsTheOperationARefusalDoesNot) {
+  const struct {
+    const char* name;
+    std::function<void(sim::CsrUnit&)> fault;
+    std::uint64_t elapsedMs;
+    bool over;
+  } cases[] = {
+      {"no reply", [](sim::CsrUnit& c) { c.noReply = true; }, 0, true},
+      {"stalled", [](sim::CsrUnit& c) { c.stalled = true; }, 1'000, true},
+      {"refused", [](sim::CsrUnit& c) { c.refuseWrites = true; }, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    csr.noReply = csr.stalled = csr.refuseWrites = false;
+    c.fault(csr);
+    OperationDeadline operation(kBudgetMs);
+    const std::uint64_t start = rig.timing.nowMs();
+    const std::array<std::uint16_t, 1> word{1};
+    EXPECT_NE(DeviceUsbSetPsKey(0x0298, word), 0);
+    EXPECT_EQ(rig.timing.nowMs() - start, c.elapsedMs);
+    EXPECT_EQ(operation.over(), c.over);
+
+    // Once over, nothing more is sent to the unit.
+    csr.noReply = csr.stalled = csr.refuseWrites = false;
+    const std::size_t sent = csr.requests().size();
+    errno = 0;
+    std::array<std::uint16_t, 8> words{};
+    EXPECT_EQ(DeviceUsbGetPsKeyU16(kPsKeyProductId, words), c.over ? 0 : 2);
+    EXPECT_EQ(csr.requests().size(), sent + (c.over ? 0 : 2));
+    EXPECT_EQ(errno, c.over ? ETIMEDOUT : 0);
+  }
+}
+
+TEST(OperationOpenRetries, StopPausingOnceTheOperationIsOver) {
+  sim::DeviceRig rig;
+  OperationDeadline operation(3'500);
+  UsbProductIds pids{};
+  std::string message;
+  const std::uint64_t start = rig.timing.nowMs();
+  // The firmware-management probe finds no unit: five tries a second apart, not twenty.
+  EXPECT_EQ(DeviceUsbOpenRetry(pids, message, 20, 1), kProbeNotAvailable);
+  EXPECT_EQ(rig.timing.nowMs() - start, 4'000u);
+}
+
+}  // namespace
+}  // namespace device_link

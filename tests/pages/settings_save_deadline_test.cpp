@@ -1,0 +1,140 @@
+// The settings saves (basic, FM radio, speed dial) against a unit that does not answer or answers
+// busy to everything, over HID and over USB, through the real pages on fake time.
+#include "pages/settings_fixture.h"
+
+#include "app/main_window.h"
+#include "pages/settings/basic_save_worker.h"
+#include "pages/settings/device_settings_second_view_controller.h"
+#include "pages/settings/device_settings_speed_dial_view_controller.h"
+#include "pages/settings/fm_save_worker.h"
+#include "pages/settings/speed_dial_save_worker.h"
+#include "text/controller_texts.h"
+#include "text/recognition_texts.h"
+#include "text/status_texts.h"
+
+#include <functional>
+
+namespace app_test {
+namespace {
+
+// The page of each settings mode: its save's deadline and the code of a unit that does not answer.
+struct SavePage {
+  int mode;
+  std::uint64_t deadlineMs;
+  int notAnswering;
+};
+constexpr SavePage kBasic{7, settings::kBasicSaveDeadlineMs, settings::kUnitNotAnswering};
+constexpr SavePage kFm{8, settings::kFmSaveDeadlineMs, settings::kFmUnitNotAnswering};
+constexpr SavePage kSpeedDial{9, settings::kSpeedDialSaveDeadlineMs,
+                              settings::kSpeedDialUnitNotAnswering};
+
+enum class Fault { kSilent, kBusy };
+
+struct UnansweringSave {
+  const char* name;
+  SavePage page;
+  int model;
+  bool usb;  // a CSR unit over USB, else a HID unit of the model's product id
+  Fault fault;
+  friend void PrintTo(const UnansweringSave& c, std::ostream* out) { *out << c.name; }
+};
+
+class SettingsSaveDeadline : public SettingsPageTest,
+                             public testing::WithParamInterface<UnansweringSave> {
+ protected:
+  app::SettingsFrame& page(int mode) {
+    switch (mode) {
+      case 7:
+        return *controller_->deviceSettingsViewController();
+      case 8:
+        return *controller_->deviceSettingsSecondViewController();
+      default:
+        return *controller_->deviceSettingsSpeedDialViewController();
+    }
+  }
+
+  // The attached unit with the fault; the requests it received so far.
+  std::function<std::size_t()> attach(const UnansweringSave& c) {
+    if (c.usb) {
+      sim::CsrDevice& unit = csrUnit(c.model, 4, 3);
+      (c.fault == Fault::kSilent ? unit.unit.noReply : unit.unit.stalled) = true;
+      return [&unit] { return unit.device.controls.size(); };
+    }
+    sim::HidUnit& unit = rig_.addHidUnit(static_cast<std::uint16_t>(c.model));
+    unit.setVersion({4, 3, 0, 0});
+    if (c.fault == Fault::kSilent) {
+      unit.setSilent(true);
+    } else {
+      unit.setBusyRepliesToEveryCommand(sim::kEndless);
+    }
+    return [&unit] { return unit.commandsReceived().size(); };
+  }
+};
+
+// Such a unit held a save for three minutes per exchange (nine and more for the speed dial, whose
+// writes all go whatever the first gave). Now the save ends within its deadline with a status that
+// says the unit does not answer, asks the unit nothing after the exchange that ran out, keeps the
+// edits, and hands nothing over: the record and the recognized-device panel stay as they were.
+TEST_P(SettingsSaveDeadline, EndsWithinItsDeadlineWithAFailureAndKeepsTheRecord) {
+  const UnansweringSave& c = GetParam();
+  const auto received = attach(c);
+  Record record = recognizedRecord(c.model, 4, 3);
+  record.setDeviceName(std::string("Rider"));
+  record.setSpeedDialAt(0, std::string("0123"));
+  auto& controller = onSettingsPage(c.page.mode, c.model, c.model, record);
+  app::SettingsFrame& frame = page(c.page.mode);
+  const QString product = controller.window().lblProduct->text();
+  const QString version = controller.window().lblVersion->text();
+  ASSERT_EQ(product, QStringLiteral("Rider"));
+
+  const auto start = rig_.timing.nowMs();
+  frame.save();
+  ASSERT_TRUE(controller.onProcessing());
+  ASSERT_TRUE(finishSave(frame));
+
+  const std::uint64_t exchangeBoundMs = c.usb ? 1'000 : device_link::kHidBusyLimitMs;
+  EXPECT_LE(rig_.timing.nowMs() - start, c.page.deadlineMs + exchangeBoundMs);
+  EXPECT_EQ(frame.rcThreadSave(), c.page.notAnswering);
+  EXPECT_EQ(controller.window().tfStatus->text(),
+            QString::fromStdString(ui_text::joinSentences(
+                ui_text::vexa_status_failure_usb_in(c.page.mode, c.model, 0).value_or(""),
+                ui_text::stringDeviceNotAnswering(0), 0)));
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_EQ(received(), 1u);
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_EQ(controller.mode(), c.page.mode);
+  EXPECT_EQ(controller_->deviceRecognitionViewController()->recognitionsStarted(), 0);
+  EXPECT_EQ(controller.messageBoxStatus(), 0);
+  {
+    std::lock_guard lock(controller.dataMutex());
+    EXPECT_EQ(controller.data().deviceName(), "Rider");
+    EXPECT_EQ(controller.data().deviceVersionMajor(), 4);
+    EXPECT_EQ(controller.data().speedDialAt(0), "0123");
+  }
+  EXPECT_EQ(controller.window().lblProduct->text(), product);
+  EXPECT_EQ(controller.window().lblVersion->text(), version);
+  EXPECT_EQ(rig_.hid.openHandleCount(), 0u);
+  EXPECT_EQ(rig_.bus.openHandles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsSave, SettingsSaveDeadline,
+    testing::Values(
+        UnansweringSave{"BasicSilentBelvorskSixteen", kBasic, 0x3320, false, Fault::kSilent},
+        UnansweringSave{"BasicBusyBelvorskFour", kBasic, 0x3310, false, Fault::kBusy},
+        UnansweringSave{"BasicBusyBelvorskThree", kBasic, 0x3340, false, Fault::kBusy},
+        UnansweringSave{"BasicSilentCsrUnit", kBasic, 0x4D10, true, Fault::kSilent},
+        UnansweringSave{"BasicStalledCsrUnit", kBasic, 0x4D10, true, Fault::kBusy},
+        UnansweringSave{"FmSilentBelvorskFour", kFm, 0x3310, false, Fault::kSilent},
+        UnansweringSave{"FmBusyBelvorskThree", kFm, 0x3340, false, Fault::kBusy},
+        UnansweringSave{"FmSilentCsrUnit", kFm, 0x4D15, true, Fault::kSilent},
+        UnansweringSave{"FmStalledCsrUnit", kFm, 0x4D15, true, Fault::kBusy},
+        UnansweringSave{"SpeedDialSilentBelvorskSixteen", kSpeedDial, 0x3320, false,
+                        Fault::kSilent},
+        UnansweringSave{"SpeedDialBusyBelvorskThree", kSpeedDial, 0x3340, false, Fault::kBusy},
+        UnansweringSave{"SpeedDialSilentCsrUnit", kSpeedDial, 0x4D10, true, Fault::kSilent},
+        UnansweringSave{"SpeedDialStalledCsrUnit", kSpeedDial, 0x4D10, true, Fault::kBusy}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace app_test
