@@ -220,8 +220,9 @@ class ShellTest : public testing::Test {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const bool stopped = !page.timerRunning();
-    // Queued message-box work; it may already start the next page's timer.
-    QCoreApplication::processEvents();
+    // Queued message-box work, without timer ticks: the page the timer handed over to (a
+    // recognition after a save) must not move on before the test has looked at it.
+    QCoreApplication::sendPostedEvents();
     return stopped;
   }
 
