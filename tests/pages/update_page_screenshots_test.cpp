@@ -6,10 +6,14 @@
 
 #include "pages/update/update_view_controller.h"
 
+#include "app/manager_update_check.h"
 #include "device_data/device_archive.h"
+#include "net/http_fixture.h"
 #include "text/update_texts.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace app_test {
 namespace {
@@ -130,6 +134,38 @@ TEST_F(UpdatePageScreenshots, RestorePageWithSettingsTable) {
     backup.setDeviceVersionMinor(1);
     restorePageWith(backup, language);
     save(QStringLiteral("restore-table-%1.png").arg(QLatin1String(kLanguageTags[language])));
+  }
+}
+
+// A download in progress: the Update button reads Cancel, every other control waits.
+TEST_F(UpdatePageScreenshots, UpdatePageWhileDownloading) {
+  net_test::HttpFixture server;
+  net_test::HttpRoute drip = net_test::HttpRoute::ok(QByteArray(1000, 'x'));
+  drip.dripInterval = std::chrono::milliseconds(50);
+  server.serve(QStringLiteral("fw.img"), drip);
+  adjustServices_ = [&server](app::AppServices& services) {
+    services.server.base = server.base();
+    services.server.downloadRateWindow = std::chrono::seconds(10);
+  };
+  QTemporaryDir target;
+  log_.saveChoice = target.filePath(QStringLiteral("fw.img"));
+  for (int language : {0, 4, 9, 10, 12}) {
+    auto& controller = recognized(0x3310, 2, 1);
+    // The check for a newer application asks the server too and keeps the window busy meanwhile.
+    ASSERT_TRUE(net_test::waitUntil([&] { return !controller.managerUpdateCheck().running(); }));
+    controller.setLanguageManager(language);
+    controller.firmwareUpdate();
+    auto& page = *controller.updateViewController();
+    finishListRead(page);
+    page.setLatestVersionMajor(2);
+    page.setLatestVersionMinor(1);
+    page.setFileNameLatestVersion(QStringLiteral("fw.img"));
+    page.setControls();
+    page.btnDownload->click();
+    ASSERT_EQ(page.state(), app::kStateDownloadingFirmware);
+    save(QStringLiteral("update-downloading-%1.png").arg(QLatin1String(kLanguageTags[language])));
+    page.btnUpdate->click();
+    ASSERT_EQ(page.state(), app::kStateIdle);
   }
 }
 

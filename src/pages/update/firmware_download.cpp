@@ -2,7 +2,8 @@
 // restore image into the archive folder. A download runs on the main thread; its bytes go to a
 // temporary file beside the target that replaces the target only when the whole 2xx body has
 // arrived. Its end hands the file to the update worker when the new-update sheet asked for it (the
-// update page) and always on the restore page.
+// update page) and always on the restore page. While it runs, the page's own action button reads
+// Cancel and, like the Escape key, stops it.
 #include "pages/update/update_view_controller.h"
 
 #include "app/file_download.h"
