@@ -34,6 +34,21 @@ class UpdatePageScreenshots : public ScreenshotTest {
     return controller;
   }
 
+  // Enters the update page of a 0x3310 unit on `major`.`minor` in `language`, its list read ended
+  // with v2.1 listed.
+  UpdateViewController& updatePageIn(int language, int major, int minor) {
+    auto& controller = recognized(0x3310, major, minor);
+    // The check for a newer application may ask a server and keeps the window busy meanwhile.
+    EXPECT_TRUE(net_test::waitUntil([&] { return !controller.managerUpdateCheck().running(); }));
+    controller.setLanguageManager(language);
+    controller.firmwareUpdate();
+    auto& page = *controller.updateViewController();
+    finishListRead(page);
+    page.setLatestVersionMajor(2);
+    page.setLatestVersionMinor(1);
+    return page;
+  }
+
   // Writes `backup` (taken now) as the settings backup of its model and enters the restore page in
   // `language`, its list read ended with the backed-up version listed.
   UpdateViewController& restorePageWith(device_data::ORVABluetoothDeviceData backup, int language) {
@@ -62,13 +77,8 @@ const char* kLanguageTags[] = {"en", "fr", "de", "it", "ja", "ko", "es",
 
 TEST_F(UpdatePageScreenshots, UpdatePageWithLanguageChoice) {
   for (int language : {0, 2, 4, 10, 12}) {
-    auto& controller = recognized(0x3310, 1, 0);
-    controller.setLanguageManager(language);
-    controller.firmwareUpdate();
-    auto& page = *controller.updateViewController();
-    finishListRead(page);
-    page.setLatestVersionMajor(2);
-    page.setLatestVersionMinor(1);
+    auto& page = updatePageIn(language, 1, 0);
+    auto& controller = *controller_;
     page.addLanguageItem(QStringLiteral("English"), QStringLiteral("BELVORSK4-v2.1-en.img"));
     page.addLanguageItem(QStringLiteral("German"), QStringLiteral("BELVORSK4-v2.1-de.img"));
     page.setFirmwareFile(QStringLiteral("/home/user/Downloads/BELVORSK4-v2.1-en.img"));
@@ -150,15 +160,7 @@ TEST_F(UpdatePageScreenshots, UpdatePageWhileDownloading) {
   QTemporaryDir target;
   log_.saveChoice = target.filePath(QStringLiteral("fw.img"));
   for (int language : {0, 4, 9, 10, 12}) {
-    auto& controller = recognized(0x3310, 2, 1);
-    // The check for a newer application asks the server too and keeps the window busy meanwhile.
-    ASSERT_TRUE(net_test::waitUntil([&] { return !controller.managerUpdateCheck().running(); }));
-    controller.setLanguageManager(language);
-    controller.firmwareUpdate();
-    auto& page = *controller.updateViewController();
-    finishListRead(page);
-    page.setLatestVersionMajor(2);
-    page.setLatestVersionMinor(1);
+    auto& page = updatePageIn(language, 2, 1);
     page.setFileNameLatestVersion(QStringLiteral("fw.img"));
     page.setControls();
     page.btnDownload->click();
