@@ -4,11 +4,20 @@
 
 namespace app {
 
-FileDownload::FileDownload(QNetworkAccessManager& manager, const QString& serverBase,
-                           const QString& name, const QString& targetPath,
-                           std::chrono::milliseconds idleTimeout, Done done)
+namespace {
+
+// Drops what was written: the temporary file goes at once, the target stays as it was.
+void discard(QSaveFile& file) {
+  file.cancelWriting();
+  file.commit();  // refuses after cancelWriting, and removes the temporary file
+}
+
+}  // namespace
+
+FileDownload::FileDownload(QNetworkAccessManager& manager, const ServerSettings& server,
+                           const QString& name, const QString& targetPath, Done done)
     : file_(targetPath), done_(std::move(done)) {
-  const std::optional<QUrl> url = serverFileUrl(serverBase, name);
+  const std::optional<QUrl> url = serverFileUrl(server.base, name);
   if (!url) {
     outcome_ = Outcome::kCannotConnect;
     return;
@@ -18,7 +27,11 @@ FileDownload::FileDownload(QNetworkAccessManager& manager, const QString& server
     return;
   }
   HttpOptions options;
-  options.idleTimeout = idleTimeout;
+  options.idleTimeout = server.downloadIdleTimeout;
+  options.rateWindow = server.downloadRateWindow;
+  options.minimumBytes = server.downloadMinimumBytes;
+  options.maxBodyBytes = server.downloadMaxBytes;
+  options.redirectBase = QUrl(server.base);
   transfer_ = std::make_unique<HttpTransfer>(manager, *url, options, &file_,
                                              [this](const HttpResult& result) { finish(result); });
 }
@@ -30,6 +43,19 @@ FileDownload::~FileDownload() {
   }
 }
 
+void FileDownload::cancel() {
+  if (outcome_ != Outcome::kRunning) {
+    return;
+  }
+  transfer_.reset();
+  discard(file_);
+  outcome_ = Outcome::kCancelled;
+  if (done_) {
+    const Done done = std::move(done_);
+    done(outcome_, QStringLiteral("cancelled"));
+  }
+}
+
 void FileDownload::finish(const HttpResult& result) {
   QString error = result.error;
   if (result.ok && file_.commit()) {
@@ -38,7 +64,7 @@ void FileDownload::finish(const HttpResult& result) {
     if (result.ok) {
       error = file_.errorString();
     }
-    file_.cancelWriting();
+    discard(file_);
     outcome_ = Outcome::kFailed;
   }
   if (done_) {

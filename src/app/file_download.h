@@ -1,13 +1,16 @@
 // A download of one file from the server into a local file. The bytes land in a temporary file
-// beside the target, which is renamed over the target only when the whole body has arrived; on any
-// failure the temporary file is removed and a file already at the target stays as it was.
+// beside the target as they arrive, which is renamed over the target only when the whole body has
+// arrived; on any failure or when the download is destroyed, the temporary file is removed and a
+// file already at the target stays as it was. The server's bounds apply: the idle time, the
+// minimum rate, the largest file, and redirects only below the server base.
 #pragma once
+
+#include "app/server_settings.h"
 
 #include <QObject>
 #include <QSaveFile>
 #include <QString>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -28,20 +31,25 @@ class FileDownload : public QObject {
     kCannotCreateFile,  // the temporary file beside the target cannot be made
     kComplete,          // the target holds exactly the served body
     kFailed,            // no complete 2xx answer, or the file could not be written
+    kCancelled,         // stopped by cancel()
   };
-  // Told once, from the event loop, how a started download ended (kComplete or kFailed).
+  // Told once, from the event loop or from cancel(), how a started download ended (kComplete,
+  // kFailed or kCancelled).
   using Done = std::function<void(Outcome outcome, const QString& error)>;
 
-  // Starts downloading the server file `name` (below `serverBase`) into `targetPath`. When it
+  // Starts downloading the server file `name` (below `server.base`) into `targetPath`. When it
   // cannot start, outcome() says why at once and `done` is never called.
-  FileDownload(QNetworkAccessManager& manager, const QString& serverBase, const QString& name,
-               const QString& targetPath, std::chrono::milliseconds idleTimeout, Done done);
+  FileDownload(QNetworkAccessManager& manager, const ServerSettings& server, const QString& name,
+               const QString& targetPath, Done done);
   // A running download is aborted; its temporary file goes, the target stays as it was.
   ~FileDownload() override;
   FileDownload(const FileDownload&) = delete;
   FileDownload& operator=(const FileDownload&) = delete;
 
   Outcome outcome() const { return outcome_; }
+  // Stops a running download: its temporary file goes, the target stays as it was, and `done` is
+  // told kCancelled. Nothing happens once the download has ended.
+  void cancel();
 
  private:
   void finish(const HttpResult& result);

@@ -75,6 +75,7 @@ bool ManagerUpdateCheck::start(Finished finished) {
   HttpOptions options;
   options.totalTimeout = server.managerUpdateCheckTimeout;
   options.maxBodyBytes = kMaxServerListBytes;
+  options.redirectBase = QUrl(server.base);
   transfer_ = std::make_unique<HttpTransfer>(controller_.networkAccess(), *url, options, nullptr,
                                              [this](const HttpResult& result) { finish(result); });
   return true;

@@ -9,6 +9,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -21,6 +23,20 @@ bool isWebUrl(const QUrl& url) {
          (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
+int portOf(const QUrl& url) {
+  return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+bool isDotPart(const QString& part) {
+  return part == QLatin1String(".") || part == QLatin1String("..");
+}
+
+// A server file name holds printable ASCII only, and no backslash (which some servers take as a
+// folder separator).
+bool isServerNameCharacter(QChar c) {
+  return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != QLatin1Char('\\');
+}
+
 }  // namespace
 
 ServerSettings ServerSettings::edition() {
@@ -29,23 +45,41 @@ ServerSettings ServerSettings::edition() {
   return settings;
 }
 
+bool isBelowServerBase(const QUrl& base, const QUrl& url) {
+  if (!isWebUrl(base) || !isWebUrl(url) || url.scheme() != base.scheme() ||
+      url.host() != base.host() || portOf(url) != portOf(base) || !url.userInfo().isEmpty()) {
+    return false;
+  }
+  const QString basePath = base.path(QUrl::FullyDecoded);
+  const QString path = url.path(QUrl::FullyDecoded);
+  if (!basePath.endsWith(QLatin1Char('/')) || !path.startsWith(basePath) ||
+      path.size() == basePath.size()) {
+    return false;
+  }
+  const QStringList parts = path.split(QLatin1Char('/'));
+  return std::none_of(parts.begin(), parts.end(), isDotPart);
+}
+
+bool isServerFileName(const QString& name) {
+  if (name.isEmpty() || !std::all_of(name.begin(), name.end(), isServerNameCharacter)) {
+    return false;
+  }
+  const QStringList parts = name.split(QLatin1Char('/'));
+  return std::none_of(parts.begin(), parts.end(),
+                      [](const QString& part) { return part.isEmpty() || isDotPart(part); });
+}
+
 std::optional<QUrl> serverFileUrl(const QString& base, const QString& name) {
   const QUrl baseUrl(base);
-  if (!isWebUrl(baseUrl) || !base.endsWith(QLatin1Char('/')) || name.isEmpty()) {
+  if (!isWebUrl(baseUrl) || !base.endsWith(QLatin1Char('/')) || !isServerFileName(name)) {
     return std::nullopt;
   }
-  QString path;
+  QStringList parts;
   for (const QString& part : name.split(QLatin1Char('/'))) {
-    if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")) {
-      return std::nullopt;
-    }
-    if (!path.isEmpty()) {
-      path += QLatin1Char('/');
-    }
-    path += QString::fromLatin1(QUrl::toPercentEncoding(part));
+    parts.append(QString::fromLatin1(QUrl::toPercentEncoding(part)));
   }
-  const QUrl url(base + path, QUrl::StrictMode);
-  if (!isWebUrl(url) || !baseUrl.isParentOf(url)) {
+  const QUrl url(base + parts.join(QLatin1Char('/')), QUrl::StrictMode);
+  if (!isBelowServerBase(baseUrl, url)) {
     return std::nullopt;
   }
   return url;
@@ -62,17 +96,7 @@ QStringList serverListLines(const QByteArray& body) {
 
 HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const QUrl& url,
                            const HttpOptions& options, QIODevice* sink, Done done)
-    : sink_(sink), options_(options), done_(std::move(done)) {
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  // Bodies arrive as stored, so their length can be checked against Content-Length.
-  request.setRawHeader("Accept-Encoding", "identity");
-  if (options.idleTimeout.count() > 0) {
-    request.setTransferTimeout(static_cast<int>(options.idleTimeout.count()));
-  }
-  reply_ = manager.get(request);
-  connect(reply_, &QNetworkReply::readyRead, this, &HttpTransfer::onReadyRead);
-  connect(reply_, &QNetworkReply::finished, this, &HttpTransfer::onFinished);
+    : manager_(manager), sink_(sink), options_(options), done_(std::move(done)) {
   if (options.totalTimeout.count() > 0) {
     totalTimer_ = new QTimer(this);  // owned by the transfer
     totalTimer_->setSingleShot(true);
@@ -80,6 +104,31 @@ HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const QUrl& url,
             [this] { fail(QStringLiteral("no complete answer in time")); });
     totalTimer_->start(options.totalTimeout);
   }
+  if (options.rateWindow.count() > 0 && options.minimumBytes > 0) {
+    rateTimer_ = new QTimer(this);  // owned by the transfer
+    connect(rateTimer_, &QTimer::timeout, this, &HttpTransfer::onRateWindow);
+    rateTimer_->start(options.rateWindow);
+  }
+  get(url);
+}
+
+void HttpTransfer::get(const QUrl& url) {
+  url_ = url;
+  QNetworkRequest request(url);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  // A redirect is looked at, and followed by a request of its own, in onMetaDataChanged.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::ManualRedirectPolicy);
+  // Bodies arrive as stored, so their length can be checked against Content-Length.
+  request.setRawHeader("Accept-Encoding", "identity");
+  if (options_.idleTimeout.count() > 0) {
+    request.setTransferTimeout(static_cast<int>(options_.idleTimeout.count()));
+  }
+  reply_ = manager_.get(request);
+  reply_->setReadBufferSize(kReplyReadBufferBytes);
+  connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpTransfer::onMetaDataChanged);
+  connect(reply_, &QNetworkReply::readyRead, this, &HttpTransfer::onReadyRead);
+  connect(reply_, &QNetworkReply::finished, this, &HttpTransfer::onFinished);
 }
 
 HttpTransfer::~HttpTransfer() {
@@ -99,32 +148,89 @@ void HttpTransfer::fail(const QString& error) {
   }
 }
 
-void HttpTransfer::onReadyRead() {
+bool HttpTransfer::answerFromAllowed(const QUrl& url) const {
+  return url == url_ && (redirects_ == 0 || isBelowServerBase(options_.redirectBase, url));
+}
+
+void HttpTransfer::onMetaDataChanged() {
   if (reply_ == nullptr || !failure_.isEmpty()) {
     return;
   }
-  const QByteArray data = reply_->readAll();
-  result_.bytes += data.size();
-  if (sink_ != nullptr) {
-    if (sink_->write(data) != data.size()) {
-      fail(QStringLiteral("cannot write the received data: %1").arg(sink_->errorString()));
+  const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QUrl target = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+  if (status >= 300 && status <= 399 && target.isValid()) {
+    const QUrl next = reply_->url().resolved(target);
+    if (!isBelowServerBase(options_.redirectBase, next)) {
+      fail(QStringLiteral("redirected away from the server: %1").arg(next.toDisplayString()));
+      return;
     }
+    if (++redirects_ > kMaxServerRedirects) {
+      fail(QStringLiteral("more than %1 redirects").arg(kMaxServerRedirects));
+      return;
+    }
+    // The redirect's own body is not wanted.
+    QNetworkReply* redirect = reply_;
+    reply_ = nullptr;
+    redirect->disconnect(this);
+    redirect->abort();
+    redirect->deleteLater();
+    get(next);
     return;
   }
-  if (result_.body.size() + data.size() > options_.maxBodyBytes) {
-    fail(QStringLiteral("the answer is longer than %1 bytes").arg(options_.maxBodyBytes));
+  if (!answerFromAllowed(reply_->url())) {
+    fail(QStringLiteral("the answer came from elsewhere: %1").arg(reply_->url().toDisplayString()));
     return;
   }
-  result_.body += data;
+  const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+  if (announced.isValid() && announced.toLongLong() > options_.maxBodyBytes) {
+    fail(QStringLiteral("the answer announces %1 bytes, more than %2")
+             .arg(announced.toLongLong())
+             .arg(options_.maxBodyBytes));
+  }
+}
+
+void HttpTransfer::onReadyRead() {
+  while (reply_ != nullptr && failure_.isEmpty() && reply_->bytesAvailable() > 0) {
+    result_.peakBuffered = std::max(result_.peakBuffered, reply_->bytesAvailable());
+    if (!answerFromAllowed(reply_->url())) {
+      fail(QStringLiteral("the answer came from elsewhere"));
+      return;
+    }
+    const QByteArray data = reply_->read(kReplyReadBufferBytes);
+    if (result_.bytes + data.size() > options_.maxBodyBytes) {
+      fail(QStringLiteral("the answer is longer than %1 bytes").arg(options_.maxBodyBytes));
+      return;
+    }
+    result_.bytes += data.size();
+    if (sink_ != nullptr) {
+      if (sink_->write(data) != data.size()) {
+        fail(QStringLiteral("cannot write the received data: %1").arg(sink_->errorString()));
+      }
+    } else {
+      result_.body += data;
+    }
+  }
+}
+
+void HttpTransfer::onRateWindow() {
+  onReadyRead();  // what has arrived counts
+  if (reply_ == nullptr || !failure_.isEmpty()) {
+    return;
+  }
+  if (result_.bytes - bytesAtWindowStart_ < options_.minimumBytes) {
+    fail(QStringLiteral("fewer than %1 bytes arrived in %2 ms")
+             .arg(options_.minimumBytes)
+             .arg(options_.rateWindow.count()));
+    return;
+  }
+  bytesAtWindowStart_ = result_.bytes;
 }
 
 void HttpTransfer::onFinished() {
   if (reply_ == nullptr) {
     return;
   }
-  if (reply_->bytesAvailable() > 0) {
-    onReadyRead();
-  }
+  onReadyRead();
   if (reply_ == nullptr) {
     return;
   }
@@ -135,16 +241,27 @@ void HttpTransfer::onFinished() {
   if (totalTimer_ != nullptr) {
     totalTimer_->stop();
   }
+  if (rateTimer_ != nullptr) {
+    rateTimer_->stop();
+  }
 
   result_.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  // Only a Content-Length tells a whole body from one cut short: a body that ends with the
+  // connection may have lost its tail, and the network layer reports a chunked body whose
+  // connection dropped before the last chunk (even inside a chunk) as finished without error just
+  // as often as it reports the loss.
   const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
   if (!failure_.isEmpty()) {
     result_.error = failure_;
   } else if (reply->error() != QNetworkReply::NoError) {
     result_.error = reply->errorString();
+  } else if (!answerFromAllowed(reply->url())) {
+    result_.error = QStringLiteral("the answer came from elsewhere");
   } else if (result_.status < 200 || result_.status > 299) {
     result_.error = QStringLiteral("the server answered with status %1").arg(result_.status);
-  } else if (announced.isValid() && announced.toLongLong() != result_.bytes) {
+  } else if (!announced.isValid()) {
+    result_.error = QStringLiteral("the answer has no Content-Length: it may be cut short");
+  } else if (announced.toLongLong() != result_.bytes) {
     result_.error =
         QStringLiteral("%1 of %2 bytes arrived").arg(result_.bytes).arg(announced.toLongLong());
   }
@@ -196,6 +313,7 @@ std::optional<QByteArray> fetchServerList(const ServerSettings& server, const QS
   HttpOptions options;
   options.totalTimeout = server.listTimeout;
   options.maxBodyBytes = kMaxServerListBytes;
+  options.redirectBase = QUrl(server.base);
   const HttpResult result = fetchOnWorkerThread(*url, options, stop);
   if (!result.ok) {
     return std::nullopt;

@@ -24,10 +24,28 @@ namespace app {
 
 // The largest list the server may send; a longer answer is no list.
 inline constexpr qint64 kMaxServerListBytes = 1024 * 1024;
+// The most body bytes a request's reply holds before they are taken: the server waits (the
+// connection's flow control) while the reply is full, so memory stays flat whatever it sends.
+// Only when the server closes the connection does the reply take at once what the system had
+// already received for it.
+inline constexpr qint64 kReplyReadBufferBytes = 64 * 1024;
+// The most redirects a request follows (each one below the server base).
+inline constexpr int kMaxServerRedirects = 5;
+
+// Whether `url` lies below `base` (an address ending in "/"): the same scheme, host and port, no
+// user name, and a path that starts with the base's path and has no "." or ".." part (plain or
+// percent-encoded).
+bool isBelowServerBase(const QUrl& base, const QUrl& url);
+
+// Whether `name` can name a file below the server base: not empty, no empty, "." or ".." part
+// between its "/" (it would name the base itself or leave it), and only printable ASCII without a
+// backslash (lists are ASCII; anything else, a NUL or a control character above all, is no file
+// of the server).
+bool isServerFileName(const QString& name);
 
 // The address of the file `name` below `base`: each "/"-separated part of the name is
-// percent-encoded and appended. Nothing when the name is empty or has an empty, "." or ".." part
-// (it would name the base itself or leave it), or when the result is no http or https address.
+// percent-encoded and appended. Nothing when the name is no server file name (isServerFileName)
+// or when the result is no http or https address below the base.
 std::optional<QUrl> serverFileUrl(const QString& base, const QString& name);
 
 // The lines of a server list: the body as ASCII (Latin-1) text cut at CR LF, or at LF when that
@@ -36,13 +54,18 @@ QStringList serverListLines(const QByteArray& body);
 
 // The outcome of one GET request.
 struct HttpResult {
-  // The server answered with a 2xx status and the whole body arrived (as many bytes as its
-  // Content-Length said, when it said).
+  // The server answered with a 2xx status and the whole body arrived: as many bytes as its
+  // Content-Length said. A body without a Content-Length (one that ends with the connection, or a
+  // chunked one, whose lost tail the network layer does not reliably report) may be cut short and
+  // is never ok.
   bool ok = false;
   int status = 0;    // HTTP status, 0 when none arrived
   QByteArray body;   // kept only without a sink
   qint64 bytes = 0;  // body bytes received
-  QString error;     // why the request failed (empty when ok)
+  // The most received bytes the reply held at once, as seen at each read (at most
+  // kReplyReadBufferBytes while the connection is open).
+  qint64 peakBuffered = 0;
+  QString error;  // why the request failed (empty when ok)
 };
 
 struct HttpOptions {
@@ -50,15 +73,25 @@ struct HttpOptions {
   std::chrono::milliseconds totalTimeout{0};
   // The request fails when no byte arrives for this long (0: no bound).
   std::chrono::milliseconds idleTimeout{0};
-  // Without a sink, the most body bytes kept; a longer body fails the request.
+  // The request fails when fewer than `minimumBytes` body bytes arrive in a window of `rateWindow`
+  // (counted from the start; 0: no floor), so that a server sending a byte now and then ends too.
+  std::chrono::milliseconds rateWindow{0};
+  qint64 minimumBytes = 0;
+  // The most body bytes taken: an announced length above it fails the request before the body,
+  // a body that grows past it is stopped.
   qint64 maxBodyBytes = kMaxServerListBytes;
+  // Redirects (at most kMaxServerRedirects) are followed only to addresses below this base (see
+  // isBelowServerBase); any other fails the request before a body byte is taken. Empty: no
+  // redirect is followed.
+  QUrl redirectBase;
 };
 
 // One GET request, started when constructed. Without a sink the body is kept in memory; with
 // one, every received byte is written to it as it arrives (a short write fails the request). The
-// callback runs exactly once, from the event loop of the creating thread, unless the transfer is
-// destroyed first: destroying a running transfer aborts it silently. The owner keeps the finished
-// transfer until it starts another one or goes away.
+// reply holds at most kReplyReadBufferBytes at a time. The callback runs exactly once, from the
+// event loop of the creating thread, unless the transfer is destroyed first: destroying a running
+// transfer aborts it silently. The owner keeps the finished transfer until it starts another one
+// or goes away.
 class HttpTransfer : public QObject {
   Q_OBJECT
 
@@ -74,17 +107,29 @@ class HttpTransfer : public QObject {
   bool running() const { return reply_ != nullptr; }
 
  private:
+  // Asks for `url` (the requested address, or where a redirect leads).
+  void get(const QUrl& url);
+  void onMetaDataChanged();
   void onReadyRead();
+  void onRateWindow();
   void onFinished();
   void fail(const QString& error);
+  // Whether an answer from `url` is taken: the address asked for, which lies below the redirect
+  // base after a redirect.
+  bool answerFromAllowed(const QUrl& url) const;
 
+  QNetworkAccessManager& manager_;
   QPointer<QNetworkReply> reply_;
   QIODevice* sink_;
   HttpOptions options_;
+  QUrl url_;  // the address asked for last
   Done done_;
   HttpResult result_;
   QString failure_;
   QTimer* totalTimer_ = nullptr;
+  QTimer* rateTimer_ = nullptr;
+  qint64 bytesAtWindowStart_ = 0;
+  int redirects_ = 0;
 };
 
 // One GET made from a worker thread (never the main thread): the thread runs its own network access

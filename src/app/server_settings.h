@@ -1,7 +1,10 @@
-// Where the maker's server is and how long its requests may take.
+// Where the maker's server is and how long and how large its requests may be.
 #pragma once
 
+#include "device_link/firmware_image.h"
+
 #include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 
@@ -13,6 +16,13 @@ inline constexpr std::chrono::milliseconds kManagerUpdateCheckTimeout = std::chr
 inline constexpr std::chrono::milliseconds kFirmwareListTimeout = std::chrono::seconds(30);
 // How long a firmware download may go without receiving a byte.
 inline constexpr std::chrono::milliseconds kFirmwareDownloadIdleTimeout = std::chrono::seconds(30);
+// A firmware download that brings fewer than kFirmwareDownloadMinimumBytes in any window of
+// kFirmwareDownloadRateWindow (about 1 KiB a second) fails, however often single bytes come.
+inline constexpr std::chrono::milliseconds kFirmwareDownloadRateWindow = std::chrono::seconds(60);
+inline constexpr qint64 kFirmwareDownloadMinimumBytes = 60 * 1024;
+// The largest firmware file a download takes: the largest file the firmware loaders read.
+inline constexpr qint64 kFirmwareDownloadMaxBytes =
+    static_cast<qint64>(device_link::kMaxFirmwareFileSize);
 
 struct ServerSettings {
   // The address that the lists' and files' names are appended to, ending in "/". Empty: there is
@@ -21,6 +31,9 @@ struct ServerSettings {
   std::chrono::milliseconds managerUpdateCheckTimeout = kManagerUpdateCheckTimeout;
   std::chrono::milliseconds listTimeout = kFirmwareListTimeout;
   std::chrono::milliseconds downloadIdleTimeout = kFirmwareDownloadIdleTimeout;
+  std::chrono::milliseconds downloadRateWindow = kFirmwareDownloadRateWindow;
+  qint64 downloadMinimumBytes = kFirmwareDownloadMinimumBytes;
+  qint64 downloadMaxBytes = kFirmwareDownloadMaxBytes;
 
   // The edition's server.
   static ServerSettings edition();

@@ -28,7 +28,10 @@ class FileDownloadTest : public testing::Test {
   FileDownload::Outcome download(const QString& name, const QString& base = QString(),
                                  std::chrono::milliseconds idle = 2s) {
     std::optional<FileDownload::Outcome> ended;
-    FileDownload running(manager_, base.isEmpty() ? server_.base() : base, name, target_, idle,
+    app::ServerSettings server = settings_;
+    server.base = base.isEmpty() ? server_.base() : base;
+    server.downloadIdleTimeout = idle;
+    FileDownload running(manager_, server, name, target_,
                          [&](FileDownload::Outcome outcome, const QString&) { ended = outcome; });
     if (running.outcome() != FileDownload::Outcome::kRunning) {
       return running.outcome();
@@ -47,6 +50,7 @@ class FileDownloadTest : public testing::Test {
   }
 
   HttpFixture server_;
+  app::ServerSettings settings_;
   QNetworkAccessManager manager_;
   QTemporaryDir folder_;
   QString target_;
@@ -87,7 +91,10 @@ TEST_F(FileDownloadTest, FailuresLeaveTheEarlierFileAndNoTemporaryFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(download(QString::fromLatin1(c.name), c.base, 200ms), c.outcome);
+    // Only the silent server waits for the idle bound; the others answer at once, however slow the
+    // machine.
+    const bool silent = QLatin1String(c.name) == QLatin1String("silent.img");
+    EXPECT_EQ(download(QString::fromLatin1(c.name), c.base, silent ? 300ms : 5s), c.outcome);
     EXPECT_EQ(target(), "earlier file");
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("fw.img")});
   }
@@ -107,7 +114,9 @@ TEST_F(FileDownloadTest, UnwritableFolderAndAbortedDownload) {
   server_.serve(QStringLiteral("silent.img"), silent);
   bool called = false;
   {
-    FileDownload running(manager_, server_.base(), QStringLiteral("silent.img"), target_, 5s,
+    app::ServerSettings server;
+    server.base = server_.base();
+    FileDownload running(manager_, server, QStringLiteral("silent.img"), target_,
                          [&](FileDownload::Outcome, const QString&) { called = true; });
     ASSERT_TRUE(net_test::waitUntil([&] { return server_.requestedPaths().size() == 1; }));
   }

@@ -7,12 +7,18 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace net_test {
 
 namespace {
 
 // The most a request's head may hold before the connection is dropped.
 constexpr qsizetype kMaxRequestHead = 64 * 1024;
+// A body goes out in pieces of this size (one chunk each when chunked), and no more is written
+// while the connection holds this much unsent.
+constexpr qint64 kPieceBytes = 16 * 1024;
+constexpr qint64 kUnsentBytes = 64 * 1024;
 
 QByteArray reasonPhrase(int status) {
   switch (status) {
@@ -24,6 +30,8 @@ QByteArray reasonPhrase(int status) {
       return "Moved Permanently";
     case 302:
       return "Found";
+    case 307:
+      return "Temporary Redirect";
     case 403:
       return "Forbidden";
     case 404:
@@ -38,6 +46,91 @@ QByteArray reasonPhrase(int status) {
 }
 
 }  // namespace
+
+// Writes one answer's body to its connection: as fast as the connection takes it, or a byte at a
+// time; framed as chunks or not; then ends the body (the last chunk) and closes the connection,
+// unless the route cuts it short. Owned by the connection's socket.
+class BodySender : public QObject {
+ public:
+  BodySender(HttpFixture& fixture, QTcpSocket* socket, const HttpRoute& route)
+      : QObject(socket), fixture_(fixture), socket_(socket), route_(route) {
+    total_ = route.generatedBytes ? *route.generatedBytes : route.body.size();
+    end_ = total_;
+    if (route.closeAfterBodyBytes && (total_ < 0 || *route.closeAfterBodyBytes < total_)) {
+      end_ = *route.closeAfterBodyBytes;
+    }
+    if (route.dripInterval.count() > 0) {
+      auto* drip = new QTimer(this);  // owned by the sender
+      connect(drip, &QTimer::timeout, this, [this] { send(1); });
+      drip->start(route.dripInterval);
+    } else {
+      connect(socket, &QTcpSocket::bytesWritten, this, [this] { pump(); });
+      pump();
+    }
+  }
+
+ private:
+  void pump() {
+    while (!ended_ && socket_->bytesToWrite() < kUnsentBytes) {
+      send(kPieceBytes);
+    }
+  }
+
+  // Sends the next piece of up to `most` body bytes (as one chunk when chunked); a cut falls
+  // inside it when it comes first. At the body's end or at the cut, ends the answer.
+  void send(qint64 most) {
+    if (ended_ || socket_->state() != QAbstractSocket::ConnectedState) {
+      return;
+    }
+    const qint64 count = total_ < 0 ? most : std::min(most, total_ - sent_);
+    const qint64 taken = end_ < 0 ? count : std::min(count, end_ - sent_);
+    if (taken > 0) {
+      QByteArray piece;
+      if (route_.generatedBytes) {
+        piece.resize(taken);
+        for (qint64 i = 0; i < taken; ++i) {
+          piece[i] = generatedByte(sent_ + i);
+        }
+      } else {
+        piece = route_.body.mid(sent_, taken);
+      }
+      if (route_.chunked) {
+        piece.prepend(QByteArray::number(count, 16) + "\r\n");
+        if (taken == count) {
+          piece.append("\r\n");
+        }
+      }
+      socket_->write(piece);
+      sent_ += taken;
+      fixture_.bodyBytesSent_ += taken;
+    }
+    if (end_ >= 0 && sent_ >= end_) {
+      ended_ = true;
+      if (route_.chunked && end_ == total_) {
+        socket_->write("0\r\n\r\n");
+      }
+      socket_->disconnectFromHost();  // after the written bytes are sent
+    }
+  }
+
+  HttpFixture& fixture_;
+  QTcpSocket* socket_;
+  const HttpRoute route_;
+  qint64 total_ = 0;  // the body's bytes, -1 without end
+  qint64 end_ = 0;    // where sending stops: the body's end or the cut
+  qint64 sent_ = 0;
+  bool ended_ = false;
+};
+
+char generatedByte(qint64 offset) {
+  return static_cast<char>((offset * 31 + 7) & 0xFF);
+}
+
+HttpRoute HttpRoute::redirect(int status, const QByteArray& location) {
+  HttpRoute route = errorPage(status);
+  route.headers.append(std::make_pair(QByteArray("Location"), location));
+  return route;
+}
 
 HttpRoute HttpRoute::errorPage(int status) {
   HttpRoute route;
@@ -88,10 +181,12 @@ QString HttpFixture::refusedBase() {
 void HttpFixture::onNewConnection() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
     ++connections_;
+    ++openConnections_;
     socket->setParent(this);
     pending_.insert(socket, QByteArray());
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+      --openConnections_;
       pending_.remove(socket);
       socket->deleteLater();
     });
@@ -144,14 +239,15 @@ void HttpFixture::answer(QTcpSocket* socket, const HttpRoute& route) {
     lengthGiven = lengthGiven || name.compare("Content-Length", Qt::CaseInsensitive) == 0;
     head += name + ": " + value + "\r\n";
   }
-  if (route.sendContentLength && !lengthGiven) {
-    head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+  const qint64 length = route.generatedBytes ? *route.generatedBytes : route.body.size();
+  if (route.chunked) {
+    head += "Transfer-Encoding: chunked\r\n";
+  } else if (route.sendContentLength && !lengthGiven && length >= 0) {
+    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
   }
   head += "\r\n";
   socket->write(head);
-  socket->write(route.closeAfterBodyBytes ? route.body.left(*route.closeAfterBodyBytes)
-                                          : route.body);
-  socket->disconnectFromHost();  // after the written bytes are sent
+  new BodySender(*this, socket, route);  // owned by the socket
 }
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {

@@ -1,7 +1,8 @@
 // A small HTTP/1.1 server on 127.0.0.1 for the network tests: canned answers by path, delays, a
-// server that never answers, bodies cut short of their Content-Length, and a log of the paths
-// asked for. It runs on the thread that creates it (the tests' main thread), so a test drives it
-// by running the event loop (waitUntil).
+// server that never answers, bodies with a Content-Length, chunked or ended by closing the
+// connection (each of them whole or cut short), bodies made as they are sent (endless ones too),
+// bodies that drip a byte at a time, and a log of the paths asked for. It runs on the thread that
+// creates it (the tests' main thread), so a test drives it by running the event loop (waitUntil).
 #pragma once
 
 #include <QByteArray>
@@ -21,6 +22,8 @@ class QTcpSocket;
 
 namespace net_test {
 
+class BodySender;
+
 // One canned answer.
 struct HttpRoute {
   int status = 200;
@@ -31,16 +34,28 @@ struct HttpRoute {
   std::chrono::milliseconds delay{0};
   // Read the request, then keep the connection open without a byte of answer.
   bool neverAnswer = false;
-  // Announce the whole body's length but close the connection after this many body bytes.
-  std::optional<qsizetype> closeAfterBodyBytes;
-  // Send a Content-Length header (otherwise the body ends when the connection closes).
+  // Announce the whole body but close the connection after this many body bytes (a chunked body
+  // then lacks its last chunk).
+  std::optional<qint64> closeAfterBodyBytes;
+  // Send a Content-Length header (otherwise the body ends when the connection closes). A
+  // Content-Length among `headers` is sent instead of the body's own.
   bool sendContentLength = true;
+  // Send the body in chunks (Transfer-Encoding: chunked, no Content-Length), ended by the last
+  // chunk.
+  bool chunked = false;
+  // Instead of `body`: a body of this many bytes (-1: without end) made as it is sent, written as
+  // fast as the connection takes it, never more than a few chunks held by the fixture.
+  std::optional<qint64> generatedBytes;
+  // Send the body one byte at a time, this long apart (0: all at once).
+  std::chrono::milliseconds dripInterval{0};
 
   static HttpRoute ok(QByteArray body) {
     HttpRoute route;
     route.body = std::move(body);
     return route;
   }
+  // A redirect to `location` (an absolute address or a path).
+  static HttpRoute redirect(int status, const QByteArray& location);
   // An error status with an HTML page as its body, as web servers send.
   static HttpRoute errorPage(int status);
 };
@@ -70,8 +85,11 @@ class HttpFixture : public QObject {
   // How often `name` (relative to the base) was asked for.
   int requestCount(const QString& name) const;
 
-  // Connections accepted so far, and how many are still open.
+  // Connections accepted so far, and how many of them are still open.
   int connectionCount() const { return connections_; }
+  int openConnections() const { return openConnections_; }
+  // Body bytes written to the connections so far.
+  qint64 bodyBytesSent() const { return bodyBytesSent_; }
 
   // A base whose port has no listener: connecting is refused.
   static QString refusedBase();
@@ -80,13 +98,19 @@ class HttpFixture : public QObject {
   void onNewConnection();
   void onReadyRead(QTcpSocket* socket);
   void answer(QTcpSocket* socket, const HttpRoute& route);
+  friend class BodySender;
 
   QTcpServer server_;
   QHash<QByteArray, HttpRoute> routes_;
   QHash<QTcpSocket*, QByteArray> pending_;
   QList<QByteArray> requested_;
   int connections_ = 0;
+  int openConnections_ = 0;
+  qint64 bodyBytesSent_ = 0;
 };
+
+// The generated bodies' bytes: the byte at `offset`.
+char generatedByte(qint64 offset);
 
 // Runs the event loop until `done` holds or `bound` has passed; returns `done()`. Loopback answers
 // come in milliseconds, so the bound is only there to end a broken test.

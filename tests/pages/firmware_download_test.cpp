@@ -8,15 +8,18 @@
 #include "net/http_fixture.h"
 #include "pages/update/firmware_lists.h"
 
+#include "text/controller_texts.h"
 #include "text/sentences.h"
 #include "text/update_texts.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace app_test {
 namespace {
@@ -43,6 +46,9 @@ class ServerPage : public UpdatePage {
       // Short enough for the silent server's cases, long enough for a loaded machine.
       services.server.listTimeout = 1500ms;
       services.server.downloadIdleTimeout = 1500ms;
+      services.server.downloadRateWindow = rateWindow_;
+      services.server.downloadMinimumBytes = 1024;
+      services.server.downloadMaxBytes = kMaxDownload;
     };
     target_ = folder_.filePath(QStringLiteral("chosen.img"));
     QFile earlier(target_);
@@ -73,11 +79,13 @@ class ServerPage : public UpdatePage {
   }
 
   // Waits for the running download to end (the page leaves state 2 or 5).
-  bool finishDownload(UpdateViewController& page) {
-    return net_test::waitUntil([&] {
-      return page.state() != app::kStateDownloadingFirmware &&
-             page.state() != app::kStateDownloadingRestoreImage;
-    });
+  bool finishDownload(UpdateViewController& page, std::chrono::milliseconds bound = 10s) {
+    return net_test::waitUntil(
+        [&] {
+          return page.state() != app::kStateDownloadingFirmware &&
+                 page.state() != app::kStateDownloadingRestoreImage;
+        },
+        bound);
   }
 
   QByteArray fileAt(const QString& path) const {
@@ -88,9 +96,36 @@ class ServerPage : public UpdatePage {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
   }
   QString status() const { return controller_->window().tfStatus->text(); }
+  // The end of a failed (or cancelled) download on the update page: idle, the failure texts with
+  // `reason` and warning, the earlier file as it was with nothing beside it, no file taken and no
+  // update started or pending.
+  void expectFailedDownload(UpdateViewController& page, const QString& reason) {
+    EXPECT_EQ(page.state(), app::kStateIdle);
+    EXPECT_FALSE(controller_->onProcessing());
+    EXPECT_FALSE(page.newUpdateFound());
+    EXPECT_EQ(status(), QStringLiteral("Failed to download latest firmware. ") + reason);
+    EXPECT_TRUE(controller_->statusWithWarning());
+    EXPECT_EQ(fileAt(target_), "earlier file");
+    EXPECT_EQ(filesIn(folder_.path()), QStringList{QStringLiteral("chosen.img")});
+    EXPECT_TRUE(page.tfFirmwareFile->text().isEmpty());
+    page.joinUpdateWorker();
+    EXPECT_EQ(workerStarts_, 0);
+  }
+
+  // The image a byte every 20 ms, with the rate floor lowered so that the download outlasts the
+  // test (for the pages that the next startController makes).
+  HttpRoute slowImage() {
+    rateWindow_ = 10s;
+    HttpRoute route = HttpRoute::ok(kImage);
+    route.dripInterval = 20ms;
+    return route;
+  }
+
+  static constexpr qint64 kMaxDownload = 4 * 1024 * 1024;
 
   HttpFixture server_;
   QString base_;
+  std::chrono::milliseconds rateWindow_ = 300ms;
   QTemporaryDir folder_;
   QString target_;
 };
@@ -345,35 +380,120 @@ TEST_F(ServerPage, DownloadFaultsFromTheSheetLeaveNoFileAndStartNothing) {
       {"cut.img", false, "Cannot download firmware"},
       {"silent.img", false, "Cannot download firmware"},
       {"fw.img", true, "Cannot download firmware"},
-      {"../../evil/a.img", false, "Cannot connect to the server"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     base_ = c.refused ? HttpFixture::refusedBase() : server_.base();
-    auto& controller =
-        enterUpdatePage(0x3310, 2, 0, "BELVORSK4:v2.1:" + QByteArray(c.file) + "\r\n");
-    const int requestsBefore = static_cast<int>(server_.requestedPaths().size());
+    enterUpdatePage(0x3310, 2, 0, "BELVORSK4:v2.1:" + QByteArray(c.file) + "\r\n");
     auto& page = updatePage();
     ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
     page.btnYes->click();
     ASSERT_TRUE(finishDownload(page));
-    EXPECT_EQ(page.state(), app::kStateIdle);
-    EXPECT_FALSE(controller.onProcessing());
-    EXPECT_FALSE(page.newUpdateFound());
-    EXPECT_EQ(status(),
-              QStringLiteral("Failed to download latest firmware. ") + QString::fromUtf8(c.reason));
-    EXPECT_TRUE(controller.statusWithWarning());
-    EXPECT_EQ(fileAt(target_), "earlier file");
-    EXPECT_EQ(filesIn(folder_.path()), QStringList{QStringLiteral("chosen.img")});
-    EXPECT_TRUE(page.tfFirmwareFile->text().isEmpty());
-    page.joinUpdateWorker();
-    EXPECT_EQ(workerStarts_, 0);
-    if (std::string(c.file) == "../../evil/a.img") {
-      ASSERT_FALSE(log_.proposedSaveNames.empty());
-      EXPECT_EQ(log_.proposedSaveNames.back(), QStringLiteral("a.img"));
-      EXPECT_EQ(static_cast<int>(server_.requestedPaths().size()), requestsBefore);
-    }
+    expectFailedDownload(page, QString::fromUtf8(c.reason));
   }
+}
+
+// Servers that would keep a download going for ever, fill the memory or the disk, pass off a cut
+// body as whole, or send the file from elsewhere: each download ends within a second with the
+// failure texts, the earlier file as it was and no update started.
+TEST_F(ServerPage, HostileDownloadsEndSoonAndKeepTheEarlierFile) {
+  HttpFixture elsewhere;
+  elsewhere.serve(QStringLiteral("fw.img"), HttpRoute::ok(kImage));
+  const auto route = [](const std::function<void(HttpRoute&)>& shape) {
+    HttpRoute route = HttpRoute::ok(kImage);
+    shape(route);
+    return route;
+  };
+  const std::pair<const char*, HttpRoute> cases[] = {
+      {"a byte every 20 ms", route([](HttpRoute& r) { r.dripInterval = 20ms; })},
+      {"endless without a length", route([](HttpRoute& r) {
+         r.generatedBytes = -1;
+         r.sendContentLength = false;
+       })},
+      {"10 GB announced", route([](HttpRoute& r) {
+         r.generatedBytes = -1;
+         r.headers.append(std::make_pair(QByteArray("Content-Length"), QByteArray("10737418240")));
+       })},
+      {"half a body without a length", route([](HttpRoute& r) {
+         r.sendContentLength = false;
+         r.closeAfterBodyBytes = kImage.size() / 2;
+       })},
+      {"half a chunked body", route([](HttpRoute& r) {
+         r.chunked = true;
+         r.closeAfterBodyBytes = kImage.size() / 2;
+       })},
+      {"redirect to another host",
+       HttpRoute::redirect(
+           302, "http://localhost:" + QByteArray::number(elsewhere.port()) + "/files/fw.img")},
+  };
+  for (const auto& [what, served] : cases) {
+    SCOPED_TRACE(what);
+    server_.serve(QStringLiteral("fw.img"), served);
+    enterUpdatePage(0x3310, 2, 0, QByteArray("BELVORSK4:v2.1:fw.img\r\n"));
+    auto& page = updatePage();
+    ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    page.btnYes->click();
+    ASSERT_TRUE(finishDownload(page, 2s));
+    EXPECT_LT(clock.elapsed(), 1500);
+    expectFailedDownload(page, QStringLiteral("Cannot download firmware"));
+  }
+  EXPECT_TRUE(elsewhere.requestedPaths().isEmpty());
+  // The endless bodies stopped at the size bound (with what the connection still held).
+  EXPECT_LT(server_.bodyBytesSent(), 4 * kMaxDownload);
+}
+
+// A listed name that is no file below the server base (it leaves the base, or holds a backslash,
+// a control character, a NUL or bytes that are no ASCII) is refused before the save chooser
+// opens: nothing is asked of the server and nothing is written.
+TEST_F(ServerPage, UnusableServerNamesAreRefusedBeforeTheChooser) {
+  const QByteArray names[] = {"../../evil/a.img",        "a\\b.img",  "..\\a.img",   "a\x01.img",
+                              QByteArray("a\0b.img", 7), "a\x7f.img", "\xc3\xa9.img"};
+  for (const QByteArray& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    enterUpdatePage(0x3310, 2, 0, "BELVORSK4:v2.1:" + name + "\r\n");
+    auto& page = updatePage();
+    ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
+    const std::size_t proposed = log_.proposedSaveNames.size();
+    const qsizetype asked = server_.requestedPaths().size();
+    page.btnYes->click();
+    EXPECT_EQ(log_.proposedSaveNames.size(), proposed);
+    EXPECT_EQ(server_.requestedPaths().size(), asked);
+    expectFailedDownload(page, QStringLiteral("Cannot connect to the server"));
+  }
+}
+
+// While a download runs, the update page's Update button reads Cancel and is the one usable
+// control; it stops the download, removes its temporary file and keeps the earlier file.
+TEST_F(ServerPage, CancelStopsTheDownloadAndKeepsTheEarlierFile) {
+  server_.serve(QStringLiteral("fw.img"), slowImage());
+  auto& controller = enterUpdatePage(0x3310, 2, 1, QByteArray("BELVORSK4:v2.1:fw.img\r\n"));
+  auto& page = updatePage();
+  const QString updateTitle = page.btnUpdate->text();
+  page.btnDownload->click();
+  ASSERT_TRUE(net_test::waitUntil([&] { return server_.bodyBytesSent() > 0; }, 2s));
+  EXPECT_EQ(page.state(), app::kStateDownloadingFirmware);
+  EXPECT_EQ(page.btnUpdate->text(), app::toQString(ui_text::vexa_string_cancel_in(0)));
+  EXPECT_TRUE(page.btnUpdate->isEnabled());
+  for (QPushButton* other :
+       {page.btnBrowse, page.btnDownload, page.btnRestore, page.btnNext(), page.btnBack()}) {
+    EXPECT_FALSE(other->isEnabled()) << other->text().toStdString();
+  }
+  // Its title follows the UI language.
+  controller.setLanguageManager(11);
+  page.setControls();
+  EXPECT_EQ(page.btnUpdate->text(), app::toQString(ui_text::vexa_string_cancel_in(11)));
+  controller.setLanguageManager(0);
+  page.setControls();
+
+  page.btnUpdate->click();
+  expectFailedDownload(page, QStringLiteral("Cannot download firmware"));
+  EXPECT_EQ(page.btnUpdate->text(), updateTitle);
+  EXPECT_FALSE(page.btnUpdate->isEnabled());  // no file to update with
+  EXPECT_TRUE(page.btnDownload->isEnabled());
+  // The server sees the connection go.
+  EXPECT_TRUE(net_test::waitUntil([&] { return server_.openConnections() == 0; }, 2s));
 }
 
 // The failure texts are written in every UI language, each with its own parts.
@@ -516,6 +636,54 @@ TEST_F(ServerRestore, UnlistedBackupOrFailedDownloadDisablesRestore) {
   EXPECT_EQ(server_.requestCount(QStringLiteral("r.img")), requests);
   third.joinUpdateWorker();
   EXPECT_EQ(workerStarts_, 0);
+}
+
+// The restore page's Restore button is its Cancel while the image comes in, and Escape does the
+// same; the earlier image stays, and the restore can be tried again.
+TEST_F(ServerRestore, EscapeCancelsTheDownloadAndTheRestoreCanBeRetried) {
+  server_.serve(QStringLiteral("Revisions"), HttpRoute::ok("TAZUMS:v4.2:r.img\r\n"));
+  server_.serve(QStringLiteral("r.img"), slowImage());
+  auto& controller = enterRestorePage();
+  auto& page = restorePage();
+  QFile earlier(imagePath());
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("earlier image");
+  earlier.close();
+  controller.window().show();
+  controller.window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&controller.window()));
+
+  ASSERT_TRUE(page.btnRestore->isEnabled());
+  const QString restoreTitle = page.btnRestore->text();
+  page.btnRestore->click();
+  ASSERT_TRUE(net_test::waitUntil([&] { return server_.bodyBytesSent() > 0; }, 2s));
+  EXPECT_EQ(page.state(), app::kStateDownloadingRestoreImage);
+  EXPECT_EQ(page.btnRestore->text(), app::toQString(ui_text::vexa_string_cancel_in(0)));
+  EXPECT_TRUE(page.btnRestore->isEnabled());
+  EXPECT_FALSE(page.btnUpdate->isEnabled());
+
+  QTest::keyClick(&controller.window(), Qt::Key_Escape);
+  EXPECT_EQ(page.state(), app::kStateIdle);
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_EQ(status(),
+            QStringLiteral("Failed to restore firmware. Cannot download backup firmware"));
+  EXPECT_EQ(fileAt(imagePath()), "earlier image");
+  EXPECT_EQ(filesIn(app::ZADIDivezidizAzerideAppController::archiveFolderPath())
+                .filter(QStringLiteral("TAZUMS")),
+            (QStringList{QStringLiteral("TAZUMS.img"), QStringLiteral("TAZUMS.vexaarch")}));
+  EXPECT_TRUE(page.restorePossible());
+  EXPECT_EQ(page.btnRestore->text(), restoreTitle);
+  ASSERT_TRUE(page.btnRestore->isEnabled());
+  page.joinUpdateWorker();
+  EXPECT_EQ(workerStarts_, 0);
+
+  server_.serve(QStringLiteral("r.img"), HttpRoute::ok(kImage));
+  page.btnRestore->click();
+  ASSERT_TRUE(finishDownload(page));
+  EXPECT_EQ(fileAt(imagePath()), kImage);
+  EXPECT_EQ(page.state(), app::kStateRestoring);
+  page.joinUpdateWorker();
+  EXPECT_EQ(workerStarts_, 1);
 }
 
 }  // namespace

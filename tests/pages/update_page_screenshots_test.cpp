@@ -6,10 +6,14 @@
 
 #include "pages/update/update_view_controller.h"
 
+#include "app/manager_update_check.h"
 #include "device_data/device_archive.h"
+#include "net/http_fixture.h"
 #include "text/update_texts.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace app_test {
 namespace {
@@ -28,6 +32,21 @@ class UpdatePageScreenshots : public ScreenshotTest {
     controller.data().setDeviceVersionMajor(major);
     controller.data().setDeviceVersionMinor(minor);
     return controller;
+  }
+
+  // Enters the update page of a 0x3310 unit on `major`.`minor` in `language`, its list read ended
+  // with v2.1 listed.
+  UpdateViewController& updatePageIn(int language, int major, int minor) {
+    auto& controller = recognized(0x3310, major, minor);
+    // The check for a newer application may ask a server and keeps the window busy meanwhile.
+    EXPECT_TRUE(net_test::waitUntil([&] { return !controller.managerUpdateCheck().running(); }));
+    controller.setLanguageManager(language);
+    controller.firmwareUpdate();
+    auto& page = *controller.updateViewController();
+    finishListRead(page);
+    page.setLatestVersionMajor(2);
+    page.setLatestVersionMinor(1);
+    return page;
   }
 
   // Writes `backup` (taken now) as the settings backup of its model and enters the restore page in
@@ -58,13 +77,8 @@ const char* kLanguageTags[] = {"en", "fr", "de", "it", "ja", "ko", "es",
 
 TEST_F(UpdatePageScreenshots, UpdatePageWithLanguageChoice) {
   for (int language : {0, 2, 4, 10, 12}) {
-    auto& controller = recognized(0x3310, 1, 0);
-    controller.setLanguageManager(language);
-    controller.firmwareUpdate();
-    auto& page = *controller.updateViewController();
-    finishListRead(page);
-    page.setLatestVersionMajor(2);
-    page.setLatestVersionMinor(1);
+    auto& page = updatePageIn(language, 1, 0);
+    auto& controller = *controller_;
     page.addLanguageItem(QStringLiteral("English"), QStringLiteral("BELVORSK4-v2.1-en.img"));
     page.addLanguageItem(QStringLiteral("German"), QStringLiteral("BELVORSK4-v2.1-de.img"));
     page.setFirmwareFile(QStringLiteral("/home/user/Downloads/BELVORSK4-v2.1-en.img"));
@@ -130,6 +144,30 @@ TEST_F(UpdatePageScreenshots, RestorePageWithSettingsTable) {
     backup.setDeviceVersionMinor(1);
     restorePageWith(backup, language);
     save(QStringLiteral("restore-table-%1.png").arg(QLatin1String(kLanguageTags[language])));
+  }
+}
+
+// A download in progress: the Update button reads Cancel, every other control waits.
+TEST_F(UpdatePageScreenshots, UpdatePageWhileDownloading) {
+  net_test::HttpFixture server;
+  net_test::HttpRoute drip = net_test::HttpRoute::ok(QByteArray(1000, 'x'));
+  drip.dripInterval = std::chrono::milliseconds(50);
+  server.serve(QStringLiteral("fw.img"), drip);
+  adjustServices_ = [&server](app::AppServices& services) {
+    services.server.base = server.base();
+    services.server.downloadRateWindow = std::chrono::seconds(10);
+  };
+  QTemporaryDir target;
+  log_.saveChoice = target.filePath(QStringLiteral("fw.img"));
+  for (int language : {0, 4, 9, 10, 12}) {
+    auto& page = updatePageIn(language, 2, 1);
+    page.setFileNameLatestVersion(QStringLiteral("fw.img"));
+    page.setControls();
+    page.btnDownload->click();
+    ASSERT_EQ(page.state(), app::kStateDownloadingFirmware);
+    save(QStringLiteral("update-downloading-%1.png").arg(QLatin1String(kLanguageTags[language])));
+    page.btnUpdate->click();
+    ASSERT_EQ(page.state(), app::kStateIdle);
   }
 }
 

@@ -2,12 +2,14 @@
 // restore image into the archive folder. A download runs on the main thread; its bytes go to a
 // temporary file beside the target that replaces the target only when the whole 2xx body has
 // arrived. Its end hands the file to the update worker when the new-update sheet asked for it (the
-// update page) and always on the restore page.
+// update page) and always on the restore page. While it runs, the page's own action button reads
+// Cancel and, like the Escape key, stops it.
 #include "pages/update/update_view_controller.h"
 
 #include "app/file_download.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "app/server_access.h"
 #include "pages/update/firmware_lists.h"
 
 #include "text/format.h"
@@ -43,6 +45,12 @@ void UpdateViewController::downloadFirmware() {
   if (languageItemCount() > 0 && selected >= 0) {
     setFileNameLatestVersion(fileNameLatestVersionAt(selected));
   }
+  if (!isServerFileName(fileNameLatestVersion())) {
+    // No file of the server (a name that leaves the base or holds bytes no file name has): nothing
+    // to choose a place for.
+    downloadEnded(FileDownload::Outcome::kCannotConnect);
+    return;
+  }
   const auto& chooseSaveFile = controller.services().chooseSaveFile;
   const std::optional<QString> path =
       chooseSaveFile ? chooseSaveFile(controller.window().tfStatus->window(),
@@ -74,11 +82,23 @@ void UpdateViewController::downloadFirmwareFromServer() {
   const ServerSettings& server = controller.services().server;
   download_.reset();
   download_ = std::make_unique<FileDownload>(
-      controller.networkAccess(), server.base, fileNameLatestVersion(), localPathLatestVersion(),
-      server.downloadIdleTimeout,
+      controller.networkAccess(), server, fileNameLatestVersion(), localPathLatestVersion(),
       [this](FileDownload::Outcome outcome, const QString&) { downloadEnded(outcome); });
   if (download_->outcome() != FileDownload::Outcome::kRunning) {
     downloadEnded(download_->outcome());
+    return;
+  }
+  showCancelControl();
+}
+
+bool UpdateViewController::downloadRunning() const {
+  return download_ != nullptr && download_->outcome() == FileDownload::Outcome::kRunning &&
+         (state() == kStateDownloadingFirmware || state() == kStateDownloadingRestoreImage);
+}
+
+void UpdateViewController::cancelDownload() {
+  if (downloadRunning()) {
+    download_->cancel();  // ends the operation through downloadEnded
   }
 }
 
@@ -118,7 +138,8 @@ void UpdateViewController::downloadEnded(FileDownload::Outcome outcome) {
                             : ui_text::vexa_string_cannot_download_backup_firmware_in;
         break;
     }
-    if (!updatePage) {
+    // A cancelled restore download may be tried again.
+    if (!updatePage && outcome != FileDownload::Outcome::kCancelled) {
       setRestorePossible(false);
       setUpdateFinished(true);
     }

@@ -122,6 +122,7 @@ constexpr const char* kLabelOtherRestore = "[C]-E";
 constexpr const char* kLabelBrowse = "[C]-B";
 constexpr const char* kLabelDownload = "[C]-D";
 constexpr const char* kLabelLanguage = "[C]-L";
+constexpr const char* kLabelCancel = "Esc";
 
 QLabel* addLabel(QWidget* parent, const Frame& frame, Qt::Alignment alignment = Qt::AlignLeft) {
   auto* label = new PlainLabel(parent);  // owned by the parent
@@ -363,8 +364,25 @@ void UpdateViewController::buildNewUpdateSheet() {
 void UpdateViewController::connectActions() {
   connect(btnBack_, &QPushButton::clicked, this, [this] { moveToBack(); });
   connect(btnNext_, &QPushButton::clicked, this, [this] { moveToNext(); });
-  connect(btnUpdate, &QPushButton::clicked, this, [this] { updateFirmware(); });
-  connect(btnRestore, &QPushButton::clicked, this, [this] { restoreFirmware(); });
+  // The page's own action button is the Cancel button while a download runs.
+  connect(btnUpdate, &QPushButton::clicked, this, [this] {
+    if (isUpdatePage() && downloadRunning()) {
+      cancelDownload();
+    } else {
+      updateFirmware();
+    }
+  });
+  connect(btnRestore, &QPushButton::clicked, this, [this] {
+    if (!isUpdatePage() && downloadRunning()) {
+      cancelDownload();
+    } else {
+      restoreFirmware();
+    }
+  });
+  cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), view());  // owned by the view
+  cancelKey_->setContext(Qt::WindowShortcut);
+  cancelKey_->setEnabled(false);
+  connect(cancelKey_, &QShortcut::activated, this, [this] { cancelDownload(); });
   connect(btnYes, &QPushButton::clicked, this, [this] { yesButtonSelectedAt(); });
   connect(btnNo, &QPushButton::clicked, this, [this] { noButtonSelectedAt(); });
   // Closing the sheet without a button counts as No.
@@ -802,6 +820,22 @@ void UpdateViewController::setControls() {
   } else {
     setControlsFirmwareRestore();
   }
+  showCancelControl();
+}
+
+void UpdateViewController::showCancelControl() {
+  const bool downloading = downloadRunning();
+  cancelKey_->setEnabled(downloading);
+  if (!downloading) {
+    return;
+  }
+  auto& controller = *appController();
+  QPushButton* own = isUpdatePage() ? btnUpdate : btnRestore;
+  setButtonTitle(own,
+                 controller.showShortcuts()
+                     ? QString::fromUtf8(kLabelCancel)
+                     : toQString(ui_text::vexa_string_cancel_in(controller.languageManager())));
+  own->setEnabled(true);
 }
 
 void UpdateViewController::setControlsFirmwareUpdate() {
@@ -901,6 +935,7 @@ void UpdateViewController::setShortcuts() {
   } else {
     setShortcutsFirmwareRestore();
   }
+  showCancelControl();
 }
 
 void UpdateViewController::setShortcutsFirmwareUpdate() {

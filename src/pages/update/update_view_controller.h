@@ -39,6 +39,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class QTableWidget;
 class QWidget;
 
@@ -161,6 +162,13 @@ class UpdateViewController : public DetailViewController {
   // Starts downloading fileNameLatestVersion from the server into localPathLatestVersion; the
   // download's end or failure (at once, when it cannot start) ends the operation.
   void downloadFirmwareFromServer();
+  // Whether a download runs (states 2 and 5). Meanwhile the page's own action button (Update on
+  // the update page, Restore on the restore page) reads Cancel and stays usable.
+  bool downloadRunning() const;
+  // Stops the running download as the Cancel button and the Escape key do: the temporary file goes,
+  // an earlier file stays, and the operation ends with the download's failure texts; the restore
+  // page keeps its restore possible.
+  void cancelDownload();
 
   // ---- Update and restore runs (states 3 and 6) ------------------------------------------------
   // One tick of the page timer while an update or restore runs.
@@ -326,6 +334,9 @@ class UpdateViewController : public DetailViewController {
   // The end of a download: the failure texts, or the file taken (and, after the new-update sheet
   // or on the restore page, the update worker started).
   void downloadEnded(FileDownload::Outcome outcome);
+  // Titles and enables the page's action button as Cancel while a download runs, and arms the
+  // Escape key for as long.
+  void showCancelControl();
   // Sets the 13 status texts of the page and the main controller and shows the UI language's.
   void showDownloadTexts(const std::function<std::string(int language)>& textIn, bool withWarning);
 
@@ -345,6 +356,7 @@ class UpdateViewController : public DetailViewController {
   std::thread listWorker_;
   std::thread updateWorker_;
   std::unique_ptr<FileDownload> download_;
+  QShortcut* cancelKey_ = nullptr;
   QPushButton* btnNext_ = nullptr;
   QPushButton* btnBack_ = nullptr;
 };
