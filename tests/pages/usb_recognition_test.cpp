@@ -390,8 +390,8 @@ TEST(UsbWriteBack, AValueOutOfRangeWritesNothingAndNamesTheSetting) {
        "Cannot restore FM Radio Setting"},
       {"settings word field of 2", 0x4D10, 4, [](Backup& b) { b.setHandsfreeVOX(2); },
        "Cannot restore Device Setting"},
-      {"intercom VOX of 2", 0x4D10, 3, [](Backup& b) { b.setIntercomVOX(2); },
-       "Cannot restore VOX Intercom"},
+      {"phone VOX of 2, after an intercom VOX that fits", 0x4D10, 3,
+       [](Backup& b) { b.setHandsfreeVOX(2); }, "Cannot restore VOX Phone"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
