@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the keyed-archive reader. Every input must come back as a clean result:
-// read, or "cannot read" with a reason; an archive that was read writes and reads back unchanged.
+// read, or "cannot read" with a reason; an archive that was read writes and reads back unchanged
+// and goes through the settings-backup checks.
+#include "device_data/device_archive.h"
 #include "device_data/keyed_archive.h"
 
 #include <plist/plist.h>
@@ -64,6 +66,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::vector<std::uint8_t> binary = sampleBytes();
     writeSeed(seeds / "seed-binary", binary);
     writeSeed(seeds / "seed-xml", sampleXml(binary));
+    device_data::ORVABluetoothDeviceData backup;
+    backup.setDeviceRecognized(0x5210);
+    backup.initializeObjectWithDevice(0x5210, 1, 0);
+    backup.configureWithSource(backup);
+    writeSeed(seeds / "seed-backup",
+              device_data::archiveToBytes(device_data::encodeSettingsBackup(backup)));
   }
   return 0;
 }
@@ -77,6 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
   }
+  // The settings-backup checks take any archive that was read.
+  (void)device_data::settingsBackupFault(read.archive);
+  (void)device_data::firstValueUnfitForWriting(read.archive, device_data::everySettingValue());
+  (void)device_data::decodeDeviceData(read.archive);
   // Compared as bytes: a NaN value is not equal to itself.
   const std::vector<std::uint8_t> written = device_data::archiveToBytes(read.archive);
   const device_data::ArchiveReadResult again = device_data::archiveFromBytes(written);

@@ -1,8 +1,16 @@
 #include "device_data/device_archive.h"
 
+#include <openssl/evp.h>
+
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <climits>
 #include <cstdio>
+#include <map>
+#include <type_traits>
+#include <variant>
 
 #include "device_data/versions.h"
 
@@ -11,96 +19,74 @@ namespace {
 
 using Record = ORVABluetoothDeviceData;
 
-struct IntKey {
-  const char* key;
-  int (Record::*get)() const;
-  void (Record::*set)(int);
-};
+constexpr std::string_view kDateKey = "keyDateArchived";
+constexpr int kSpeedDialRow = static_cast<int>(ArchivedSetting::kSpeedDial);
 
-// Keys 10 to 30, in archive order.
-constexpr std::array kSettingKeys{
-    IntKey{"keyIntercomVOX", &Record::intercomVOX, &Record::setIntercomVOX},
-    IntKey{"keyHandsfreeVOX", &Record::handsfreeVOX, &Record::setHandsfreeVOX},
-    IntKey{"keyEDR", &Record::edr, &Record::setEdr},
-    IntKey{"keyVoicePrompt", &Record::voicePrompt, &Record::setVoicePrompt},
-    IntKey{"keyPLC", &Record::plc, &Record::setPlc},
-    IntKey{"keyBitpoolRate", &Record::bitpoolRate, &Record::setBitpoolRate},
-    IntKey{"keyMicrophoneBoost", &Record::microphoneBoost, &Record::setMicrophoneBoost},
-    IntKey{"keySidetone", &Record::sidetone, &Record::setSidetone},
-    IntKey{"keyAdvancedNoiseControl", &Record::advancedNoiseControl,
-           &Record::setAdvancedNoiseControl},
-    IntKey{"keyAutoGainControl", &Record::autoGainControl, &Record::setAutoGainControl},
-    IntKey{"keyAudioBoost", &Record::audioBoost, &Record::setAudioBoost},
-    IntKey{"keyHDIntercom", &Record::hdIntercom, &Record::setHdIntercom},
-    IntKey{"keyFMStationGuide", &Record::fmStationGuide, &Record::setFmStationGuide},
-    IntKey{"keyHDVoice", &Record::hdVoice, &Record::setHdVoice},
-    IntKey{"keyAudioSourcePriority", &Record::audioSourcePriority, &Record::setAudioSourcePriority},
-    IntKey{"keyAudioOverlay", &Record::audioOverlay, &Record::setAudioOverlay},
-    IntKey{"keyAutoOnOff", &Record::autoOnOff, &Record::setAutoOnOff},
-    IntKey{"keyAutoStartRecording", &Record::autoStartRecording, &Record::setAutoStartRecording},
-    IntKey{"keySmartNaviSystem", &Record::smartNaviSystem, &Record::setSmartNaviSystem},
-    IntKey{"keyRadioTransmitGain", &Record::radioTransmitGain, &Record::setRadioTransmitGain},
-    IntKey{"keyAudioChannelTimeout", &Record::audioChannelTimeout, &Record::setAudioChannelTimeout},
-};
-
-// The FM keys around the presets. The region is set through the record's limit.
-constexpr std::array kFmKeys{
-    IntKey{"keyFMRadioRegion", &Record::fmRadioRegion, &Record::setFmRadioRegion},
-    IntKey{"keyFMRadioMagicCode", &Record::fmRadioMagicCode, &Record::setFmRadioMagicCode},
-    IntKey{"keyFMRadioCurrentFrequency", &Record::fmRadioCurrentFrequency,
-           &Record::setFmRadioCurrentFrequency},
-    IntKey{"keyFMRadioCurrentPreset", &Record::fmRadioCurrentPreset,
-           &Record::setFmRadioCurrentPreset},
-};
-constexpr IntKey kFmRdsKey{"keyFMRadioRDS", &Record::fmRadioRDS, &Record::setFmRadioRDS};
-
-struct ArrayKey {
-  const char* key;
-  int count;
-  int (Record::*get)(int) const;
-  void (Record::*set)(int, int);
-};
-
-// Keys 31 to 48 and the presets.
-constexpr std::array kWordArrays{
-    ArrayKey{"keyBasicSettingTOVASK", kBasicSettingWordCount, &Record::basicSettingTOVASK,
-             &Record::setBasicSetting20At},
-    ArrayKey{"keyBasicSettingDOVRINVOXSensitivity", kVoxSensitivityWordCount,
-             &Record::basicSettingDOVRINVOXSensitivityAt,
-             &Record::setBasicSettingDOVRINVOXSensitivity},
-    ArrayKey{"keyBasicSettingHURROWSmartVolumeControl", kSmartVolumeWordCount,
-             &Record::basicSettingHURROWSmartVolumeControlAt,
-             &Record::setBasicSettingHURROWSmartVolumeControl},
-    ArrayKey{"keyBasicSettingHALMUNCamera", kCameraWordCount, &Record::basicSettingHALMUNCameraAt,
-             &Record::setBasicSettingHALMUNCamera},
-};
-constexpr ArrayKey kPresetKeys{"keyFMRadioPreset", kFmPresetCount, &Record::fmRadioPresetsAt,
-                               &Record::setFmRadioPresetsAt};
-constexpr const char* kCameraKey = "keyBasicSettingHALMUNCamera";
-constexpr const char* kSpeedDialKey = "keySpeedDial";
-
-// "key" followed by the element's index plus 1 as two digits.
-std::string elementKey(const char* key, int index) {
-  std::array<char, 8> digits{};
-  std::snprintf(digits.data(), digits.size(), "%02d", index + 1);
-  return std::string(key) + digits.data();
+// The int rows of the settings table (every row before the speed dial).
+std::span<const ArchivedSettingRow> intRows() {
+  return std::span(kArchivedSettings).first(static_cast<std::size_t>(kSpeedDialRow));
 }
 
-void encodeInts(KeyedArchive& archive, const Record& record, std::span<const IntKey> keys) {
-  for (const IntKey& k : keys) archive.encodeInt(k.key, (record.*k.get)());
-}
-void encodeArray(KeyedArchive& archive, const Record& record, const ArrayKey& array) {
-  for (int i = 0; i < array.count; ++i) {
-    archive.encodeInt(elementKey(array.key, i), (record.*array.get)(i));
+void encodeRow(KeyedArchive& archive, const Record& record, const ArchivedSettingRow& row) {
+  for (int i = 0; i < row.count; ++i) {
+    const SettingValue value{row.setting, i};
+    archive.encodeInt(archiveKey(value), settingValueOf(record, value));
   }
 }
-void decodeInts(const KeyedArchive& archive, Record& record, std::span<const IntKey> keys) {
-  for (const IntKey& k : keys) (record.*k.set)(archive.decodeInt(k.key));
-}
-void decodeArray(const KeyedArchive& archive, Record& record, const ArrayKey& array) {
-  for (int i = 0; i < array.count; ++i) {
-    (record.*array.set)(i, archive.decodeInt(elementKey(array.key, i)));
+void decodeRow(const KeyedArchive& archive, Record& record, const ArchivedSettingRow& row) {
+  for (int i = 0; i < row.count; ++i) {
+    const int number = archive.decodeInt(archiveKey({row.setting, i}));
+    if (row.set != nullptr) {
+      (record.*row.set)(number);
+    } else {
+      (record.*row.setAt)(i, number);
+    }
   }
+}
+
+// The domain of the digest: a new serialisation takes a new one.
+constexpr std::string_view kDigestDomain = "settings-digest-1";
+constexpr std::uint8_t kAbsentTag = 0;
+
+// The values of an archive by key.
+class StoredValues {
+ public:
+  explicit StoredValues(const KeyedArchive& archive) {
+    for (const auto& [key, value] : archive.entries()) values_.emplace(key, &value);
+  }
+
+  const ArchiveValue* find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : found->second;
+  }
+
+  // A value of the settings table as stored: an int, or the byte count of a speed-dial text;
+  // none when the key is missing or holds another kind of value.
+  std::optional<int> number(SettingValue value) const {
+    const ArchiveValue* stored = find(archiveKey(value));
+    if (stored == nullptr) return std::nullopt;
+    if (value.setting == ArchivedSetting::kSpeedDial) {
+      const auto* text = std::get_if<std::string>(stored);
+      if (text == nullptr) return std::nullopt;
+      return static_cast<int>(std::min<std::size_t>(text->size(), INT_MAX));
+    }
+    const auto* number = std::get_if<std::int32_t>(stored);
+    if (number == nullptr) return std::nullopt;
+    return *number;
+  }
+
+ private:
+  std::map<std::string_view, const ArchiveValue*> values_;
+};
+
+// The keys the digest covers, in order.
+const std::vector<std::string>& digestKeys() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> all = deviceDataArchiveKeys();
+    std::erase(all, std::string(kDateKey));
+    return all;
+  }();
+  return keys;
 }
 
 // Reads a major/minor pair, or the legacy float key holding major.minor (a missing float reads
@@ -136,14 +122,10 @@ KeyedArchive encodeDeviceData(const Record& record) {
   archive.encodeInt("keyDeviceVersionMinor", record.deviceVersionMinor());
   archive.encodeInt("keyDeviceSecondaryVersionType", record.deviceSecondaryVersionType());
   archive.encodeInt("keyDeviceSecondaryVersion", record.deviceSecondaryVersion());
-  archive.encodeDate("keyDateArchived", record.dateArchived());
-  encodeInts(archive, record, kSettingKeys);
-  for (const ArrayKey& array : kWordArrays) encodeArray(archive, record, array);
-  encodeInts(archive, record, kFmKeys);
-  encodeArray(archive, record, kPresetKeys);  // all ten, also for six-preset models
-  encodeInts(archive, record, std::span(&kFmRdsKey, 1));
+  archive.encodeDate(kDateKey, record.dateArchived());
+  for (const ArchivedSettingRow& row : intRows()) encodeRow(archive, record, row);
   for (int i = 0; i < kSpeedDialCount; ++i) {
-    archive.encodeText(elementKey(kSpeedDialKey, i), record.speedDialAt(i));
+    archive.encodeText(archiveKey({ArchivedSetting::kSpeedDial, i}), record.speedDialAt(i));
   }
   return archive;
 }
@@ -158,18 +140,14 @@ Record decodeDeviceData(const KeyedArchive& archive) {
                 record, &Record::setDeviceVersionMajor, &Record::setDeviceVersionMinor);
   record.setDeviceSecondaryVersionType(archive.decodeInt("keyDeviceSecondaryVersionType"));
   record.setDeviceSecondaryVersion(archive.decodeInt("keyDeviceSecondaryVersion"));
-  record.setDateArchived(archive.decodeDate("keyDateArchived"));
-  decodeInts(archive, record, kSettingKeys);
-  for (const ArrayKey& array : kWordArrays) decodeArray(archive, record, array);
+  record.setDateArchived(archive.decodeDate(kDateKey));
+  for (const ArchivedSettingRow& row : intRows()) decodeRow(archive, record, row);
   // Backups written before camera words 2 and 3 were archived do not carry them.
-  record.setHasCameraWords23(archive.contains(elementKey(kCameraKey, 2)) &&
-                             archive.contains(elementKey(kCameraKey, 3)));
-  decodeInts(archive, record, kFmKeys);
-  decodeArray(archive, record, kPresetKeys);
-  decodeInts(archive, record, std::span(&kFmRdsKey, 1));
+  record.setHasCameraWords23(archive.contains(archiveKey({ArchivedSetting::kCameraWords, 2})) &&
+                             archive.contains(archiveKey({ArchivedSetting::kCameraWords, 3})));
   for (int i = 0; i < kSpeedDialCount; ++i) {
     // A missing key leaves the entry absent rather than the empty text.
-    if (auto text = archive.decodeText(elementKey(kSpeedDialKey, i))) {
+    if (auto text = archive.decodeText(archiveKey({ArchivedSetting::kSpeedDial, i}))) {
       record.setSpeedDialAt(i, text);
     }
   }
@@ -184,8 +162,73 @@ std::vector<std::string> deviceDataArchiveKeys() {
   return encodeDeviceData(complete).keys();
 }
 
+std::string settingsDigest(const KeyedArchive& archive) {
+  std::vector<std::uint8_t> bytes;
+  const auto put = [&bytes](std::string_view text) {
+    bytes.insert(bytes.end(), text.begin(), text.end());
+  };
+  const auto putBigEndian = [&bytes](std::uint64_t value, int count) {
+    for (int shift = 8 * (count - 1); shift >= 0; shift -= 8) {
+      bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+  };
+  put(kDigestDomain);
+  bytes.push_back(0);
+  const StoredValues stored(archive);
+  for (const std::string& key : digestKeys()) {
+    put(key);
+    bytes.push_back(0);
+    const ArchiveValue* value = stored.find(key);
+    if (value == nullptr) {
+      bytes.push_back(kAbsentTag);
+      continue;
+    }
+    bytes.push_back(static_cast<std::uint8_t>(value->index() + 1));
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::int32_t>) {
+            putBigEndian(static_cast<std::uint32_t>(v), 4);
+          } else if constexpr (std::is_same_v<T, double>) {
+            putBigEndian(std::bit_cast<std::uint64_t>(v), 8);
+          } else if constexpr (std::is_same_v<T, std::string>) {
+            putBigEndian(v.size(), 4);
+            put(v);
+          } else if constexpr (std::is_same_v<T, ArchiveDate>) {
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(v.time_since_epoch());
+            putBigEndian(static_cast<std::uint64_t>(ms.count()), 8);
+          } else {
+            bytes.push_back(v ? 1 : 0);
+          }
+        },
+        *value);
+  }
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int length = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) {
+    return {};
+  }
+  std::string text;
+  for (unsigned int i = 0; i < length; ++i) {
+    std::array<char, 3> hex{};
+    std::snprintf(hex.data(), hex.size(), "%02x", digest[i]);
+    text += hex.data();
+  }
+  return text;
+}
+
+KeyedArchive encodeSettingsBackup(const Record& record) {
+  KeyedArchive archive = encodeDeviceData(record);
+  // Without a digest (the library refused to compute one) the backup is read as an older one.
+  if (std::string digest = settingsDigest(archive); !digest.empty()) {
+    archive.encodeText(kSettingsDigestKey, std::move(digest));
+  }
+  return archive;
+}
+
 ArchiveWriteResult writeDeviceDataArchive(const std::filesystem::path& path, const Record& record) {
-  return writeKeyedArchive(path, encodeDeviceData(record));
+  return writeKeyedArchive(path, encodeSettingsBackup(record));
 }
 
 DeviceDataReadResult readDeviceDataArchive(const std::filesystem::path& path) {
@@ -193,8 +236,54 @@ DeviceDataReadResult readDeviceDataArchive(const std::filesystem::path& path) {
   DeviceDataReadResult result;
   result.status = read.status;
   result.error = std::move(read.error);
-  if (read.ok()) result.record = decodeDeviceData(read.archive);
+  if (read.ok()) {
+    result.record = decodeDeviceData(read.archive);
+    result.archive = std::move(read.archive);
+  }
   return result;
+}
+
+std::string settingsBackupFault(const KeyedArchive& archive) {
+  const StoredValues stored(archive);
+  if (const ArchiveValue* value = stored.find(kSettingsDigestKey)) {
+    const auto* digest = std::get_if<std::string>(value);
+    if (digest == nullptr || *digest != settingsDigest(archive)) {
+      return "the settings digest does not match the values";
+    }
+  }
+  for (const SettingValue& value : everySettingValue()) {
+    const std::string key = archiveKey(value);
+    if (stored.find(key) == nullptr) continue;  // only what a restore writes must be there
+    const std::optional<int> number = stored.number(value);
+    if (!number || !settingValueFits(value, *number, 0, false)) {
+      return key + " holds a value out of its range";
+    }
+  }
+  return {};
+}
+
+DeviceDataReadResult readSettingsBackup(const std::filesystem::path& path) {
+  DeviceDataReadResult result = readDeviceDataArchive(path);
+  if (!result.ok()) return result;
+  std::string fault = settingsBackupFault(result.archive);
+  if (!fault.empty()) {
+    result.status = ArchiveReadStatus::kCannotRead;
+    result.error = std::move(fault);
+    result.record.reset();
+    result.archive = KeyedArchive{};
+  }
+  return result;
+}
+
+std::optional<SettingValue> firstValueUnfitForWriting(const KeyedArchive& archive,
+                                                      std::span<const SettingValue> values) {
+  const StoredValues stored(archive);
+  const int region = stored.number({ArchivedSetting::kFmRegion}).value_or(0);
+  for (const SettingValue& value : values) {
+    const std::optional<int> number = stored.number(value);
+    if (!number || !settingValueFits(value, *number, region, true)) return value;
+  }
+  return std::nullopt;
 }
 
 }  // namespace device_data

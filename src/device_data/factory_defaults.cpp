@@ -13,27 +13,27 @@ namespace {
 
 using Fm = FmDefaults;
 
-constexpr auto IV = DefaultSetting::kIntercomVOX;
-constexpr auto HV = DefaultSetting::kHandsfreeVOX;
-constexpr auto EDR = DefaultSetting::kEdr;
-constexpr auto VP = DefaultSetting::kVoicePrompt;
-constexpr auto PLC = DefaultSetting::kPlc;
-constexpr auto BR = DefaultSetting::kBitpoolRate;
-constexpr auto MB = DefaultSetting::kMicrophoneBoost;
-constexpr auto ST = DefaultSetting::kSidetone;
-constexpr auto ANC = DefaultSetting::kAdvancedNoiseControl;
-constexpr auto AGC = DefaultSetting::kAutoGainControl;
-constexpr auto AB = DefaultSetting::kAudioBoost;
-constexpr auto ASR = DefaultSetting::kAutoStartRecording;
-constexpr auto HDI = DefaultSetting::kHdIntercom;
-constexpr auto FSG = DefaultSetting::kFmStationGuide;
-constexpr auto HDV = DefaultSetting::kHdVoice;
-constexpr auto ASP = DefaultSetting::kAudioSourcePriority;
-constexpr auto AO = DefaultSetting::kAudioOverlay;
-constexpr auto AOO = DefaultSetting::kAutoOnOff;
-constexpr auto SNS = DefaultSetting::kSmartNaviSystem;
-constexpr auto RTG = DefaultSetting::kRadioTransmitGain;
-constexpr auto ACT = DefaultSetting::kAudioChannelTimeout;
+constexpr auto IV = ArchivedSetting::kIntercomVOX;
+constexpr auto HV = ArchivedSetting::kHandsfreeVOX;
+constexpr auto EDR = ArchivedSetting::kEdr;
+constexpr auto VP = ArchivedSetting::kVoicePrompt;
+constexpr auto PLC = ArchivedSetting::kPlc;
+constexpr auto BR = ArchivedSetting::kBitpoolRate;
+constexpr auto MB = ArchivedSetting::kMicrophoneBoost;
+constexpr auto ST = ArchivedSetting::kSidetone;
+constexpr auto ANC = ArchivedSetting::kAdvancedNoiseControl;
+constexpr auto AGC = ArchivedSetting::kAutoGainControl;
+constexpr auto AB = ArchivedSetting::kAudioBoost;
+constexpr auto ASR = ArchivedSetting::kAutoStartRecording;
+constexpr auto HDI = ArchivedSetting::kHdIntercom;
+constexpr auto FSG = ArchivedSetting::kFmStationGuide;
+constexpr auto HDV = ArchivedSetting::kHdVoice;
+constexpr auto ASP = ArchivedSetting::kAudioSourcePriority;
+constexpr auto AO = ArchivedSetting::kAudioOverlay;
+constexpr auto AOO = ArchivedSetting::kAutoOnOff;
+constexpr auto SNS = ArchivedSetting::kSmartNaviSystem;
+constexpr auto RTG = ArchivedSetting::kRadioTransmitGain;
+constexpr auto ACT = ArchivedSetting::kAudioChannelTimeout;
 
 constexpr auto w0 = DefaultWord::kW0;
 constexpr auto w1 = DefaultWord::kW1;
@@ -88,6 +88,7 @@ constexpr FactoryDefaultsRow row(std::initializer_list<std::uint16_t> models, Fi
   std::copy(models.begin(), models.end(), r.models.begin());
   r.band = band;
   std::copy(settings.begin(), settings.end(), r.settings.begin());
+  r.settingCount = settings.size();
   std::copy(words.begin(), words.end(), r.words.begin());
   r.fm = fm;
   return r;
@@ -201,73 +202,7 @@ constexpr FactoryDefaultsRow kTable[] = {
 // clang-format on
 
 void applySetting(ORVABluetoothDeviceData& data, const SettingDefault& d) {
-  switch (d.setting) {
-    case DefaultSetting::kNone:
-      break;
-    case DefaultSetting::kIntercomVOX:
-      data.setIntercomVOX(d.value);
-      break;
-    case DefaultSetting::kHandsfreeVOX:
-      data.setHandsfreeVOX(d.value);
-      break;
-    case DefaultSetting::kEdr:
-      data.setEdr(d.value);
-      break;
-    case DefaultSetting::kVoicePrompt:
-      data.setVoicePrompt(d.value);
-      break;
-    case DefaultSetting::kPlc:
-      data.setPlc(d.value);
-      break;
-    case DefaultSetting::kBitpoolRate:
-      data.setBitpoolRate(d.value);
-      break;
-    case DefaultSetting::kMicrophoneBoost:
-      data.setMicrophoneBoost(d.value);
-      break;
-    case DefaultSetting::kSidetone:
-      data.setSidetone(d.value);
-      break;
-    case DefaultSetting::kAdvancedNoiseControl:
-      data.setAdvancedNoiseControl(d.value);
-      break;
-    case DefaultSetting::kAutoGainControl:
-      data.setAutoGainControl(d.value);
-      break;
-    case DefaultSetting::kAudioBoost:
-      data.setAudioBoost(d.value);
-      break;
-    case DefaultSetting::kAutoStartRecording:
-      data.setAutoStartRecording(d.value);
-      break;
-    case DefaultSetting::kHdIntercom:
-      data.setHdIntercom(d.value);
-      break;
-    case DefaultSetting::kFmStationGuide:
-      data.setFmStationGuide(d.value);
-      break;
-    case DefaultSetting::kHdVoice:
-      data.setHdVoice(d.value);
-      break;
-    case DefaultSetting::kAudioSourcePriority:
-      data.setAudioSourcePriority(d.value);
-      break;
-    case DefaultSetting::kAudioOverlay:
-      data.setAudioOverlay(d.value);
-      break;
-    case DefaultSetting::kAutoOnOff:
-      data.setAutoOnOff(d.value);
-      break;
-    case DefaultSetting::kSmartNaviSystem:
-      data.setSmartNaviSystem(d.value);
-      break;
-    case DefaultSetting::kRadioTransmitGain:
-      data.setRadioTransmitGain(d.value);
-      break;
-    case DefaultSetting::kAudioChannelTimeout:
-      data.setAudioChannelTimeout(d.value);
-      break;
-  }
+  (data.*archivedSetting(d.setting).set)(d.value);
 }
 
 void applyWord(ORVABluetoothDeviceData& data, const WordDefault& d) {
@@ -356,7 +291,9 @@ void ORVABluetoothDeviceData::initializeObjectWithDevice(int modelId, int major_
                            deviceSecondaryVersion_};
   if (const FactoryDefaultsRow* r =
           findFactoryDefaultsRow(modelId, major_version, minor_version, stored)) {
-    for (const SettingDefault& s : r->settings) applySetting(*this, s);
+    for (const SettingDefault& s : std::span(r->settings).first(r->settingCount)) {
+      applySetting(*this, s);
+    }
     for (const WordDefault& w : r->words) applyWord(*this, w);
     applyFm(*this, r->fm);
   }

@@ -9,35 +9,11 @@
 #include <cstdint>
 #include <span>
 
+#include "device_data/archived_settings.h"
+
 namespace device_data {
 
 class ORVABluetoothDeviceData;
-
-// The settings a row can name.
-enum class DefaultSetting : std::uint8_t {
-  kNone,  // unused slot
-  kIntercomVOX,
-  kHandsfreeVOX,
-  kEdr,
-  kVoicePrompt,
-  kPlc,
-  kBitpoolRate,
-  kMicrophoneBoost,
-  kSidetone,
-  kAdvancedNoiseControl,
-  kAutoGainControl,
-  kAudioBoost,
-  kAutoStartRecording,
-  kHdIntercom,
-  kFmStationGuide,
-  kHdVoice,
-  kAudioSourcePriority,
-  kAudioOverlay,
-  kAutoOnOff,
-  kSmartNaviSystem,
-  kRadioTransmitGain,
-  kAudioChannelTimeout,
-};
 
 // The raw words a row can name (every other raw word is 0).
 enum class DefaultWord : std::uint8_t {
@@ -78,8 +54,9 @@ struct FirmwareBand {
   bool fourPart = false;
 };
 
+// A setting of the table's first rows (on/off settings, gain, timeout) and its default.
 struct SettingDefault {
-  DefaultSetting setting = DefaultSetting::kNone;
+  ArchivedSetting setting = ArchivedSetting::kIntercomVOX;
   int value = 0;
 };
 
@@ -96,6 +73,7 @@ struct FactoryDefaultsRow {
   std::array<std::uint16_t, kMaxModelsPerRow> models{};  // 0 ends the list
   FirmwareBand band;
   std::array<SettingDefault, kMaxSettingsPerRow> settings{};
+  std::size_t settingCount = 0;  // the settings in use
   std::array<WordDefault, kMaxWordsPerRow> words{};
   FmDefaults fm = FmDefaults::kUnchanged;
 

@@ -251,46 +251,30 @@ bool isInSettingsModelSet(int set, int model) {
 
 namespace {
 
-struct FieldAccess {
-  int (ORVABluetoothDeviceData::*get)() const;
-  void (ORVABluetoothDeviceData::*set)(int);
+using enum ArchivedSetting;
+
+// The setting each field stands for, in the order of SettingsWordField.
+constexpr std::array<ArchivedSetting, kSettingsWordFieldCount> kFieldSettings{
+    kHandsfreeVOX,        kIntercomVOX, kEdr,
+    kVoicePrompt,         kPlc,         kBitpoolRate,
+    kMicrophoneBoost,     kSidetone,    kAdvancedNoiseControl,
+    kAutoGainControl,     kAudioBoost,  kHdIntercom,
+    kFmStationGuide,      kHdVoice,     kSmartNaviSystem,
+    kAudioSourcePriority, kAutoOnOff,   kAudioOverlay,
 };
-
-using Data = ORVABluetoothDeviceData;
-// Accessors in the order of SettingsWordField.
-constexpr std::array<FieldAccess, kSettingsWordFieldCount> kFieldAccess{{
-    {&Data::handsfreeVOX, &Data::setHandsfreeVOX},
-    {&Data::intercomVOX, &Data::setIntercomVOX},
-    {&Data::edr, &Data::setEdr},
-    {&Data::voicePrompt, &Data::setVoicePrompt},
-    {&Data::plc, &Data::setPlc},
-    {&Data::bitpoolRate, &Data::setBitpoolRate},
-    {&Data::microphoneBoost, &Data::setMicrophoneBoost},
-    {&Data::sidetone, &Data::setSidetone},
-    {&Data::advancedNoiseControl, &Data::setAdvancedNoiseControl},
-    {&Data::autoGainControl, &Data::setAutoGainControl},
-    {&Data::audioBoost, &Data::setAudioBoost},
-    {&Data::hdIntercom, &Data::setHdIntercom},
-    {&Data::fmStationGuide, &Data::setFmStationGuide},
-    {&Data::hdVoice, &Data::setHdVoice},
-    {&Data::smartNaviSystem, &Data::setSmartNaviSystem},
-    {&Data::audioSourcePriority, &Data::setAudioSourcePriority},
-    {&Data::autoOnOff, &Data::setAutoOnOff},
-    {&Data::audioOverlay, &Data::setAudioOverlay},
-}};
-
-const FieldAccess& accessOf(SettingsWordField field) {
-  return kFieldAccess[static_cast<std::size_t>(field)];
-}
 
 }  // namespace
 
+ArchivedSetting archivedSettingOf(SettingsWordField field) {
+  return kFieldSettings[static_cast<std::size_t>(field)];
+}
+
 int settingsWordField(const ORVABluetoothDeviceData& record, SettingsWordField field) {
-  return (record.*accessOf(field).get)();
+  return (record.*archivedSetting(archivedSettingOf(field)).get)();
 }
 
 void setSettingsWordField(ORVABluetoothDeviceData& record, SettingsWordField field, int value) {
-  (record.*accessOf(field).set)(value);
+  (record.*archivedSetting(archivedSettingOf(field)).set)(value);
 }
 
 std::optional<SettingsWordField> settingsWordFieldAt(int model, const ORVABluetoothDeviceData& r,
@@ -340,10 +324,15 @@ std::optional<SettingsWordField> settingsWordFieldAt(int model, const ORVABlueto
   }
 }
 
+std::optional<SettingsWordField> settingsWordFieldAt(const ORVABluetoothDeviceData& record,
+                                                     int bit) {
+  return settingsWordFieldAt(record.deviceRecognized(), record, bit);
+}
+
 unsigned getSettings40(const ORVABluetoothDeviceData& r) {
   unsigned word = 0;
   for (int bit = 0; bit < 16; ++bit) {
-    const auto field = settingsWordFieldAt(r.deviceRecognized(), r, bit);
+    const auto field = settingsWordFieldAt(r, bit);
     if (field && settingsWordField(r, *field) == 1) word |= 1u << bit;
   }
   return word;
@@ -362,8 +351,12 @@ void setSettings40(ORVABluetoothDeviceData& r, int model, unsigned word, unsigne
   }
 }
 
+bool carriesSecondSettingsWord(const ORVABluetoothDeviceData& record) {
+  return record.deviceRecognized() == 0x5576;
+}
+
 unsigned getSettings40Second(const ORVABluetoothDeviceData& record) {
-  return record.deviceRecognized() == 0x5576 && record.autoStartRecording() == 1 ? 1u : 0u;
+  return carriesSecondSettingsWord(record) && record.autoStartRecording() == 1 ? 1u : 0u;
 }
 
 }  // namespace device_data

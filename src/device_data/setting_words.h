@@ -14,6 +14,7 @@
 #include <climits>
 #include <optional>
 
+#include "device_data/archived_settings.h"
 #include "device_data/device_data.h"
 
 namespace device_data {
@@ -350,6 +351,9 @@ constexpr SettingsWordFields fieldBit(SettingsWordField field) {
   return 1u << static_cast<unsigned>(field);
 }
 
+// The record's setting a field stands for.
+ArchivedSetting archivedSettingOf(SettingsWordField field);
+
 int settingsWordField(const ORVABluetoothDeviceData& record, SettingsWordField field);
 void setSettingsWordField(ORVABluetoothDeviceData& record, SettingsWordField field, int value);
 
@@ -365,6 +369,8 @@ unsigned getSettings40(const ORVABluetoothDeviceData& record);
 // Reading a unit's word into the record: every field that one of the bits in `bits` carries for
 // model `model` takes that bit (0 or 1); every other field of the word becomes 0.
 void setSettings40(ORVABluetoothDeviceData& record, int model, unsigned word, unsigned bits);
+// Whether the record's model packs a setting into a second word: 0x5576, autoStartRecording.
+bool carriesSecondSettingsWord(const ORVABluetoothDeviceData& record);
 // 1 for model 0x5576 with autoStartRecording 1, else 0.
 unsigned getSettings40Second(const ORVABluetoothDeviceData& record);
 

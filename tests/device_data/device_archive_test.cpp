@@ -1,7 +1,9 @@
 #include "device_data/device_archive.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
+#include <array>
 #include <chrono>
 #include <limits>
 #include <optional>
@@ -297,6 +299,61 @@ TEST(DeviceArchive, SettingsKeepTheirOwnKeys) {
   const Record r = fullRecord();
   const KeyedArchive archive = encodeDeviceData(r);
   for (auto [key, get] : keys) EXPECT_EQ(archive.decodeInt(key), (r.*get)()) << key;
+}
+
+// A backup file carries the record's keys and one more, the digest, which readers without it pass
+// over.
+TEST(DeviceArchive, BackupFilesAddOnlyTheDigestKey) {
+  TempFolder folder;
+  const auto file = folder / "backup.vexaarch";
+  Record record = archivedPartOf(fullRecord());
+  record.setDateArchived(std::nullopt);
+  ASSERT_TRUE(writeDeviceDataArchive(file, record).ok);
+  const ArchiveReadResult stored = readKeyedArchive(file);
+  ASSERT_TRUE(stored.ok());
+  std::vector<std::string> keys = encodeDeviceData(record).keys();
+  keys.emplace_back(kSettingsDigestKey);
+  EXPECT_EQ(stored.archive.keys(), keys);
+  EXPECT_EQ(decodeDeviceData(stored.archive), record);
+}
+
+// The digest is SHA-256 over the serialisation its header documents, computed here from that text.
+TEST(DeviceArchive, SettingsDigestFollowsItsDocumentedSerialisation) {
+  KeyedArchive archive{"ORVABluetoothDeviceData"};
+  archive.encodeInt("keyManagerVersionMajor", -2);
+  archive.encodeText("keyDeviceName", "Ünit");
+  archive.encodeDate("keyDateArchived", Record::Date(1'765'512'345'678ms));  // not covered
+  archive.encodeBool("keySidetone", true);
+  archive.encodeFloat("keyFMRadioRDS", 0.5);
+  archive.encodeInt("keyUnknown", 7);  // not covered
+
+  std::string bytes = std::string("settings-digest-1") + '\0';
+  for (const std::string& key : deviceDataArchiveKeys()) {
+    if (key == "keyDateArchived") continue;
+    bytes += key + '\0';
+    if (key == "keyManagerVersionMajor") {
+      bytes += std::string("\x01\xFF\xFF\xFF\xFE", 5);
+    } else if (key == "keyDeviceName") {
+      bytes += std::string("\x03\0\0\0\x05", 5) + "Ünit";
+    } else if (key == "keySidetone") {
+      bytes += std::string("\x05\x01", 2);
+    } else if (key == "keyFMRadioRDS") {
+      bytes += std::string("\x02\x3F\xE0\0\0\0\0\0\0", 9);
+    } else {
+      bytes += '\0';
+    }
+  }
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int length = 0;
+  ASSERT_EQ(EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr),
+            1);
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    hex += kDigits[digest[i] >> 4];
+    hex += kDigits[digest[i] & 0xF];
+  }
+  EXPECT_EQ(settingsDigest(archive), hex);
 }
 
 TEST(DeviceArchive, DamagedForeignAndMissingBackups) {

@@ -131,6 +131,53 @@ TEST(HidWriteBack, ABackupOfAnotherModelIsNotWrittenAndTheUnitIsStillRecognized)
   EXPECT_EQ(outcome.record->basicSettingTOVASK(0), 1);  // the unit's own settings
 }
 
+// A backup value the unit cannot take is never written: the unit gets no key at all, and the
+// status names the setting that takes the value.
+TEST(HidWriteBack, AValueOutOfRangeWritesNothingAndNamesTheSetting) {
+  const struct {
+    const char* what;
+    std::function<void(ORVABluetoothDeviceData&)> damage;
+    const char* status;
+  } cases[] = {
+      {"a settings word above 16 bits",
+       [](ORVABluetoothDeviceData& b) { b.setBasicSetting20At(3, 0x11103); },
+       "Cannot restore Device Setting"},
+      {"a negative settings word", [](ORVABluetoothDeviceData& b) { b.setBasicSetting20At(0, -1); },
+       "Cannot restore Device Setting"},
+      {"a preset outside the region",
+       [](ORVABluetoothDeviceData& b) { b.setFmRadioPresetsAt(7, 8740); },
+       "Cannot restore FM Radio Setting"},
+      {"a current frequency outside the band",
+       [](ORVABluetoothDeviceData& b) { b.setFmRadioCurrentFrequency(10810); },
+       "Cannot restore FM Radio Setting"},
+      {"RDS of 3", [](ORVABluetoothDeviceData& b) { b.setFmRadioRDS(3); },
+       "Cannot restore FM Radio Setting"},
+      {"a number longer than the unit keeps",
+       [](ORVABluetoothDeviceData& b) { b.setSpeedDialAt(2, std::string(21, '5')); },
+       "Cannot restore Speed Dial"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::DeviceRig rig;
+    sim::HidUnit& unit = belvorskFour(rig);
+    const auto stored = [&unit] {
+      std::vector<std::optional<std::vector<std::uint16_t>>> keys;
+      for (std::uint8_t key : {0x04, 0x15, 0x5A, 0x5B, 0x5C}) keys.push_back(unit.key(key));
+      return keys;
+    };
+    const auto before = stored();
+    auto backup = belvorskBackup();
+    c.damage(*backup);
+    const RecognitionOutcome outcome = recognize(restoreOf(backup));
+    EXPECT_EQ(outcome.code, kFailed);
+    EXPECT_TRUE(outcome.warning);
+    EXPECT_EQ(outcome.status[0], c.status);
+    for (std::uint8_t command : unit.commandsReceived()) EXPECT_NE(command, 0x04);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(rig.hid.openHandleCount(), 0u);
+  }
+}
+
 // ---- Rows of other models, on a unit open in both slots ---------------------------------------
 
 struct RowCase {

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <filesystem>
+#include <functional>
+
 namespace app_test {
 namespace {
 
@@ -74,7 +77,7 @@ TEST_F(RestorePage, ShownRowsFollowTheRowsTheSummaryFills) {
 }
 
 TEST_F(RestorePage, FmRadioTabWithSixPresets) {
-  auto backup = backupOf(0x6010, 1, 2);
+  auto backup = completeBackupOf(0x6010, 1, 2);
   backup.setFmRadioRegion(1);
   backup.setFmRadioPresetsAt(5, 10110);
   backup.setFmRadioPresetsAt(6, 9000);  // not shown: the unit has six presets
@@ -111,7 +114,7 @@ TEST_F(RestorePage, SpeedDialTabWithEmptyAndAbsentEntries) {
 }
 
 TEST_F(RestorePage, SettingsTableOnTheBasicTab) {
-  auto& page = showing(0x3110, backupOf(0x3110, 3, 1));
+  auto& page = showing(0x3110, completeBackupOf(0x3110, 3, 1));
   EXPECT_FALSE(page.scrollViewRestore->isHidden());
   EXPECT_FALSE(page.tableViewRestore->isHidden());
   EXPECT_EQ(shownRows(page), (std::vector<int>{}));
@@ -120,7 +123,7 @@ TEST_F(RestorePage, SettingsTableOnTheBasicTab) {
   EXPECT_EQ(page.tableViewRestore->item(0, 1)->text(), QStringLiteral("English"));
 
   // The table does not depend on the version of the system.
-  auto& older = showing(0x3110, backupOf(0x3110, 3, 0));
+  auto& older = showing(0x3110, completeBackupOf(0x3110, 3, 0));
   controller_->setOsVersionPrimary(10);
   controller_->setOsVersionSecondary(6);
   older.setControls();
@@ -137,7 +140,7 @@ TEST_F(RestorePage, SettingsTableOnTheBasicTab) {
 // Long setting names wrap in the settings table and their row grows, in every language.
 TEST_F(RestorePage, SettingsTableRowsFitTheirNames) {
   for (int language = 0; language < 13; ++language) {
-    auto& page = showing(0x3110, backupOf(0x3110, 3, 1), 1, language);
+    auto& page = showing(0x3110, completeBackupOf(0x3110, 3, 1), 1, language);
     controller_->window().show();
     QCoreApplication::processEvents();
     const QTableWidget& table = *page.tableViewRestore;
@@ -167,7 +170,7 @@ TEST_F(RestorePage, NoBackupTextOverTheFirstRow) {
 // An older backup without camera words 2 and 3 must say so to the restore that writes it back.
 TEST_F(RestorePage, TheBackupKeptIsTheDecodedRecord) {
   auto& controller = recognized(0x5510);
-  device_data::KeyedArchive archive = device_data::encodeDeviceData(backupOf(0x5510, 2, 0));
+  device_data::KeyedArchive archive = device_data::encodeDeviceData(completeBackupOf(0x5510, 2, 0));
   archive.erase("keyBasicSettingHALMUNCamera03");
   archive.erase("keyBasicSettingHALMUNCamera04");
   QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());
@@ -181,6 +184,131 @@ TEST_F(RestorePage, TheBackupKeptIsTheDecodedRecord) {
   ASSERT_NE(held, nullptr);
   EXPECT_FALSE(held->hasCameraWords23());
   page.timerMethodUpdate();
+}
+
+// ---- Damaged backups ---------------------------------------------------------------------------
+
+using device_data::KeyedArchive;
+
+// Changes the stored archive at `path` as a damaged file would hold it.
+void rewrite(const std::filesystem::path& path, const std::function<void(KeyedArchive&)>& change) {
+  device_data::ArchiveReadResult read = device_data::readKeyedArchive(path);
+  ASSERT_TRUE(read.ok()) << read.error;
+  change(read.archive);
+  ASSERT_TRUE(device_data::writeKeyedArchive(path, read.archive).ok);
+}
+
+// A backup as an older manager wrote it: no digest, and `change` on its values.
+std::function<void(const std::filesystem::path&)> older(std::function<void(KeyedArchive&)> change =
+                                                            [](KeyedArchive&) {}) {
+  return [change](const std::filesystem::path& path) {
+    rewrite(path, [&change](KeyedArchive& archive) {
+      archive.erase(device_data::kSettingsDigestKey);
+      change(archive);
+    });
+  };
+}
+
+// An older backup holding `value` under `key`.
+std::function<void(const std::filesystem::path&)> olderWith(std::string key, int value) {
+  return older([key, value](KeyedArchive& archive) { archive.encodeInt(key, value); });
+}
+
+// A backup of this manager with one bit of a stored int flipped.
+std::function<void(const std::filesystem::path&)> flipped(std::string key, int bit) {
+  return [key, bit](const std::filesystem::path& path) {
+    rewrite(path, [&](KeyedArchive& archive) {
+      archive.encodeInt(key, archive.decodeInt(key) ^ (1 << bit));
+    });
+  };
+}
+
+// Damaged backups are refused as a missing one is, before anything of them is shown or kept for a
+// restore; backups an older manager wrote are read and checked value by value.
+TEST_F(RestorePage, DamagedBackupsAreRefused) {
+  using Path = std::filesystem::path;
+  // Over HID: the settings words, the FM block and speed dial; over USB: gain and timeout.
+  auto overHid = completeBackupOf(0x3110, 3, 1);
+  overHid.setBasicSetting20At(0, 0x1C21);
+  overHid.setBasicSetting20At(1, 0x0583);
+  overHid.setFmRadioRegion(4);
+  overHid.setFmRadioPresetsAt(0, 8750);
+  auto overUsb = completeBackupOf(0x5210, 1, 0);
+  overUsb.setRadioTransmitGain(15);
+  overUsb.setAudioChannelTimeout(5);
+  const struct Case {
+    const char* what;
+    const device_data::ORVABluetoothDeviceData& backup;
+    std::function<void(const Path&)> damage;
+    bool accepted;
+  } cases[] = {
+      {"as written (HID)", overHid, [](const Path&) {}, true},
+      {"as written (USB)", overUsb, [](const Path&) {}, true},
+      {"written without the digest", overHid, older(), true},
+      {"truncated", overHid,
+       [](const Path& path) {
+         std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+       },
+       false},
+      {"a key the restore writes is missing", overHid,
+       older([](KeyedArchive& a) { a.erase("keyBasicSettingTOVASK02"); }), false},
+      {"a speed-dial entry is missing", overHid,
+       older([](KeyedArchive& a) { a.erase("keySpeedDial03"); }), false},
+      {"a key the restore does not write is missing", overHid,
+       older([](KeyedArchive& a) { a.erase("keyRadioTransmitGain"); }), true},
+      {"only the model and the manager version", overUsb,
+       [](const Path& path) {
+         KeyedArchive bare{std::string(device_data::kDeviceDataClassName)};
+         bare.encodeInt("keyManagerVersionMajor", 1);
+         bare.encodeInt("keyManagerVersionMinor", 1);
+         bare.encodeInt("keyDeviceRecognized", 0x5210);
+         ASSERT_TRUE(device_data::writeKeyedArchive(path, bare).ok);
+       },
+       false},
+      {"a timeout of 66 seconds", overUsb, olderWith("keyAudioChannelTimeout", 66), false},
+      {"a timeout never set", overUsb, olderWith("keyAudioChannelTimeout", 0), false},
+      {"a gain of 99", overUsb, olderWith("keyRadioTransmitGain", 99), false},
+      {"a preset outside the region", overHid, olderWith("keyFMRadioPreset01", 7600), false},
+      {"a region outside the table", overHid, olderWith("keyFMRadioRegion", 6), false},
+      {"an on/off setting of 2", overHid, olderWith("keySidetone", 2), false},
+      {"a number stored as text", overHid,
+       older([](KeyedArchive& a) { a.encodeText("keyBasicSettingTOVASK01", "7201"); }), false},
+      {"a flipped bit in a settings word", overHid, flipped("keyBasicSettingTOVASK01", 0), false},
+      {"a flipped bit in the timeout", overUsb, flipped("keyAudioChannelTimeout", 2), false},
+      {"a flipped bit in the digest", overHid,
+       [](const Path& path) {
+         rewrite(path, [](KeyedArchive& a) {
+           std::string digest = *a.decodeText(device_data::kSettingsDigestKey);
+           digest[0] = static_cast<char>(digest[0] ^ 1);
+           a.encodeText(device_data::kSettingsDigestKey, digest);
+         });
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int model = c.backup.deviceRecognized();
+    auto& controller = recognized(model);
+    writeBackup(model, c.backup);
+    c.damage(UpdateViewController::settingsBackupPath(model).toStdString());
+    restorePage().setServices(countingServices());
+    controller.firmwareRestore();
+    auto& page = restorePage();
+    page.joinListWorker();
+    if (c.accepted) {
+      ASSERT_NE(page.dataToUnarchive(), nullptr);
+      EXPECT_EQ(*page.dataToUnarchive(), c.backup);
+    } else {
+      EXPECT_EQ(page.dataToUnarchive(), nullptr);
+      EXPECT_FALSE(page.restorePossible());
+      EXPECT_EQ(controller.window().tfStatus->text(),
+                QStringLiteral("Failed to restore firmware. NO backup firmware"));
+      EXPECT_TRUE(controller.statusWithWarning());
+      EXPECT_EQ(listReads_, 0);
+    }
+    QDir(app::ZADIDivezidizAzerideAppController::archiveFolderPath()).removeRecursively();
+    listReads_ = 0;
+  }
 }
 
 }  // namespace

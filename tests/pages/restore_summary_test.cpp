@@ -3,10 +3,16 @@
 #include "pages/update/restore/backup_summary.h"
 #include "pages/update/restore/restore_table.h"
 
+#include "pages/recognition/hid_write_back.h"
+#include "pages/recognition/usb_write_back.h"
+
+#include "device_data/device_archive.h"
+#include "device_data/factory_defaults.h"
 #include "device_data/setting_words.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +44,46 @@ std::vector<std::string> names(const std::vector<TableRow>& rows) {
   std::vector<std::string> out;
   for (const TableRow& row : rows) out.push_back(row.name);
   return out;
+}
+
+// What the update worker writes from a unit in its factory state (the file's own round trip is the
+// archive's test) is read back as written and fit for the restore of its model, for every model and
+// firmware band of the defaults table: a range the units' own defaults break is a wrong range.
+TEST(BackupAcceptance, FactoryDefaultsOfEveryModelAndFirmwareRoundTripAndFitTheirRestore) {
+  // The first version of every firmware band of the defaults and of the write-backs.
+  const std::pair<int, int> versions[] = {{0, 0}, {1, 1}, {1, 2}, {1, 4}, {1, 5}, {1, 6}, {2, 0},
+                                          {2, 1}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {5, 0}};
+  std::set<int> models;
+  for (const device_data::FactoryDefaultsRow& row : device_data::factoryDefaultsTable()) {
+    for (std::uint16_t model : row.models) {
+      if (model != 0) models.insert(model);
+    }
+  }
+  for (int model : models) {
+    for (auto [major, minor] : versions) {
+      SCOPED_TRACE(::testing::Message()
+                   << std::hex << model << std::dec << " at " << major << "." << minor);
+      ORVABluetoothDeviceData unit;
+      unit.setDeviceRecognized(model);
+      unit.setDeviceVersionMajorMinor(major, minor);
+      unit.initializeObjectWithDevice(model, major, minor);
+      ORVABluetoothDeviceData backup;
+      backup.configureWithSource(unit);
+      const device_data::KeyedArchive stored = device_data::encodeSettingsBackup(backup);
+      EXPECT_EQ(device_data::settingsBackupFault(stored), "");
+      const ORVABluetoothDeviceData read = device_data::decodeDeviceData(stored);
+      EXPECT_EQ(read, backup);
+      EXPECT_TRUE(holdsWhatTheRestoreWrites(stored, read, model));
+      for (const auto& values : {recognition::hidWriteBackValues(model, backup),
+                                 recognition::usbWriteBackValues(model, backup)}) {
+        for (const device_data::SettingValue& value : values) {
+          EXPECT_TRUE(device_data::fitsForWriting(backup, value))
+              << device_data::archiveKey(value) << " = "
+              << device_data::settingValueOf(backup, value);
+        }
+      }
+    }
+  }
 }
 
 TEST(BackupAcceptance, ManagerVersionAndTheAttachedUnitsMinimumFirmware) {

@@ -78,6 +78,14 @@ inline device_data::ORVABluetoothDeviceData backupOf(int model, int major, int m
   return backup;
 }
 
+// A backup as the update worker prepares it, with every key a restore writes: its speed-dial
+// entries are texts, empty unless set (never absent).
+inline device_data::ORVABluetoothDeviceData completeBackupOf(int model, int major, int minor) {
+  device_data::ORVABluetoothDeviceData backup = backupOf(model, major, minor);
+  for (int i = 0; i < device_data::kSpeedDialCount; ++i) backup.setSpeedDialAt(i, std::string());
+  return backup;
+}
+
 inline void writeBackup(int target, const device_data::ORVABluetoothDeviceData& backup) {
   QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());
   ASSERT_TRUE(device_data::writeDeviceDataArchive(

@@ -142,6 +142,7 @@ TEST_F(UpdatePageScreenshots, RestorePageWithSettingsTable) {
     backup.setDeviceRecognized(0x3110);
     backup.setDeviceVersionMajor(3);
     backup.setDeviceVersionMinor(1);
+    for (int i = 0; i < device_data::kSpeedDialCount; ++i) backup.setSpeedDialAt(i, std::string());
     restorePageWith(backup, language);
     save(QStringLiteral("restore-table-%1.png").arg(QLatin1String(kLanguageTags[language])));
   }

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace recognition {
@@ -351,6 +352,64 @@ TEST(UsbWriteBack, ARefusedKeyStopsTheWriteBackAndNamesTheSetting) {
   EXPECT_EQ(outcome.usbStatus, 0);
   EXPECT_FALSE(has(reads(unit), 0x0298));  // no read after a failed write
   EXPECT_EQ(rig.bus.openHandles(), 0);
+}
+
+// A backup value the unit cannot take is never written: nothing goes into the unit, and the
+// status names the key that would take it.
+TEST(UsbWriteBack, AValueOutOfRangeWritesNothingAndNamesTheSetting) {
+  using Backup = device_data::ORVABluetoothDeviceData;
+  const struct {
+    const char* what;
+    int model;
+    int major;
+    std::function<void(Backup&)> damage;
+    const char* status;
+  } cases[] = {
+      {"timeout missing (0)", 0x5210, 1, [](Backup& b) { b.setAudioChannelTimeout(0); },
+       "Cannot restore Audio Channel Timeout"},
+      {"timeout of 66 seconds", 0x5210, 1, [](Backup& b) { b.setAudioChannelTimeout(66); },
+       "Cannot restore Audio Channel Timeout"},
+      {"timeout whose milliseconds overflow", 0x5210, 1,
+       [](Backup& b) { b.setAudioChannelTimeout(3'000'000); },
+       "Cannot restore Audio Channel Timeout"},
+      {"gain of 99", 0x5210, 1, [](Backup& b) { b.setRadioTransmitGain(99); },
+       "Cannot restore Radio Transmit Gain"},
+      {"preset below the region", 0x4D15, 2,
+       [](Backup& b) {
+         b.setFmRadioRegion(4);
+         b.setFmRadioPresetsAt(2, 7600);
+       },
+       "Cannot restore FM Radio Setting"},
+      {"preset above the region", 0x5040, 4,
+       [](Backup& b) {
+         b.setFmRadioRegion(5);
+         b.setFmRadioPresetsAt(0, 9510);
+       },
+       "Cannot restore FM Radio Setting"},
+      {"RDS of 2", 0x4D85, 2, [](Backup& b) { b.setFmRadioRDS(2); },
+       "Cannot restore FM Radio Setting"},
+      {"settings word field of 2", 0x4D10, 4, [](Backup& b) { b.setHandsfreeVOX(2); },
+       "Cannot restore Device Setting"},
+      {"phone VOX of 2, after an intercom VOX that fits", 0x4D10, 3,
+       [](Backup& b) { b.setHandsfreeVOX(2); }, "Cannot restore VOX Phone"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = csrUnit(rig, static_cast<std::uint16_t>(c.model), c.major, 2);
+    const auto storeBefore = unit.store;
+    RecognitionRequest request = requestFor(c.model, 6);
+    auto backup = backupOf(c.model, c.major, 2);
+    c.damage(*backup);
+    request.backup = backup;
+    const RecognitionOutcome outcome = recognize(request);
+    EXPECT_EQ(outcome.code, kFailed);
+    EXPECT_TRUE(outcome.warning);
+    EXPECT_EQ(outcome.status[0], c.status);
+    EXPECT_THAT(writes(unit), IsEmpty());
+    EXPECT_EQ(unit.store, storeBefore);
+    EXPECT_EQ(rig.bus.openHandles(), 0);
+  }
 }
 
 }  // namespace

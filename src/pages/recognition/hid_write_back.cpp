@@ -4,6 +4,7 @@
 #include "pages/recognition/recognition_models.h"
 #include "pages/recognition/usb_keys.h"
 
+#include "device_data/archived_settings.h"
 #include "device_data/fm_block.h"
 #include "device_data/setting_words.h"
 #include "device_data/speed_dial.h"
@@ -11,12 +12,15 @@
 #include "text/controller_texts.h"
 #include "text/recognition_texts.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace recognition {
 namespace {
 
+using device_data::ArchivedSetting;
 using device_data::ORVABluetoothDeviceData;
+using device_data::SettingValue;
 using device_link::logOut;
 
 // Where a written word comes from in the backup.
@@ -41,6 +45,31 @@ enum class Word {
   kCamera2,
   kCamera3
 };
+
+// The backup's values a word takes.
+std::vector<SettingValue> wordValues(const ORVABluetoothDeviceData& b, Word word) {
+  switch (word) {
+    case Word::kZero:
+      return {};
+    case Word::kSettings40:
+      return device_data::settingsWordValues(b);
+    case Word::kSettings40Second:
+      return device_data::secondSettingsWordValues(b);
+    case Word::kVox:
+      return {{ArchivedSetting::kVoxSensitivityWords, 0}};
+    case Word::kSmartVolume:
+      return {{ArchivedSetting::kSmartVolumeWords, 0}};
+    case Word::kCamera0:
+    case Word::kCamera1:
+    case Word::kCamera2:
+    case Word::kCamera3:
+      return {{ArchivedSetting::kCameraWords,
+               static_cast<int>(word) - static_cast<int>(Word::kCamera0)}};
+    default:
+      return {
+          {ArchivedSetting::kSettingWords, static_cast<int>(word) - static_cast<int>(Word::kRaw0)}};
+  }
+}
 
 int wordFrom(const ORVABluetoothDeviceData& b, Word word) {
   switch (word) {
@@ -97,6 +126,7 @@ constexpr int kMarker = 0x66E9;
 constexpr int kSecondMarker = 0x56E9;
 constexpr std::uint8_t kQueryWriteItem = 0x04;
 constexpr std::uint8_t kAirohaSettingsItem = 3;
+constexpr int kAirohaWords = 3;
 constexpr std::array<std::uint8_t, 3> kSpeedDialKeysA{0x5A, 0x5B, 0x5C};
 constexpr std::array<std::uint8_t, 3> kSpeedDialKeysB{0x37, 0x38, 0x39};
 
@@ -222,6 +252,63 @@ const std::vector<Family>& families() {
 // What a failed write names.
 enum class Setting { kNone, kSettings, kFmRadio, kSpeedDial };
 
+Setting settingOf(const Step& step) {
+  switch (step.kind) {
+    case StepKind::kFmBlock:
+    case StepKind::kSixPresetFmBlock:
+      return Setting::kFmRadio;
+    case StepKind::kSpeedDialA:
+    case StepKind::kSpeedDialB:
+      return Setting::kSpeedDial;
+    default:
+      return Setting::kSettings;
+  }
+}
+
+// Whether a step runs for the backup: some only from a firmware version on, the camera words 2
+// and 3 only when the backup carries them.
+bool runs(const Step& step, const ORVABluetoothDeviceData& backup) {
+  if ((step.from.first != 0 || step.from.second != 0) &&
+      backup.compareVersionUpToMinorWithMajor(step.from.first, step.from.second) < 0) {
+    return false;
+  }
+  return !step.needsCameraWords23 || backup.hasCameraWords23();
+}
+
+// The backup's values a step takes (a key carries all its words, counted or not).
+std::vector<SettingValue> stepValues(const Step& step, const ORVABluetoothDeviceData& backup) {
+  std::vector<SettingValue> values;
+  switch (step.kind) {
+    case StepKind::kKey:
+      for (Word word : step.words) {
+        const std::vector<SettingValue> taken = wordValues(backup, word);
+        values.insert(values.end(), taken.begin(), taken.end());
+      }
+      return values;
+    case StepKind::kFmBlock:
+      return device_data::fmBlockValues(device_data::kFmPresetCount, false);
+    case StepKind::kSixPresetFmBlock:
+      return device_data::fmBlockValues(device_data::kSixPresetCount, false);
+    case StepKind::kSpeedDialA:
+    case StepKind::kSpeedDialB:
+      for (int entry = 0; entry < device_data::kSpeedDialCount; ++entry) {
+        values.push_back({ArchivedSetting::kSpeedDial, entry});
+      }
+      return values;
+    case StepKind::kAiroha:
+      for (int i = 0; i < kAirohaWords; ++i) values.push_back({ArchivedSetting::kSettingWords, i});
+      return values;
+  }
+  return values;
+}
+
+const Family* familyOf(int model) {
+  for (const Family& row : families()) {
+    if (isIn(row.models, model)) return &row;
+  }
+  return nullptr;
+}
+
 class HidWriteBack {
  public:
   HidWriteBack(int model, const ORVABluetoothDeviceData& backup, const Family& family)
@@ -231,38 +318,40 @@ class HidWriteBack {
         slot_(isIn(kTwoModuleGroup, model) ? kSecondSlot : kUnitSlot),
         logged_(family.logWords) {}
 
+  // A backup holding a value the unit cannot take gets nothing written: the first such step
+  // names the setting.
   Setting run() {
     for (const Step& step : family_.steps) {
-      if ((step.from.first != 0 || step.from.second != 0) &&
-          backup_.compareVersionUpToMinorWithMajor(step.from.first, step.from.second) < 0) {
-        continue;
+      if (!runs(step, backup_)) continue;
+      const std::vector<SettingValue> values = stepValues(step, backup_);
+      if (!std::ranges::all_of(
+              values, [this](SettingValue v) { return device_data::fitsForWriting(backup_, v); })) {
+        return settingOf(step);
       }
-      if (step.needsCameraWords23 && !backup_.hasCameraWords23()) continue;
-      if (const Setting failed = write(step); failed != Setting::kNone) return failed;
+    }
+    for (const Step& step : family_.steps) {
+      if (!runs(step, backup_)) continue;
+      if (!write(step)) return settingOf(step);
     }
     return Setting::kNone;
   }
 
  private:
-  Setting write(const Step& step) {
+  bool write(const Step& step) {
     switch (step.kind) {
       case StepKind::kKey:
-        return writeKey(slot_, step.key, words(step.words), countOf(step), logged_)
-                   ? Setting::kNone
-                   : Setting::kSettings;
+        return writeKey(slot_, step.key, words(step.words), countOf(step), logged_);
       case StepKind::kFmBlock:
       case StepKind::kSixPresetFmBlock:
-        return writeKey(slot_, step.key, fmBlock(step.kind == StepKind::kSixPresetFmBlock))
-                   ? Setting::kNone
-                   : Setting::kFmRadio;
+        return writeKey(slot_, step.key, fmBlock(step.kind == StepKind::kSixPresetFmBlock));
       case StepKind::kSpeedDialA:
       case StepKind::kSpeedDialB:
         return writeSpeedDial(step.kind == StepKind::kSpeedDialA ? kSpeedDialKeysA
                                                                  : kSpeedDialKeysB);
       case StepKind::kAiroha:
-        return writeAiroha() ? Setting::kNone : Setting::kSettings;
+        return writeAiroha();
     }
-    return Setting::kNone;
+    return true;
   }
 
   std::vector<std::uint16_t> words(const std::vector<Word>& sources) const {
@@ -304,7 +393,7 @@ class HidWriteBack {
   }
 
   // Speed-dial reports go to slot 0 without follow-ups.
-  Setting writeSpeedDial(const std::array<std::uint8_t, 3>& keys) {
+  bool writeSpeedDial(const std::array<std::uint8_t, 3>& keys) {
     for (std::size_t entry = 0; entry < keys.size(); ++entry) {
       device_data::SpeedDialWords words{};
       int count =
@@ -312,10 +401,10 @@ class HidWriteBack {
           2;
       if (count == 0 && family_.emptyDialOneWord) count = 1;
       if (device_link::writeHidSettingKey(kUnitSlot, keys[entry], words, count) != 1) {
-        return Setting::kSpeedDial;
+        return false;
       }
     }
-    return Setting::kNone;
+    return true;
   }
 
   bool writeAiroha() {
@@ -323,8 +412,8 @@ class HidWriteBack {
     request[0] = 1;
     request[2] = kQueryWriteItem;
     request[3] = kAirohaSettingsItem;
-    std::array<int, 3> values{};
-    for (int i = 0; i < 3; ++i) {
+    std::array<int, kAirohaWords> values{};
+    for (int i = 0; i < kAirohaWords; ++i) {
       values[static_cast<std::size_t>(i)] = backup_.basicSettingTOVASK(i) & 0xFFFF;
       request[static_cast<std::size_t>(4 + 2 * i)] =
           static_cast<std::uint8_t>(values[static_cast<std::size_t>(i)] & 0xFF);
@@ -356,6 +445,18 @@ std::string cannotRestore(Setting setting, int language) {
 
 }  // namespace
 
+std::vector<SettingValue> hidWriteBackValues(int model, const ORVABluetoothDeviceData& backup) {
+  std::vector<SettingValue> values;
+  const Family* family = familyOf(model);
+  if (family == nullptr) return values;
+  for (const Step& step : family->steps) {
+    if (!runs(step, backup)) continue;
+    const std::vector<SettingValue> taken = stepValues(step, backup);
+    values.insert(values.end(), taken.begin(), taken.end());
+  }
+  return values;
+}
+
 HidWriteBackResult writeBackOverHid(Run& run) {
   const int model = run.target();
   const ORVABluetoothDeviceData& backup = *run.request.backup;
@@ -364,13 +465,7 @@ HidWriteBackResult writeBackOverHid(Run& run) {
                              ? run.request.sameModel(model, backup.deviceRecognized())
                              : backup.deviceRecognized() == model;
   if (!sameModel) return HidWriteBackResult::kNotThisUnit;
-  const Family* family = nullptr;
-  for (const Family& row : families()) {
-    if (isIn(row.models, model)) {
-      family = &row;
-      break;
-    }
-  }
+  const Family* family = familyOf(model);
   if (family == nullptr) return HidWriteBackResult::kWritten;
   const Setting failed = HidWriteBack(model, backup, *family).run();
   if (failed == Setting::kNone) return HidWriteBackResult::kWritten;

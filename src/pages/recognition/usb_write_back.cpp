@@ -3,21 +3,48 @@
 #include "pages/recognition/recognition_models.h"
 #include "pages/recognition/usb_keys.h"
 
+#include "device_data/archived_settings.h"
 #include "device_data/fm_block.h"
 #include "device_data/setting_words.h"
 #include "device_link/bccmd.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace recognition {
 namespace {
 
+using device_data::ArchivedSetting;
 using device_data::ORVABluetoothDeviceData;
+using device_data::SettingValue;
+
+constexpr int kMillisecondsPerSecond = 1000;  // the unit keeps the timeout in milliseconds
 
 std::uint16_t word(int value) {
   return static_cast<std::uint16_t>(value & 0xFFFF);
 }
 
+// The backup's values a key takes.
+std::vector<SettingValue> keyValues(std::uint16_t key, const ORVABluetoothDeviceData& b) {
+  switch (key) {
+    case kPsKeySettingsWord:
+      return device_data::settingsWordValues(b);
+    case kPsKeyIntercomVox:
+      return {{ArchivedSetting::kIntercomVOX}};
+    case kPsKeyPhoneVox:
+      return {{ArchivedSetting::kHandsfreeVOX}};
+    case kPsKeyRadioTransmitGain:
+      return {{ArchivedSetting::kRadioTransmitGain}};
+    case kPsKeyAudioChannelTimeout:
+      return {{ArchivedSetting::kAudioChannelTimeout}};
+    case kPsKeyFmBlock:
+      return device_data::fmBlockValues(device_data::kFmPresetCount, true);
+    default:
+      return {};
+  }
+}
+
+// The key's words; every value has been checked.
 std::vector<std::uint16_t> keyWords(std::uint16_t key, const ORVABluetoothDeviceData& b) {
   switch (key) {
     case kPsKeySettingsWord:
@@ -29,7 +56,7 @@ std::vector<std::uint16_t> keyWords(std::uint16_t key, const ORVABluetoothDevice
     case kPsKeyRadioTransmitGain:
       return {word(b.radioTransmitGain())};
     case kPsKeyAudioChannelTimeout:
-      return {word(b.audioChannelTimeout() * 1000)};  // the unit keeps milliseconds
+      return {word(b.audioChannelTimeout() * kMillisecondsPerSecond)};
     case kPsKeyFmBlock:
       return device_data::fmBlockWords(b, device_data::kFmPresetCount, word(b.fmRadioMagicCode()));
     default:
@@ -65,8 +92,27 @@ std::vector<std::uint16_t> keysFor(int model, const ORVABluetoothDeviceData& bac
 
 }  // namespace
 
-int writeBackOverUsb(int deviceTarget, const ORVABluetoothDeviceData& backup) {
+std::vector<SettingValue> usbWriteBackValues(int deviceTarget,
+                                             const ORVABluetoothDeviceData& backup) {
+  std::vector<SettingValue> values;
   for (std::uint16_t key : keysFor(deviceTarget, backup)) {
+    const std::vector<SettingValue> taken = keyValues(key, backup);
+    values.insert(values.end(), taken.begin(), taken.end());
+  }
+  return values;
+}
+
+int writeBackOverUsb(int deviceTarget, const ORVABluetoothDeviceData& backup) {
+  const std::vector<std::uint16_t> keys = keysFor(deviceTarget, backup);
+  // A backup holding a value the unit cannot take gets nothing written.
+  for (std::uint16_t key : keys) {
+    const std::vector<SettingValue> values = keyValues(key, backup);
+    if (!std::ranges::all_of(
+            values, [&](SettingValue v) { return device_data::fitsForWriting(backup, v); })) {
+      return key;
+    }
+  }
+  for (std::uint16_t key : keys) {
     if (device_link::DeviceUsbSetPsKey(key, keyWords(key, backup)) != 0) return key;
   }
   return 0;

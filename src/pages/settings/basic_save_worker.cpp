@@ -1,5 +1,6 @@
 #include "pages/settings/basic_save_worker.h"
 
+#include "device_data/archived_settings.h"
 #include "device_data/setting_words.h"
 #include "device_data/versions.h"
 #include "device_link/bccmd.h"
@@ -34,8 +35,9 @@ constexpr std::uint16_t kKeyRadioTransmitGain = 0x02AC;
 constexpr std::array<std::uint16_t, 4> kEdrOff{0xFEFF, 0xF88F, 0x1E18, 0x8359};
 constexpr std::array<std::uint16_t, 4> kEdrOn{0xFEFF, 0xFE8F, 0xFF98, 0x8359};
 // The audio channel timeout the units accept, in seconds.
-constexpr int kMinimumTimeout = 3;
-constexpr int kMaximumTimeout = 60;
+constexpr device_data::SettingRange kTimeout =
+    device_data::settingRange(device_data::ArchivedSetting::kAudioChannelTimeout);
+constexpr int kMillisecondsPerSecond = 1000;  // the unit keeps milliseconds
 
 using enum Word;
 
@@ -278,9 +280,10 @@ std::vector<PsKeyWrite> csrWrites(int model, const Record& current, const Record
                         kRadioTransmitGainNotSaved});
     }
     if (current.audioChannelTimeout() != reference.audioChannelTimeout()) {
-      writes.push_back({kKeyAudioChannelTimeout,
-                        {static_cast<std::uint16_t>(current.audioChannelTimeout() * 1000)},
-                        kAudioChannelTimeoutNotSaved});
+      writes.push_back(
+          {kKeyAudioChannelTimeout,
+           {static_cast<std::uint16_t>(current.audioChannelTimeout() * kMillisecondsPerSecond)},
+           kAudioChannelTimeoutNotSaved});
     }
   }
   return writes;
@@ -291,7 +294,7 @@ bool timeoutAcceptable(int model, const Record& current, const Record& reference
   if (!inList(kCsrGainTimeoutModels, model)) return true;
   const int timeout = current.audioChannelTimeout();
   return timeout == reference.audioChannelTimeout() ||
-         (timeout >= kMinimumTimeout && timeout <= kMaximumTimeout);
+         (timeout >= kTimeout.minimum && timeout <= kTimeout.maximum);
 }
 
 int saveOverUsb(const BasicSaveRequest& request) {

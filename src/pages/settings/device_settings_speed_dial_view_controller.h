@@ -5,6 +5,8 @@
 
 #include "pages/settings/settings_frame.h"
 
+#include "device_data/archived_settings.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +25,8 @@ class SpeedDialFormatter : public QValidator {
   Q_OBJECT
 
  public:
-  static constexpr int kMaxLength = 20;
+  static constexpr int kMaxLength =
+      device_data::settingRange(device_data::ArchivedSetting::kSpeedDial).maximum;
 
   using QValidator::QValidator;
   State validate(QString& input, int& position) const override;

@@ -8,6 +8,7 @@
 #include "pages/settings/basic_save_worker.h"
 #include "pages/settings/basic_settings_rules.h"
 
+#include "device_data/archived_settings.h"
 #include "device_data/setting_labels.h"
 #include "device_data/setting_words.h"
 #include "text/controller_texts.h"
@@ -45,8 +46,8 @@ constexpr int kBoxSizeTallest = 6;
 constexpr int kBoxSendMail = 9;
 
 // The timeout the field accepts, and the stepper's range.
-constexpr int kMinimumTimeout = 3;
-constexpr int kMaximumTimeout = 60;
+constexpr device_data::SettingRange kTimeout =
+    device_data::settingRange(device_data::ArchivedSetting::kAudioChannelTimeout);
 
 // Items of the intercom-audio overlay sensitivity pop-up.
 constexpr int kSensitivityItems = 11;
@@ -287,7 +288,7 @@ void DeviceSettingsViewController::buildRows() {
   timeout.information->setGeometry(
       frameFromBottomLeft(height, slotFrame(0, 2, SlotPart::kInformation)));
   tfACT_->setGeometry(frameFromBottomLeft(height, {289, 197, 44, 22}));
-  stepperACT_ = new Stepper(kMinimumTimeout, kMaximumTimeout, 1, page);
+  stepperACT_ = new Stepper(kTimeout.minimum, kTimeout.maximum, 1, page);
   stepperACT_->setGeometry(frameFromBottomLeft(height, {335, 197, 16, 22}));
   connect(stepperACT_, &Stepper::stepped, this, [this] { changeACT(false); });
   lblACTUnit_ = new PlainLabel(page);
@@ -672,7 +673,7 @@ bool DeviceSettingsViewController::checkACT() {
   if (!timeoutRowShown()) return true;
   bool isNumber = false;
   const int value = tfACT_->text().trimmed().toInt(&isNumber);
-  if (isNumber && value >= kMinimumTimeout && value <= kMaximumTimeout) {
+  if (isNumber && value >= kTimeout.minimum && value <= kTimeout.maximum) {
     stepperACT_->setValue(value);
     dataCurrent().setAudioChannelTimeout(value);
     setControls();

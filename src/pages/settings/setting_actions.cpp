@@ -1,5 +1,6 @@
 #include "pages/settings/setting_actions.h"
 
+#include "device_data/archived_settings.h"
 #include "device_data/debug_log.h"
 #include "device_data/setting_words.h"
 
@@ -302,6 +303,11 @@ constexpr std::array<std::span<const SetterClause>, kSettingActionCount> kAction
 };
 
 constexpr std::array<int, 3> kGainByColumn{12, 15, 17};
+static_assert(std::ranges::all_of(kGainByColumn, [](int gain) {
+  constexpr auto kGain =
+      device_data::settingRange(device_data::ArchivedSetting::kRadioTransmitGain);
+  return gain >= kGain.minimum && gain <= kGain.maximum;
+}));
 constexpr int kMicGainIndexes = 3;
 
 // Turning the HD speaker accessory on switches audio boost off (for these models the stored

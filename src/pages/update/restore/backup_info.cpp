@@ -58,12 +58,13 @@ QString versionText(int targetModel, const device_data::ORVABluetoothDeviceData&
 
 void UpdateViewController::setBackupInfo() {
   auto& controller = *appController();
-  const QString path = settingsBackupPath(controller.deviceTarget());
+  const int target = controller.deviceTarget();
+  const QString path = settingsBackupPath(target);
   std::optional<device_data::ORVABluetoothDeviceData> read;
   if (!path.isEmpty()) {
-    device_data::DeviceDataReadResult result =
-        device_data::readDeviceDataArchive(path.toStdString());
-    if (result.ok()) {
+    // A damaged backup (digest, a value out of range, a missing key) cannot be read.
+    device_data::DeviceDataReadResult result = device_data::readSettingsBackup(path.toStdString());
+    if (result.ok() && restore::holdsWhatTheRestoreWrites(result.archive, *result.record, target)) {
       read = std::move(result.record);
     }
   }

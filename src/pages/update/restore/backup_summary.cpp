@@ -1,5 +1,9 @@
 #include "pages/update/restore/backup_summary.h"
 
+#include "pages/recognition/hid_write_back.h"
+#include "pages/recognition/usb_write_back.h"
+
+#include "device_data/device_archive.h"
 #include "device_data/setting_labels.h"
 #include "device_data/setting_words.h"
 #include "text/controller_texts.h"
@@ -315,6 +319,16 @@ bool acceptsBackup(const Data& backup, int recognizedModel) {
     }
   }
   return true;
+}
+
+bool holdsWhatTheRestoreWrites(const device_data::KeyedArchive& archive, const Data& backup,
+                               int targetModel) {
+  std::vector<device_data::SettingValue> values =
+      recognition::hidWriteBackValues(targetModel, backup);
+  const std::vector<device_data::SettingValue> overUsb =
+      recognition::usbWriteBackValues(targetModel, backup);
+  values.insert(values.end(), overUsb.begin(), overUsb.end());
+  return !device_data::firstValueUnfitForWriting(archive, values);
 }
 
 bool hasSummaryGroup(int targetModel) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "device_data/device_data.h"
+#include "device_data/keyed_archive.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ namespace app::restore {
 // backup written by no manager (version 0.0) never; some models refuse backups of firmware
 // older than the one that changed their settings layout.
 bool acceptsBackup(const device_data::ORVABluetoothDeviceData& backup, int recognizedModel);
+
+// Whether the backup (`archive` as stored, `backup` decoded) holds every value that the write-back
+// of a restore into a unit of `targetModel` takes from it, each fit to be written.
+bool holdsWhatTheRestoreWrites(const device_data::KeyedArchive& archive,
+                               const device_data::ORVABluetoothDeviceData& backup, int targetModel);
 
 // What the summary shows for the selected tab.
 enum class SummaryKind {
