@@ -17,6 +17,8 @@ namespace {
 
 // A markup that Qt's rich-text detection takes for rich text, naming a local file.
 const QString kMarkup = QStringLiteral("<img src=/etc/passwd><b>x</b>");
+// One that fits a speed-dial number (at most 20 bytes, or the backup is refused).
+const QString kShortMarkup = QStringLiteral("<img src=/x><b>y</b>");
 
 // Whether `label` shows its text as it is: a label left to detect rich text renders a text that
 // looks like markup.
@@ -76,7 +78,7 @@ TEST_F(OutsideText, AFileNameFromTheServersListIsShownAsItIs) {
 TEST_F(OutsideText, BackupValuesAreShownAsTheyAre) {
   auto& controller = recognized(0x4D10, -1, 4, 3);
   auto backup = backupOf(0x4D10, 4, 3);
-  backup.setSpeedDialAt(0, kMarkup.toStdString());
+  backup.setSpeedDialAt(0, kShortMarkup.toStdString());
   writeBackup(0x4D10, backup);
   controller.firmwareRestore();
   auto& page = restorePage();
@@ -84,7 +86,7 @@ TEST_F(OutsideText, BackupValuesAreShownAsTheyAre) {
   page.setRestorePossible(true);
   page.setTabSet({3, {1, 2, 3}, 1});  // the speed-dial tab
   page.setControls();
-  EXPECT_EQ(page.tfRestoredData[0]->text(), kMarkup);
+  EXPECT_EQ(page.tfRestoredData[0]->text(), kShortMarkup);
   EXPECT_TRUE(shownAsItIs(page.tfRestoredData[0]));
 }
 
