@@ -52,20 +52,22 @@ MeshModule::MeshModule(SimHidBackend& hid, HidUnit& main) : unit_(hid.addUnit(kP
     target.accepted.insert(target.accepted.end(), pending_.begin(), pending_.end());
     return CommandReply{};
   });
-  unit_.onCommand(0x5A, [this](HidUnit&, std::span<const std::uint8_t> request) {
-    std::lock_guard lock(mutex_);
-    const int check = chunkChecks_++;
-    Target& target = current();
-    target.checked = true;
-    const bool rejected = rejectAllChunks_ || rejectedChunkChecks_.contains(check) ||
-                          crcIn(request) != device_link::Crc16Ccitt(pending_) ||
-                          target.accepted.size() < pending_.size();
-    if (rejected && target.accepted.size() >= pending_.size()) {
-      target.accepted.resize(target.accepted.size() - pending_.size());
-    }
-    pending_.clear();
-    return CommandReply{rejected ? kFailed : std::uint8_t{0}, {}};
-  });
+  unit_.onCommand(
+      0x5A, [this](HidUnit&, std::span<const std::uint8_t> request) -> std::optional<CommandReply> {
+        std::lock_guard lock(mutex_);
+        const int check = chunkChecks_++;
+        Target& target = current();
+        if (target.checksUnanswered) return std::nullopt;
+        target.checked = true;
+        const bool rejected = rejectAllChunks_ || rejectedChunkChecks_.contains(check) ||
+                              crcIn(request) != device_link::Crc16Ccitt(pending_) ||
+                              target.accepted.size() < pending_.size();
+        if (rejected && target.accepted.size() >= pending_.size()) {
+          target.accepted.resize(target.accepted.size() - pending_.size());
+        }
+        pending_.clear();
+        return CommandReply{rejected ? kFailed : std::uint8_t{0}, {}};
+      });
   unit_.onCommand(0x5B, [this](HidUnit&, std::span<const std::uint8_t> request) {
     std::lock_guard lock(mutex_);
     sectionChecks_.push_back(crcIn(request));
@@ -131,6 +133,12 @@ MeshModule& MeshModule::rejectSectionChecks(int count, bool voiceProcessor) {
 MeshModule& MeshModule::failVoiceProcessorErase(bool fail) {
   std::lock_guard lock(mutex_);
   eraseFails_ = fail;
+  return *this;
+}
+
+MeshModule& MeshModule::leaveChunkChecksUnanswered(bool voiceProcessor) {
+  std::lock_guard lock(mutex_);
+  (voiceProcessor ? voiceProcessor_ : mesh_).checksUnanswered = true;
   return *this;
 }
 

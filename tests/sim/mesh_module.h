@@ -45,6 +45,9 @@ class MeshModule {
   MeshModule& rejectSectionChecks(int count, bool voiceProcessor = false);
   // The voice processor's begin (0x05 with byte 2 = 1, which erases it) fails.
   MeshModule& failVoiceProcessorErase(bool fail);
+  // The chunk checks of the mesh firmware, or of the voice processor's, go unanswered (the
+  // module has stopped answering them).
+  MeshModule& leaveChunkChecksUnanswered(bool voiceProcessor = false);
   // Reply byte 3 of the voice processor's verification (0x47); 1 by default.
   MeshModule& setVoiceProcessorResult(std::uint8_t result);
 
@@ -67,6 +70,7 @@ class MeshModule {
     bool checked = false;  // a chunk check came since the section began
     std::vector<std::size_t> chunkSizes;
     int sectionRejections = 0;
+    bool checksUnanswered = false;
   };
   Target& current() { return target_ == 1 ? voiceProcessor_ : mesh_; }
 

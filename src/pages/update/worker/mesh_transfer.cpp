@@ -36,8 +36,6 @@ constexpr std::uint8_t kBeginIm501 = 1;  // also erases the voice processor
 constexpr std::size_t kMeshChunkBytes = 58;
 // Passes over a section whose whole-section check is rejected.
 constexpr int kSectionPasses = 6;
-// Searches for the mesh module after its second bring-up.
-constexpr int kMeshReturnTries = 100;
 
 // Mesh firmware from this version on checks every chunk.
 constexpr std::array<int, 4> kCheckedFirmware{1, 0, 2, 1};
@@ -63,11 +61,11 @@ bool fail(UpdateRun& run, const char* tag) {
 }
 
 // A check command (0x5A, 0x5B) with its CRC, low byte first.
-bool sendCheck(std::uint8_t command, std::uint16_t crc) {
+Answer sendCheck(UpdateRun& run, std::uint8_t command, std::uint16_t crc) {
   const std::array<std::uint8_t, 4> arguments{0, 2, static_cast<std::uint8_t>(crc & 0xFF),
                                               static_cast<std::uint8_t>(crc >> 8)};
   HidReply reply;
-  return exchangeRequest(0, command, arguments, reply);
+  return pollRequest(run, 0, command, arguments, reply);
 }
 
 struct MeshVersion {
@@ -94,7 +92,7 @@ bool checksChunks(const MeshVersion& v) {
 bool sendPlain(UpdateRun& run, std::span<const std::uint8_t> section) {
   for (std::size_t offset = 0; offset < section.size();) {
     const std::size_t n = std::min(section.size() - offset, kMeshChunkBytes);
-    switch (sendChunk(0, section.subspan(offset, n))) {
+    switch (sendChunk(run, 0, section.subspan(offset, n))) {
       case TransferStep::kNone:
         break;
       case TransferStep::kChunkWrite:
@@ -108,7 +106,8 @@ bool sendPlain(UpdateRun& run, std::span<const std::uint8_t> section) {
 }
 
 // Newer mesh firmware: each chunk checked (a rejected one is sent again), then the whole section;
-// a rejected section check starts the section over, at most kSectionPasses passes.
+// a rejected section check starts the section over, at most kSectionPasses passes. A check the
+// module leaves unanswered ends the transfer as a rejected section does.
 bool sendChecked(UpdateRun& run, MeshFamily family, std::span<const std::uint8_t> section) {
   for (int pass = 0; pass < kSectionPasses && !run.stopRequested(); ++pass) {
     std::uint16_t crc = 0;
@@ -119,7 +118,7 @@ bool sendChecked(UpdateRun& run, MeshFamily family, std::span<const std::uint8_t
         workerLog("nCountToWrite = %d\n", static_cast<int>(section.size() - offset));
       }
       const std::span<const std::uint8_t> chunk = section.subspan(offset, n);
-      switch (sendChunk(0, chunk)) {
+      switch (sendChunk(run, 0, chunk)) {
         case TransferStep::kNone:
           break;
         case TransferStep::kChunkWrite:
@@ -127,30 +126,30 @@ bool sendChecked(UpdateRun& run, MeshFamily family, std::span<const std::uint8_t
         default:
           return fail(run, "[11][1]");
       }
-      if (sendCheck(kChunkCheck, device_link::Crc16Ccitt(chunk))) {
+      const Answer check = sendCheck(run, kChunkCheck, device_link::Crc16Ccitt(chunk));
+      if (check == Answer::kDone) {
         offset += n;
         crc = device_link::Crc16CcittUpdate(crc, chunk);
         rejections = 0;
       } else {
         workerLog("%s", textsOf(family).crcError);
         // A chunk the module keeps rejecting cannot be delivered: the section fails its check.
-        if (++rejections >= kMeshChunkRejections || run.stopRequested()) return fail(run, "[12]");
+        if (check == Answer::kUnanswered || ++rejections >= kMeshChunkRejections ||
+            run.stopRequested()) {
+          return fail(run, "[12]");
+        }
       }
     }
     workerLog("all_crc =[%x][%d] verAll[%x][%d]\n", crc, crc, crc, crc);
-    if (sendCheck(kSectionCheck, crc)) return true;
+    const Answer check = sendCheck(run, kSectionCheck, crc);
+    if (check == Answer::kDone) return true;
     workerLog("allCrc error\n");
+    if (check == Answer::kUnanswered) break;
   }
   return fail(run, "[12]");
 }
 
 }  // namespace
-
-bool openMainUnit() {
-  int pid = 0;
-  std::string message;
-  return device_link::DeviceHidOpenProducts(hidUpdateProducts(), pid, message) == 0;
-}
 
 bool openMeshModule() {
   int pid = 0;
@@ -158,9 +157,10 @@ bool openMeshModule() {
   return device_link::DeviceHidOpenMeshWEMBLOR(pid, message) == 0;
 }
 
-bool findDevice(UpdateRun& run, bool (*open)(), int tries) {
+bool findDevice(UpdateRun& run, bool (*open)(), std::uint64_t boundMs) {
   device_link::DeviceHidCloseAll();
-  for (int attempt = 0; attempt < tries && !run.stopRequested(); ++attempt) {
+  const Deadline deadline = run.waitFor(boundMs);
+  while (!deadline.passed()) {
     if (open()) return true;
     device_link::DeviceHidCloseAll();
     run.sleepS(1);
@@ -182,7 +182,7 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   if (!sendCommand(0, kMeshUp)) return fail(run, "[7]");
   run.sleepS(5);
   if (wemblor) workerLog("1. --------MESH HANDLE FIND\n");
-  if (!findDevice(run, openMeshModule, kMeshOpenTries)) {
+  if (!findDevice(run, openMeshModule, kMeshSearchMs)) {
     failSearch(run, "[8]");
     return false;
   }
@@ -201,13 +201,13 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   if (!sendCommand(0, kEnd)) return fail(run, "[13]");
 
   workerLog("1.meshend--------------BT_MODULE_FIND\n");
-  if (!findDevice(run, openMainUnit, kMeshOpenTries)) {
+  if (!findDevice(run, openMainUnit, kMeshSearchMs)) {
     failSearch(run, "[14]");
     return false;
   }
   if (!sendCommand(0, kPowerHold)) workerLog("COMMAND_POWER_HOLD_FAIL\n");
   workerLog("2. --------MESH HANDLE FIND\n");
-  if (!findDevice(run, openMeshModule, kMeshOpenTries)) {
+  if (!findDevice(run, openMeshModule, kMeshSearchMs)) {
     failSearch(run, "[15]");
     return false;
   }
@@ -215,7 +215,7 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   device_link::DeviceHidCloseAll();
   run.sleepS(10);
   workerLog("2.--------------BT_MODULE_FIND\n");
-  if (!findDevice(run, openMainUnit, kMeshOpenTries)) {
+  if (!findDevice(run, openMainUnit, kMeshSearchMs)) {
     failSearch(run, "[17]");
     return false;
   }
@@ -223,7 +223,7 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   if (!sendCommand(0, kMeshUp)) return fail(run, "[18]");
   run.sleepS(3);
   workerLog("--------MESH HANDLE FIND_TWO\n");
-  if (!findDevice(run, openMeshModule, kMeshReturnTries)) {
+  if (!findDevice(run, openMeshModule, kMeshReturnSearchMs)) {
     failSearch(run, "[19]");
     return false;
   }
@@ -237,7 +237,10 @@ void runIm501Update(UpdateRun& run, const Section& im501) {
   workerLog("im501 File Write start\n");
   const std::span<const std::uint8_t> section = im501.bytes;
   bool verified = false;
-  for (int pass = 0; pass < kSectionPasses && !verified && !run.stopRequested(); ++pass) {
+  // A module that stopped answering is not asked again: the voice processor's update ends there.
+  bool unanswered = false;
+  for (int pass = 0; pass < kSectionPasses && !verified && !unanswered && !run.phaseOver();
+       ++pass) {
     std::uint16_t crc = 0;
     // A failed write, status or chunk check ends the pass: the section check follows at once.
     for (std::size_t offset = 0; offset < section.size();) {
@@ -246,31 +249,42 @@ void runIm501Update(UpdateRun& run, const Section& im501) {
         workerLog("im501 nCountToWrite = %d\n", static_cast<int>(section.size() - offset));
       }
       const std::span<const std::uint8_t> chunk = section.subspan(offset, n);
-      const TransferStep step = sendChunk(0, chunk);
+      const std::uint64_t start = run.nowMs();
+      const TransferStep step = sendChunk(run, 0, chunk);
       if (step == TransferStep::kChunkWrite) {
         workerLog("--------iM501 Write ERROR\n");
         break;
       }
       if (step != TransferStep::kNone) {
         workerLog("--------iM501 Read ERROR\n");
+        unanswered = run.ranOutSince(start) || run.phaseOver();
         break;
       }
-      if (!sendCheck(kChunkCheck, device_link::Crc16Ccitt(chunk))) {
+      const Answer check = sendCheck(run, kChunkCheck, device_link::Crc16Ccitt(chunk));
+      if (check != Answer::kDone) {
         workerLog("im501 crcerror\n");
+        unanswered = check == Answer::kUnanswered;
         break;
       }
       offset += n;
       crc = device_link::Crc16CcittUpdate(crc, chunk);
     }
+    if (unanswered) break;
     workerLog("im501 all_crc =[%x][%d] verAll[%x][%d]\n", crc, crc, crc, crc);
-    verified = sendCheck(kSectionCheck, crc);
+    const Answer check = sendCheck(run, kSectionCheck, crc);
+    verified = check == Answer::kDone;
+    unanswered = check == Answer::kUnanswered;
     if (!verified) workerLog("im501 allCrc error\n");
   }
   if (!verified) workerLog("--------iM501 VeriFy ERROR\n");
 
   HidReply reply;
-  if (!exchangeCommand(0, kIm501Verify, reply)) workerLog("--------iM501 Last VeriFy ERROR\n");
-  if (reply[3] == 0) workerLog("--------iM501 UPDATE ERROR\n");
+  if (unanswered) {
+    workerLog("--------iM501 NO ANSWER\n");
+  } else {
+    if (!exchangeCommand(0, kIm501Verify, reply)) workerLog("--------iM501 Last VeriFy ERROR\n");
+    if (reply[3] == 0) workerLog("--------iM501 UPDATE ERROR\n");
+  }
   workerLog("--------END iM501 UPDATE \n");
   device_link::DeviceHidCloseAll();
 }
@@ -279,12 +293,12 @@ bool sendMainUnitSections(UpdateRun& run, MeshFamily family, std::span<const Sec
   const FamilyTexts& texts = textsOf(family);
   device_link::DeviceHidCloseAll();
   workerLog("%s", texts.mainFind);
-  if (!findDevice(run, openMainUnit, kMeshOpenTries)) {
+  if (!findDevice(run, openMainUnit, kMeshSearchMs)) {
     failSearch(run, texts.mainFindTag);
     return false;
   }
   StartSet start{};
-  switch (sendSections(sections, SlotRule::kSlotZero, start)) {
+  switch (sendSections(run, sections, SlotRule::kSlotZero, start)) {
     case TransferStep::kNone:
       break;
     case TransferStep::kBegin:
@@ -300,6 +314,7 @@ bool sendMainUnitSections(UpdateRun& run, MeshFamily family, std::span<const Sec
 
   workerLog("BT_RUN_LOADER\n");
   device_link::DeviceHidCloseAll();
+  run.beginPhase(kRestartPhaseMs);
   if (!waitForReconnect(run, 10) || !openMainUnit()) return fail(run, "[6]");
   return true;
 }

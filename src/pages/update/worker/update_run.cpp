@@ -50,6 +50,7 @@ void UpdateRun::beginDevicePhase(int phase) {
   setTimerEstimate(0, 0, 0);
   setResult(kResultFailed);
   setPhase(phase);
+  beginPhase(kSendPhaseMs);
 }
 
 // ---- Status texts ---------------------------------------------------------------------------
@@ -101,6 +102,29 @@ void UpdateRun::sleepMs(std::uint64_t ms) {
   }
 }
 
+std::uint64_t UpdateRun::nowMs() {
+  return context_.timing().nowMs();
+}
+
+// ---- Phases and deadlines -------------------------------------------------------------------
+
+void UpdateRun::beginPhase(std::uint64_t boundMs) {
+  phaseEndMs_ = nowMs() + boundMs;
+}
+
+bool UpdateRun::phaseOver() {
+  return stopRequested() || (phaseEndMs_ && nowMs() >= *phaseEndMs_);
+}
+
+Deadline UpdateRun::waitFor(std::uint64_t boundMs) {
+  const std::uint64_t end = nowMs() + boundMs;
+  return Deadline(context_, phaseEndMs_ ? std::min(end, *phaseEndMs_) : end);
+}
+
+bool UpdateRun::ranOutSince(std::uint64_t startMs) {
+  return nowMs() - startMs >= kUnansweredExchangeMs;
+}
+
 // ---- Boxes ----------------------------------------------------------------------------------
 
 // The mark goes up before the box opens, so an answer that comes at once is never lost.
@@ -124,7 +148,9 @@ void UpdateRun::closeBox() {
 }
 
 bool UpdateRun::waitForAnswer() {
-  for (int second = 0; second < kUserAnswerWaitS && !stopRequested(); ++second) {
+  // The user's time is not the unit's: the question waits its own bound, whatever the phase.
+  const Deadline deadline(context_, nowMs() + kUserAnswerWaitMs);
+  while (!deadline.passed()) {
     if (!context_.openedMessageBox()) return true;
     sleepS(1);
   }

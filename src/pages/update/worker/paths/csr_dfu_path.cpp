@@ -156,6 +156,9 @@ class CsrDfuPath {
 
   // Fails the run with `message` and `suffix`, first releasing and closing every unit.
   bool fail(const Message& message, std::string_view suffix = {});
+  // A DFU request that failed at `startMs`: when it ran out its bound the unit has stopped
+  // answering, and the run fails with `message` and `suffix` instead of asking again.
+  bool failedUnanswered(std::uint64_t startMs, const Message& message, std::string_view suffix);
   void closeUnits();
   void resetAndClose(Unit& unit, int interface);
   // Opens the units that show themselves in `mode` (sending each the unit's request 7 when
@@ -312,6 +315,7 @@ void CsrDfuPath::clearKeys() {
 
 bool CsrDfuPath::detach() {
   DeviceUsbCloseAll();
+  run_.beginPhase(kSendPhaseMs);
   run_.setTimerEstimate(0, 0, 0);
   run_.setResult(kResultFailed);
   if (twoInterface_) {
@@ -415,8 +419,10 @@ bool CsrDfuPath::detachUnits(std::span<Usb01Device* const> devices, bool& allInD
 Rescan CsrDfuPath::findAgain() {
   std::array<Usb01Device*, 10> found{};
   int foundCount = 0;
-  for (int scan = 1; scan <= kDfuRescanLimit && foundCount < count_ && !run_.stopRequested();
-       ++scan) {
+  const std::uint64_t start = run_.nowMs();
+  const Deadline deadline = run_.waitFor(kDfuRescanWaitMs);
+  bool instructionChanged = false;
+  while (foundCount < count_ && !deadline.passed()) {
     run_.sleepS(1);
     foundCount = 0;
     for (Usb01Device* device : DeviceUsbRescan()) {
@@ -445,10 +451,13 @@ Rescan CsrDfuPath::findAgain() {
         found[static_cast<std::size_t>(foundCount++)] = device;
       }
     }
-    if (scan == 60 && run_.boxOpen()) {
-      run_.closeBox();
-      run_.openBox(
-          BoxRequest{BoxText::kFailureFirstButton, true, BoxButton::kNone, BoxButton::kNone, 1, 1});
+    if (!instructionChanged && run_.nowMs() - start >= kDfuRescanBoxSwapMs) {
+      instructionChanged = true;
+      if (run_.boxOpen()) {
+        run_.closeBox();
+        run_.openBox(BoxRequest{BoxText::kFailureFirstButton, true, BoxButton::kNone,
+                                BoxButton::kNone, 1, 1});
+      }
     }
   }
   if (foundCount != count_) {
@@ -500,7 +509,8 @@ bool CsrDfuPath::downloadTo(int index) {
   unit.block = 0;
   unit.remaining = payload_;
   int retries = 10;
-  std::uint64_t busyMs = 0;
+  // Since when the unit has been busy with the current block, if it is.
+  std::optional<std::uint64_t> busySince;
   const auto retry = [&](const Message& message, std::string_view suffix) {
     if (retries == 0) return fail(message, suffix);
     --retries;
@@ -508,10 +518,15 @@ bool CsrDfuPath::downloadTo(int index) {
     return true;
   };
   while (unit.remaining > 0) {
-    if (run_.stopRequested())
+    if (run_.phaseOver())
       return fail(ui_text::vexa_string_cannot_update_next_block_in, bracket(index));
+    std::uint64_t start = run_.nowMs();
     if (DeviceDfuGetStatus(unit.handle, 0, &unit.status) < 0) {
-      if (!retry(ui_text::vexa_string_cannot_get_status_in, " 5" + bracket(index))) return false;
+      const std::string suffix = " 5" + bracket(index);
+      if (failedUnanswered(start, ui_text::vexa_string_cannot_get_status_in, suffix) ||
+          !retry(ui_text::vexa_string_cannot_get_status_in, suffix)) {
+        return false;
+      }
       continue;
     }
     if (unit.status.status() != 0) {
@@ -525,22 +540,25 @@ bool CsrDfuPath::downloadTo(int index) {
     }
     if (unit.status.state() == kDfuDnBusy || unit.status.state() == kDfuManifest) {
       // The unit's poll time-out is honoured, within bounds: a unit that stays busy has failed.
-      if (busyMs >= kDfuBusyLimitMs) {
+      if (!busySince) busySince = start;
+      if (run_.nowMs() - *busySince >= kDfuBusyLimitMs) {
         return fail(ui_text::vexa_string_cannot_update_next_block_in, bracket(index));
       }
-      const std::uint64_t wait =
-          std::clamp<std::uint64_t>(unit.status.pollTimeoutMs(), 1, kDfuPollSleepLimitMs);
-      run_.sleepMs(wait);
-      busyMs += wait;
+      run_.sleepMs(std::clamp<std::uint64_t>(unit.status.pollTimeoutMs(), 1, kDfuPollSleepLimitMs));
       continue;
     }
-    busyMs = 0;
+    busySince.reset();
     const std::size_t length = std::min<std::size_t>(unit.remaining, kDfuBlockBytes);
+    start = run_.nowMs();
     const int moved =
         DeviceDfuDownload(unit.handle, 0, unit.block, std::span(file_).subspan(offset, length));
     // A block only counts when all of it went over.
     if (moved != static_cast<int>(length)) {
-      if (!retry(ui_text::vexa_string_cannot_update_next_block_in, bracket(index))) return false;
+      if ((moved < 0 && failedUnanswered(start, ui_text::vexa_string_cannot_update_next_block_in,
+                                         bracket(index))) ||
+          !retry(ui_text::vexa_string_cannot_update_next_block_in, bracket(index))) {
+        return false;
+      }
       continue;
     }
     run_.sleepMs(10);
@@ -619,12 +637,14 @@ int CsrDfuPath::restartRound() {
 }
 
 bool CsrDfuPath::awaitNormalMode() {
+  run_.beginPhase(kRestartPhaseMs);
   if (twoInterface_) run_.setPhase(kPhaseDone);
   // Units still in DFU mode are reset until none is left.
   int reset = 0;
   int stillInDfuMode = 0;
-  for (int round = 0;; ++round) {
-    if (round == kDfuLeaveFirmwareModeRounds || run_.stopRequested()) {
+  const Deadline leaving = run_.waitFor(kDfuLeaveFirmwareModeMs);
+  for (;;) {
+    if (leaving.passed()) {
       return fail(ui_text::vexa_string_cannot_use_device_in, counted(stillInDfuMode, count_));
     }
     stillInDfuMode = resetUnitsIn(kDfuFirmwareMode, false);
@@ -641,8 +661,8 @@ bool CsrDfuPath::awaitNormalMode() {
   int back = 0;
   int partialRounds = 0;
   int emptyRounds = 0;
-  constexpr int kRounds = 241;
-  for (int round = 0; round < kRounds && !run_.stopRequested(); ++round) {
+  const Deadline restarting = run_.waitFor(kDfuRestartWaitMs);
+  while (!restarting.passed()) {
     back = restartRound();
     if (back == count_) break;
     partialRounds = back > 0 ? partialRounds + 1 : 0;
@@ -679,7 +699,9 @@ bool CsrDfuPath::placeCameraPart() {
 }
 
 void CsrDfuPath::endCameraUpdate() {
-  for (int round = 0; round < 11 && !run_.stopRequested(); ++round) {
+  run_.beginPhase(kRestartPhaseMs);
+  const Deadline restarting = run_.waitFor(kCameraHeadsetRestartWaitMs);
+  while (!restarting.passed()) {
     if (restartRound() == count_) break;
     run_.sleepS(1);
   }
@@ -713,6 +735,13 @@ bool CsrDfuPath::fail(const Message& message, std::string_view suffix) {
   closeUnits();
   run_.showFailure(message, suffix);
   return false;
+}
+
+bool CsrDfuPath::failedUnanswered(std::uint64_t startMs, const Message& message,
+                                  std::string_view suffix) {
+  if (!run_.ranOutSince(startMs)) return false;
+  fail(message, suffix);
+  return true;
 }
 
 }  // namespace
