@@ -3,6 +3,7 @@
 // manifestation and the wait for normal mode; the two-interface unit, firmware-management units,
 // the camera headset, and the faults whose waits must end.
 #include "pages/update/worker/flashing_paths.h"
+#include "pages/update/worker/worker_bounds.h"
 
 #include "fake_worker_context.h"
 #include "worker_test_support.h"
@@ -197,6 +198,32 @@ TEST_F(CsrDfu, TheTwoInterfaceUnitIsFlashedOnBothInterfaces) {
   EXPECT_THAT(download, Contains(16));
   EXPECT_EQ(*std::max_element(download.begin(), download.end()), 24);
   EXPECT_EQ(ctx.phaseHistory.back(), 99);
+}
+
+// A two-module update that stopped half-way leaves one interface in DFU mode; the run that
+// recovers it detaches the other and finds both again, whichever comes first on the bus.
+TEST_F(CsrDfu, TheTwoInterfaceUnitIsRecoveredWithEitherInterfaceInDfuMode) {
+  const DfuFile file = dfuFile("WISTREL#5310", 3'000);
+  for (std::size_t inDfuMode : {0u, 1u}) {
+    SCOPED_TRACE("interface " + std::to_string(inDfuMode) + " in DFU mode");
+    sim::UsbRig local;
+    std::array<sim::UsbDevice*, 2> devices{&local.unit(0x5310), &local.unit(0x5310)};
+    std::array<std::unique_ptr<sim::CsrDfuUnit>, 2> modules;
+    for (std::size_t i = 0; i < 2; ++i) {
+      modules[i] = std::make_unique<sim::CsrDfuUnit>(*devices[i], 0x5310, 0xD310, local.timing);
+    }
+    modules[inDfuMode]->dfu.startInFirmwareMode(*devices[inDfuMode]);
+    FakeWorkerContext ctx(local.timing,
+                          setupFor(0x5310, 0xD310, dir.write("unit.dfu", file.bytes), dir));
+    const std::uint64_t start = local.timing.nowMs();
+    runUpdateWorker(ctx);
+    EXPECT_EQ(ctx.processed, 100);
+    EXPECT_EQ(modules[0]->dfu.image, file.payload);
+    EXPECT_EQ(modules[1]->dfu.image, file.payload);
+    // Found again at the first scans, not after the search ran out.
+    EXPECT_LT(local.timing.nowMs() - start, kDfuRescanWaitMs);
+    EXPECT_EQ(local.bus.openHandles(), 0);
+  }
 }
 
 TEST_F(CsrDfu, AUnitInFirmwareManagementModeIsFlashedWithoutBackup) {

@@ -153,6 +153,8 @@ class CsrDfuPath {
   bool awaitNormalMode();
   void endCameraUpdate();
   bool placeCameraPart();
+  // Whether a detached unit shows itself as `ids` on the bus in DFU mode.
+  bool isDetachedUnit(const UsbDeviceIds& ids) const;
 
   // Fails the run with `message` and `suffix`, first releasing and closing every unit.
   bool fail(const Message& message, std::string_view suffix = {});
@@ -178,7 +180,8 @@ class CsrDfuPath {
   FirmwareBuffer file_;
   std::size_t payload_ = 0;
   std::array<Unit, 2> units_{};
-  UsbDeviceIds detached_{};  // the first detached unit as it showed itself before DETACH
+  // The units detached in this run as they showed themselves before DETACH.
+  std::array<std::optional<UsbDeviceIds>, 2> detached_{};
   bool cameraPlaced_ = true;
   bool cameraCardMissing_ = false;
 };
@@ -351,6 +354,7 @@ bool CsrDfuPath::detach() {
 }
 
 bool CsrDfuPath::detachUnits(std::span<Usb01Device* const> devices, bool& allInDfuMode) {
+  detached_ = {};
   for (std::size_t i = 0; i < devices.size(); ++i) {
     Unit& unit = units_[i];
     unit = Unit{};
@@ -395,7 +399,8 @@ bool CsrDfuPath::detachUnits(std::span<Usb01Device* const> devices, bool& allInD
     if (unit.status.state() != kDfuAppIdle) {
       return fail(ui_text::vexa_string_cannot_detach_device_not_idle_in, bracket(index));
     }
-    if (i == 0) detached_ = DeviceUsbDeviceIds(unit.device);
+    // Each unit detached is found again by what it showed of itself before.
+    detached_[i] = DeviceUsbDeviceIds(unit.device);
     if (DeviceDfuDetach(unit.handle, unit.interface) < 0) {
       return fail(ui_text::vexa_string_cannot_detach_device_in, bracket(index));
     }
@@ -414,6 +419,11 @@ bool CsrDfuPath::detachUnits(std::span<Usb01Device* const> devices, bool& allInD
     run_.showInstruction(BoxText::kFirstButton);
   }
   return true;
+}
+
+bool CsrDfuPath::isDetachedUnit(const UsbDeviceIds& ids) const {
+  return std::any_of(detached_.begin(), detached_.end(),
+                     [&](const auto& unit) { return unit && unit->vendorId == ids.vendorId; });
 }
 
 Rescan CsrDfuPath::findAgain() {
@@ -446,8 +456,8 @@ Rescan CsrDfuPath::findAgain() {
         fail(ui_text::vexa_string_cannot_get_device_in, counted(again, count_));
         return Rescan::kFailed;
       }
-      if (ids.deviceClass == 0xFE && ids.vendorId == detached_.vendorId &&
-          DeviceDfuFindInterface(device) == 0 && foundCount < static_cast<int>(found.size())) {
+      if (ids.deviceClass == 0xFE && isDetachedUnit(ids) && DeviceDfuFindInterface(device) == 0 &&
+          foundCount < static_cast<int>(found.size())) {
         found[static_cast<std::size_t>(foundCount++)] = device;
       }
     }
