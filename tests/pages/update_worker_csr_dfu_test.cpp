@@ -329,6 +329,63 @@ TEST_F(CameraHeadset, ACameraPartThatCannotBePlacedFailsTheUpdate) {
   EXPECT_EQ(again.texts[0], "Failed to update firmware. Camera firmware update failed");
 }
 
+// The two parts go through files in the archive folder. A part that cannot be written ends the run
+// with the file-creation texts, even where a file of an earlier run is still there: nothing stale
+// is flashed or placed on the card, whatever the user answers.
+TEST_F(CameraHeadset, APartThatCannotBeWrittenEndsTheRunAndNothingStaleIsUsed) {
+  const std::filesystem::path archive = dir.path() / "archive";
+  const DfuFile staleBluetooth = dfuFile("MALVORAN#3020", 900);
+  for (const char* part : {edition::kMalvoranDfuFile, edition::kMalvoranCameraPart}) {
+    SCOPED_TRACE(part);
+    std::filesystem::create_directories(archive);
+    std::ofstream(archive / edition::kMalvoranDfuFile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(staleBluetooth.bytes.data()),
+               static_cast<std::streamsize>(staleBluetooth.bytes.size()));
+    std::ofstream(archive / edition::kMalvoranCameraPart) << "stale camera part";
+    // A folder where the part's temporary file goes: the write fails.
+    std::filesystem::create_directories(archive / (std::string(part) + ".part") / "x");
+    onContext = [this](FakeWorkerContext& ctx) {
+      ctx.cardPath = card.path().string() + "/";
+      ctx.onBox = [](const BoxRequest& box, FakeWorkerContext& c) {
+        if (box.purpose == 14) {
+          c.skip = true;  // the user would go on
+          c.opened = false;
+        }
+      };
+    };
+    FakeWorkerContext& ctx = runCamera();
+
+    EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Cannot create file");
+    EXPECT_EQ(ctx.result, kResultFailed);
+    EXPECT_TRUE(ctx.finished);
+    ASSERT_FALSE(ctx.opened_boxes().empty());
+    EXPECT_EQ(ctx.opened_boxes().front().text, BoxText::kFileCreationFailed);
+    EXPECT_EQ(ctx.opened_boxes().front().purpose, 14);
+    EXPECT_FALSE(ctx.skip);
+    EXPECT_TRUE(unit->dfu.requests.empty());
+    EXPECT_FALSE(std::filesystem::exists(card.path() / edition::kMalvoranCardFile));
+    EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranDfuFile));
+    EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranCameraPart));
+    EXPECT_EQ(rig.bus.openHandles(), 0);
+    std::filesystem::remove_all(archive);
+  }
+}
+
+TEST_F(CameraHeadset, TheExtractedPartsAreRemovedWhenTheRunEnds) {
+  const std::filesystem::path archive = dir.path() / "archive";
+  FakeWorkerContext& done = runCamera();
+  EXPECT_EQ(unit->dfu.image, bluetooth.payload);
+  EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranDfuFile));
+  EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranCameraPart));
+  EXPECT_EQ(done.opened_boxes().back().purpose, 11);
+
+  unit->dfu.shortDownloads = sim::kAlways;
+  FakeWorkerContext& failed = runCamera();
+  EXPECT_EQ(failed.texts[0], "Failed to update firmware. Cannot update next block [0]");
+  EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranDfuFile));
+  EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranCameraPart));
+}
+
 TEST_F(CameraHeadset, AnImageWithoutItsTwoPartsIsRefusedBeforeAnythingIsSent) {
   FakeWorkerContext& ctx = runCamera(1);
   EXPECT_EQ(ctx.result, kResultBadImage);

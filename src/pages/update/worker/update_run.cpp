@@ -228,13 +228,15 @@ bool UpdateRun::backupSettings() {
   std::error_code error;
   std::filesystem::create_directories(setup_.backupFile.parent_path(), error);
   if (device_data::writeDeviceDataArchive(setup_.backupFile, backup).ok) return true;
+  if (confirmFileCreationFailed()) return true;
+  showFailure(ui_text::vexa_string_cannot_make_backup_firmware_in);
+  return false;
+}
 
+bool UpdateRun::confirmFileCreationFailed() {
   openBox(BoxRequest{BoxText::kFileCreationFailed, true, BoxButton::kNone, BoxButton::kYes, 3, 14});
   waitForAnswer();
-  if (!context_.skipRestoreBackupFile()) {
-    showFailure(ui_text::vexa_string_cannot_make_backup_firmware_in);
-    return false;
-  }
+  if (!context_.skipRestoreBackupFile()) return false;
   context_.setSkipRestoreBackupFile(false);
   return true;
 }

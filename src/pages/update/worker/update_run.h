@@ -122,6 +122,9 @@ class UpdateRun {
   // Writes the settings backup (update mode only; restores skip it). When it cannot be written
   // the user is asked whether to go on without it.
   bool backupSettings();
+  // Shows the box that tells the user a file could not be created (purpose 14) and waits for the
+  // answer: true when the user chose to go on without the file (the choice is then cleared).
+  bool confirmFileCreationFailed();
   void failNotRecognized(std::string_view suffix = {});
   void failLoader(std::string_view loaderMessage);
   // The image's table does not hold what the path reads: result 3, "Firmware corrupted".

@@ -137,6 +137,8 @@ class CsrDfuPath {
         afterBlocks_(twoInterface_ ? 24 : 16),
         finalSpan_(twoInterface_ ? 76 : 84) {}
 
+  ~CsrDfuPath() { removeExtractedFiles(); }
+
   void run();
 
  private:
@@ -153,6 +155,10 @@ class CsrDfuPath {
   bool awaitNormalMode();
   void endCameraUpdate();
   bool placeCameraPart();
+  // The camera headset's image parts kept in the archive folder while the run needs them.
+  bool extractCameraParts(std::span<const Section> parts);
+  bool removeExtractedFiles();
+  bool failFileCreation();
   // Whether a detached unit shows itself as `ids` on the bus in DFU mode.
   bool isDetachedUnit(const UsbDeviceIds& ids) const;
 
@@ -182,6 +188,7 @@ class CsrDfuPath {
   std::array<Unit, 2> units_{};
   // The units detached in this run as they showed themselves before DETACH.
   std::array<std::optional<UsbDeviceIds>, 2> detached_{};
+  bool extracted_ = false;  // the camera headset's parts were written to the archive folder
   bool cameraPlaced_ = true;
   bool cameraCardMissing_ = false;
 };
@@ -263,12 +270,8 @@ bool CsrDfuPath::loadFile() {
       run_.failCorrupted();
       return false;
     }
-    const std::filesystem::path folder = run_.setup().archiveFolder;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    path = folder / edition::kMalvoranDfuFile;
-    writeFileAtomically(path, (*parts)[0].bytes);
-    writeFileAtomically(folder / edition::kMalvoranCameraPart, (*parts)[1].bytes);
+    if (!extractCameraParts(*parts)) return false;
+    path = run_.setup().archiveFolder / edition::kMalvoranDfuFile;
   }
 
   const std::string name(ui_text::vexa_product_name_for_internal(model, true).value_or(""));
@@ -312,6 +315,43 @@ void CsrDfuPath::clearKeys() {
   }
   DeviceUsbSetPsKey(0x0298, std::array<std::uint16_t, 1>{});
   DeviceUsbSetPsKey(0x0299, std::array<std::uint16_t, 1>{});
+}
+
+// The parts go to files of fixed names in the archive folder. Files an earlier run left there are
+// removed first, so that a part that cannot be written never leaves an older one to be flashed;
+// the run removes its files again at its end (the camera part is moved onto the card before).
+bool CsrDfuPath::extractCameraParts(std::span<const Section> parts) {
+  const std::filesystem::path folder = run_.setup().archiveFolder;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  extracted_ = true;
+  if (!removeExtractedFiles() ||
+      !writeFileAtomically(folder / edition::kMalvoranDfuFile, parts[0].bytes) ||
+      !writeFileAtomically(folder / edition::kMalvoranCameraPart, parts[1].bytes)) {
+    return failFileCreation();
+  }
+  return true;
+}
+
+bool CsrDfuPath::removeExtractedFiles() {
+  if (!extracted_) return true;
+  const std::filesystem::path folder = run_.setup().archiveFolder;
+  bool removed = true;
+  for (const char* name : {edition::kMalvoranDfuFile, edition::kMalvoranCameraPart}) {
+    std::error_code error;
+    std::filesystem::remove(folder / name, error);  // a file that is not there is no error
+    removed = removed && !error;
+  }
+  return removed;
+}
+
+// A part that cannot be written ends the run: the user is shown the file-creation texts, and going
+// on without the file is no choice here.
+bool CsrDfuPath::failFileCreation() {
+  DeviceUsbCloseAll();
+  run_.confirmFileCreationFailed();
+  run_.showFailure(ui_text::vexa_string_cannot_create_file_in);
+  return false;
 }
 
 // ---- Into DFU mode ----------------------------------------------------------------------------
