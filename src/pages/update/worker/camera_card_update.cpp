@@ -10,10 +10,10 @@
 #include "device_data/versions.h"
 #include "text/controller_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <istream>
-#include <sstream>
 
 namespace update_worker {
 namespace {
@@ -47,6 +47,8 @@ constexpr std::uint8_t kCameraStatus = 0x22;
 constexpr int kStatusGiveUpPoll = 6;
 
 constexpr std::size_t kDigestReadBytes = 1024;
+// The version file holds "major.minor": no more of it is read, however large the file is.
+constexpr std::size_t kVersionReadBytes = 4096;
 
 // Tags of the card write's failures, per form.
 struct WriteTags {
@@ -171,13 +173,13 @@ std::optional<std::filesystem::path> CameraCard::pollCard(std::uint64_t boundMs,
 }
 
 // "major.minor" in the version file; a missing or unreadable file reads as 0.0, a text without a
-// "." as minor 0.
+// "." as minor 0. Only the file's first kVersionReadBytes are read.
 CardVersion CameraCard::readCardVersion(const std::filesystem::path& card) const {
   std::ifstream in(card / files_.versionFile, std::ios::binary);
   if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  const std::string content = text.str();
+  std::string content(kVersionReadBytes, '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   const std::size_t dot = content.find('.');
   CardVersion version;
   version.major = device_data::leadingInteger(std::string_view(content).substr(0, dot));
@@ -225,11 +227,16 @@ bool CameraCard::writeCard(const std::filesystem::path& card, const WriteTags& t
       return false;
     return failStatus(tags.open);
   }
+  // The file is read no further than one byte past the section's size: a longer file fails the
+  // digest all the same.
   device_link::Md5Context md5;
   std::array<char, kDigestReadBytes> buffer{};
-  while (*in) {
-    in->read(buffer.data(), buffer.size());
+  std::uint64_t left = std::uint64_t{camera_.bytes.size()} + 1;
+  while (*in && left > 0) {
+    in->read(buffer.data(),
+             static_cast<std::streamsize>(std::min<std::uint64_t>(buffer.size(), left)));
     const auto got = static_cast<std::size_t>(in->gcount());
+    left -= got;
     md5.update(std::span(reinterpret_cast<const std::uint8_t*>(buffer.data()), got));
   }
   const bool readWhole = !in->bad();

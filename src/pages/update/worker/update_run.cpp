@@ -241,6 +241,12 @@ bool UpdateRun::confirmFileCreationFailed() {
   return true;
 }
 
+void UpdateRun::failUnexpectedly() {
+  leaveUnfinished_ = false;
+  setResult(kResultFailed);
+  showTexts([&](int language) { return failurePrefix(language); });
+}
+
 void UpdateRun::finish() {
   if (usesHid_) device_link::DeviceHidCloseAll();
   releaseImage();

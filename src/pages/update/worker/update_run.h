@@ -137,6 +137,8 @@ class UpdateRun {
   void usesHid() { usesHid_ = true; }
   // The run ends without marking itself finished (the user's confirmation of the camera box does).
   void leaveUnfinished() { leaveUnfinished_ = true; }
+  // A path that ended by an exception: the run fails with the failure text of the mode alone.
+  void failUnexpectedly();
   // The end of every run: closes HID devices and the worker's box, frees the image and marks the
   // run finished.
   void finish();
