@@ -285,9 +285,50 @@ TEST(UpdateWorkerBounds, AUnitThatLeftAnExchangeUnansweredIsNotAskedAgain) {
     EXPECT_EQ(r.unit.dfu.unanswered, 1);
     EXPECT_EQ(r.rig.bus.openHandles(), 0);
   }
-  for (bool voiceProcessor : {false, true}) {
-    SCOPED_TRACE(voiceProcessor ? "the voice processor's chunk checks go unanswered"
-                                : "the mesh firmware's chunk checks go unanswered");
+  // A mesh headset: the main unit, its mesh module and the voice processor behind it. An empty
+  // status means the run succeeds (the voice processor's failures never fail it).
+  struct MeshCase {
+    const char* what;
+    std::function<void(sim::HidUnit& main, sim::MeshModule& mesh)> fault;
+    std::string status;
+    std::function<void(sim::HidUnit& main, sim::MeshModule& mesh)> notAskedAgain;
+  };
+  const auto silent = [](sim::HidUnit&, auto) -> std::optional<sim::CommandReply> {
+    return std::nullopt;
+  };
+  const MeshCase cases[] = {
+      {"the mesh module leaves its version query unanswered",
+       [&](sim::HidUnit&, sim::MeshModule& mesh) { mesh.unit().onCommand(0x01, silent); },
+       kCannotGetStatus + "[9]",
+       [](sim::HidUnit&, sim::MeshModule& mesh) {
+         EXPECT_EQ(countOf(mesh.unit().commandsReceived(), 0x05), 0);
+       }},
+      {"the mesh firmware's chunk checks go unanswered",
+       [](sim::HidUnit&, sim::MeshModule& mesh) { mesh.leaveChunkChecksUnanswered(); },
+       kCannotGetStatus + "[12]",
+       [](sim::HidUnit&, sim::MeshModule& mesh) { EXPECT_EQ(mesh.chunkChecks(), 1); }},
+      {"the main unit leaves its power release unanswered",
+       [&](sim::HidUnit& main, sim::MeshModule&) { main.onCommand(0x53, silent); },
+       kCannotGetStatus + "[18]",
+       [](sim::HidUnit& main, sim::MeshModule&) {
+         EXPECT_EQ(countOf(main.commandsReceived(), 0x50), 1);
+       }},
+      {"the voice processor's erase goes unanswered",
+       [](sim::HidUnit&, sim::MeshModule& mesh) { mesh.leaveVoiceProcessorEraseUnanswered(); }, "",
+       [](sim::HidUnit&, sim::MeshModule& mesh) {
+         EXPECT_EQ(mesh.chunkChecks(), 4);  // the mesh firmware's four chunks only
+         EXPECT_EQ(countOf(mesh.unit().commandsReceived(), 0x47), 0);
+       }},
+      {"the voice processor's chunk checks go unanswered",
+       [](sim::HidUnit&, sim::MeshModule& mesh) { mesh.leaveChunkChecksUnanswered(true); }, "",
+       [](sim::HidUnit&, sim::MeshModule& mesh) {
+         EXPECT_EQ(mesh.chunkChecks(), 4 + 1);
+         EXPECT_EQ(countOf(mesh.unit().commandsReceived(), 0x5B), 1);
+         EXPECT_EQ(countOf(mesh.unit().commandsReceived(), 0x47), 0);
+       }},
+  };
+  for (const MeshCase& c : cases) {
+    SCOPED_TRACE(c.what);
     HidRun r;
     sim::HidUnit& main = r.addUnit(0x3320, {2, 1, 0, 0});
     main.onCommand(0x08, [](sim::HidUnit& u, auto) {
@@ -295,21 +336,16 @@ TEST(UpdateWorkerBounds, AUnitThatLeftAnExchangeUnansweredIsNotAskedAgain) {
       return sim::CommandReply{};
     });
     sim::MeshModule mesh(r.rig.hid, main);
-    mesh.leaveChunkChecksUnanswered(voiceProcessor);
+    c.fault(main, mesh);
     const sim::Bytes meshPart = sim::patternBytes(200, 3);  // four chunks
     FakeWorkerContext& ctx = r.run(0x3320, meshImage(0x3320, meshPart), true);
-    if (voiceProcessor) {
-      // The voice processor's failures never fail the run; the module is not asked for its
-      // section check or its verification once it stopped answering.
+    if (c.status.empty()) {
       EXPECT_EQ(ctx.processed, 100);
       EXPECT_EQ(mesh.meshFirmware(), meshPart);
-      EXPECT_EQ(mesh.chunkChecks(), 4 + 1);
-      EXPECT_EQ(countOf(mesh.unit().commandsReceived(), 0x5B), 1);
-      EXPECT_EQ(countOf(mesh.unit().commandsReceived(), 0x47), 0);
     } else {
-      EXPECT_EQ(ctx.texts[0], kCannotGetStatus + "[12]");
-      EXPECT_EQ(mesh.chunkChecks(), 1);
+      EXPECT_EQ(ctx.texts[0], c.status);
     }
+    c.notAskedAgain(main, mesh);
     EXPECT_EQ(r.rig.hid.openHandleCount(), 0u);
   }
 }

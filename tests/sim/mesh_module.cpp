@@ -33,15 +33,17 @@ MeshModule::MeshModule(SimHidBackend& hid, HidUnit& main) : unit_(hid.addUnit(kP
     std::lock_guard lock(mutex_);
     return CommandReply{0, Bytes(version_.begin(), version_.end())};
   });
-  unit_.onCommand(0x05, [this](HidUnit&, std::span<const std::uint8_t> request) {
-    std::lock_guard lock(mutex_);
-    target_ = request[2] == 1 ? 1 : 0;
-    Target& target = current();
-    target.accepted.clear();
-    target.checked = false;
-    pending_.clear();
-    return CommandReply{target_ == 1 && eraseFails_ ? kFailed : std::uint8_t{0}, {}};
-  });
+  unit_.onCommand(
+      0x05, [this](HidUnit&, std::span<const std::uint8_t> request) -> std::optional<CommandReply> {
+        std::lock_guard lock(mutex_);
+        target_ = request[2] == 1 ? 1 : 0;
+        if (target_ == 1 && eraseUnanswered_) return std::nullopt;
+        Target& target = current();
+        target.accepted.clear();
+        target.checked = false;
+        pending_.clear();
+        return CommandReply{target_ == 1 && eraseFails_ ? kFailed : std::uint8_t{0}, {}};
+      });
   unit_.onCommand(0x06, [this](HidUnit&, std::span<const std::uint8_t> request) {
     std::lock_guard lock(mutex_);
     const std::size_t n = std::size_t{request[2]} << 8 | request[3];
@@ -133,6 +135,12 @@ MeshModule& MeshModule::rejectSectionChecks(int count, bool voiceProcessor) {
 MeshModule& MeshModule::failVoiceProcessorErase(bool fail) {
   std::lock_guard lock(mutex_);
   eraseFails_ = fail;
+  return *this;
+}
+
+MeshModule& MeshModule::leaveVoiceProcessorEraseUnanswered() {
+  std::lock_guard lock(mutex_);
+  eraseUnanswered_ = true;
   return *this;
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace update_worker {
 namespace {
@@ -76,10 +77,18 @@ struct MeshVersion {
   int build = 0;
 };
 
-MeshVersion meshVersion() {
+// The mesh firmware's version; a refused query reads as 1.0.0.0, an unanswered one as none.
+std::optional<MeshVersion> meshVersion(UpdateRun& run) {
   HidReply reply;
-  if (!exchangeCommand(0, kVersion, reply)) return {};
-  return MeshVersion{reply[3], reply[4], reply[5], reply[6], reply[7]};
+  switch (pollCommand(run, 0, kVersion, reply)) {
+    case Answer::kDone:
+      return MeshVersion{reply[3], reply[4], reply[5], reply[6], reply[7]};
+    case Answer::kRefused:
+      return MeshVersion{};
+    case Answer::kUnanswered:
+      break;
+  }
+  return std::nullopt;
 }
 
 bool checksChunks(const MeshVersion& v) {
@@ -187,8 +196,9 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
     return false;
   }
   workerLog("--------MESH HANDLE OK UPDATE START\n");
-  const MeshVersion version = meshVersion();
-  if (!sendCommand(0, kBegin, kBeginMesh)) return fail(run, "[9]");
+  const std::optional<MeshVersion> found = meshVersion(run);
+  if (!found || !sendCommand(0, kBegin, kBeginMesh)) return fail(run, "[9]");
+  const MeshVersion& version = *found;
   workerLog("meshVesion %d.%d.%d. type %d, build %d\n", version.major, version.minor,
             version.secondary, version.secondaryType, version.build);
   if (checksChunks(version)) {
@@ -219,8 +229,10 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
     failSearch(run, "[17]");
     return false;
   }
-  if (!sendCommand(0, kPowerRelease)) workerLog("COMMAND_POWER_RELEASE_FAIL\n");
-  if (!sendCommand(0, kMeshUp)) return fail(run, "[18]");
+  HidReply reply;
+  const Answer release = pollCommand(run, 0, kPowerRelease, reply);
+  if (release != Answer::kDone) workerLog("COMMAND_POWER_RELEASE_FAIL\n");
+  if (release == Answer::kUnanswered || !sendCommand(0, kMeshUp)) return fail(run, "[18]");
   run.sleepS(3);
   workerLog("--------MESH HANDLE FIND_TWO\n");
   if (!findDevice(run, openMeshModule, kMeshReturnSearchMs)) {
@@ -233,12 +245,14 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
 
 void runIm501Update(UpdateRun& run, const Section& im501) {
   workerLog("--------iM501 UPDATE START\n");
-  if (!sendCommand(0, kBegin, kBeginIm501)) workerLog("--------iM501 ERASE ERROR\n");
+  HidReply reply;
+  const Answer erase = pollCommand(run, 0, kBegin, reply, kBeginIm501);
+  if (erase != Answer::kDone) workerLog("--------iM501 ERASE ERROR\n");
   workerLog("im501 File Write start\n");
   const std::span<const std::uint8_t> section = im501.bytes;
   bool verified = false;
   // A module that stopped answering is not asked again: the voice processor's update ends there.
-  bool unanswered = false;
+  bool unanswered = erase == Answer::kUnanswered;
   for (int pass = 0; pass < kSectionPasses && !verified && !unanswered && !run.phaseOver();
        ++pass) {
     std::uint16_t crc = 0;
@@ -278,7 +292,6 @@ void runIm501Update(UpdateRun& run, const Section& im501) {
   }
   if (!verified) workerLog("--------iM501 VeriFy ERROR\n");
 
-  HidReply reply;
   if (unanswered) {
     workerLog("--------iM501 NO ANSWER\n");
   } else {
