@@ -83,8 +83,10 @@ void BM_HidSectionTransferPerMiB(benchmark::State& state) {
     int pid = 0;
     std::string message;
     device_link::DeviceHidOpenProducts(hidUpdateProducts(), pid, message);
+    FakeWorkerContext context(rig.timing, RunSetup{});
+    UpdateRun run(context);
     const double start = threadCpuSeconds();
-    const TransferStep failed = sendSection(0, 1, section);
+    const TransferStep failed = sendSection(run, 0, 1, section);
     host += threadCpuSeconds() - start;
     if (failed != TransferStep::kNone) state.SkipWithError("the transfer failed");
   }

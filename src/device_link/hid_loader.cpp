@@ -102,13 +102,18 @@ int Loader::waitStatus(HidDevice* device, bool final) {
   if (final) timing.sleepMs(pollWaitMs());
   int result = kHidDfuStillBusy;
   for (int pass = 0; pass < passes; ++pass) {
-    // A failed read is tried again until the reads of this pass have taken the poll time-out
-    // (the final wait reads once).
+    // A failed read is tried again, kHidDfuStatusRetryMs apart, until this pass has taken the
+    // poll time-out (the final wait reads once).
     const std::uint64_t start = timing.nowMs();
     int status = 0;
     int state = 0;
     int read = getStatus(device, status, state);
-    while (read != kHidDfuOk && !final && timing.nowMs() - start < pollWaitMs()) {
+    while (read != kHidDfuOk && !final) {
+      const std::uint64_t spent = timing.nowMs() - start;
+      if (spent >= pollWaitMs()) break;
+      // A unit that stopped answering fails at once: the next try comes a poll interval later.
+      timing.sleepMs(static_cast<std::uint32_t>(
+          std::min<std::uint64_t>(kHidDfuStatusRetryMs, pollWaitMs() - spent)));
       read = getStatus(device, status, state);
     }
     if (read != kHidDfuOk) return kHidDfuReportFailed;

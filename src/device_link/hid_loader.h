@@ -27,6 +27,8 @@ inline constexpr std::size_t kHidDfuBlockData = kHidDfuBlockSize - 6;  // data b
 inline constexpr std::size_t kHidDfuStatusSize = 7;
 // Longest wait for one poll time-out, however long the unit asks for: generous for a flash erase.
 inline constexpr std::uint32_t kHidDfuPollWaitLimitMs = 120'000;
+// Pause between two tries of a status read that failed.
+inline constexpr std::uint32_t kHidDfuStatusRetryMs = 100;
 
 // Results of the loader.
 inline constexpr int kHidDfuOk = 0;

@@ -305,12 +305,13 @@ TEST_F(HidLoader, BusyUnitIsGivenWhatIsLeftOfItsPollTimeout) {
 }
 
 TEST_F(HidLoader, FailedStatusReadsAreRetriedForThePollTimeout) {
-  // The poll time-out the unit reported last bounds the retries: 1 ms per read.
-  dfu.scriptStatus({{.pollTimeoutMs = 10}});
+  // The poll time-out the unit reported last bounds the retries: a read (1 ms) every 100 ms, the
+  // last one when the time-out is up (at 0, 101, ..., 909 and 1000 ms).
+  dfu.scriptStatus({{.pollTimeoutMs = 1'000}});
   ASSERT_EQ(device_link::HidDfuWaitStatus(device, false), 0);
   dfu.failStatusReads(sim::kAlways);
   EXPECT_EQ(device_link::HidDfuWaitStatus(device, false), device_link::kHidDfuReportFailed);
-  EXPECT_EQ(dfu.events().size(), 1u + 10u);
+  EXPECT_EQ(dfu.events().size(), 1u + 11u);
 
   // Three failures, then an answer within the time-out.
   dfu.reset();
@@ -324,6 +325,26 @@ TEST_F(HidLoader, FailedStatusReadsAreRetriedForThePollTimeout) {
   dfu.setStatusReportLength(6);
   EXPECT_EQ(device_link::HidDfuWaitStatus(device, false), device_link::kHidDfuReportFailed);
   EXPECT_EQ(dfu.events().size(), 1u);
+}
+
+// A unit that stopped answering fails its status reads at once: they are tried once per poll
+// interval for the whole poll time-out, not as fast as the unit fails them.
+TEST_F(HidLoader, AUnitThatStopsAnsweringIsAskedOncePerPollInterval) {
+  rig.link.hidLoader.pollTimeoutMs = 0xFFFFFF;
+  dfu.failStatusReads(sim::kAlways);
+  const std::uint64_t start = rig.timing.nowMs();
+  EXPECT_EQ(device_link::HidDfuWaitStatus(device, false), device_link::kHidDfuReportFailed);
+  const std::size_t reads = dfu.events().size();
+  EXPECT_LE(reads, 2u + device_link::kHidDfuPollWaitLimitMs / device_link::kHidDfuStatusRetryMs);
+  EXPECT_GE(reads, device_link::kHidDfuPollWaitLimitMs / (device_link::kHidDfuStatusRetryMs + 1));
+  // One log line per read.
+  std::size_t lines = 0;
+  for (std::size_t at = out().find("failed to get status"); at != std::string::npos;
+       at = out().find("failed to get status", at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, reads);
+  EXPECT_LE(rig.timing.nowMs() - start, device_link::kHidDfuPollWaitLimitMs + 2);
 }
 
 TEST_F(HidLoader, FinalWaitSleepsThenReadsOnce) {

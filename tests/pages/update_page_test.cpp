@@ -82,6 +82,40 @@ TEST_F(UpdatePage, BrowseThenUpdateStartsTheWorkerOnceWithTheTimerRunning) {
   EXPECT_EQ(workerStarts_, 1);
 }
 
+// A worker whose body ends by an exception ends its run failed: the page leaves its busy state as
+// after any failed run, and a list read that throws ends as one that got no list.
+TEST_F(UpdatePage, WorkersThatThrowEndTheirRunFailedAndTheWindowIsFreeAgain) {
+  auto& controller = recognized(0x3310);
+  app::UpdatePageServices services = countingServices();
+  bool listThrows = true;
+  services.fetchList = [&listThrows](const QString&) -> std::optional<QByteArray> {
+    if (listThrows) throw std::bad_alloc();
+    return std::nullopt;
+  };
+  services.updateWorker = [](UpdateViewController&) { throw std::runtime_error("worker"); };
+  updatePage().setServices(services);
+  controller.firmwareUpdate();
+  auto& page = updatePage();
+  finishListRead(page);
+  EXPECT_EQ(page.state(), app::kStateIdle);
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_EQ(page.tfLatestVersion->text(), QStringLiteral("Cannot connect to the server"));
+  listThrows = false;
+
+  chosenFile_ = QStringLiteral("/tmp/firmware.img");
+  page.btnBrowse->click();
+  page.btnUpdate->click();
+  page.joinUpdateWorker();
+  EXPECT_TRUE(page.updateFinished());
+  EXPECT_EQ(page.updateRestoreError(), app::kResultFailed);
+  page.timerMethodUpdate();
+  EXPECT_EQ(page.state(), app::kStateIdle);
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_FALSE(page.timerRunning());
+  EXPECT_EQ(page.updateStatusIn(0), QStringLiteral("Failed to update firmware"));
+  EXPECT_TRUE(page.btnUpdate->isEnabled());
+}
+
 TEST_F(UpdatePage, EachPageActionOfTheOtherPageOnlySwitchesPages) {
   auto& controller = recognized(0x3310);
   controller.firmwareUpdate();

@@ -3,6 +3,7 @@
 // manifestation and the wait for normal mode; the two-interface unit, firmware-management units,
 // the camera headset, and the faults whose waits must end.
 #include "pages/update/worker/flashing_paths.h"
+#include "pages/update/worker/worker_bounds.h"
 
 #include "fake_worker_context.h"
 #include "worker_test_support.h"
@@ -199,6 +200,32 @@ TEST_F(CsrDfu, TheTwoInterfaceUnitIsFlashedOnBothInterfaces) {
   EXPECT_EQ(ctx.phaseHistory.back(), 99);
 }
 
+// A two-module update that stopped half-way leaves one interface in DFU mode; the run that
+// recovers it detaches the other and finds both again, whichever comes first on the bus.
+TEST_F(CsrDfu, TheTwoInterfaceUnitIsRecoveredWithEitherInterfaceInDfuMode) {
+  const DfuFile file = dfuFile("WISTREL#5310", 3'000);
+  for (std::size_t inDfuMode : {0u, 1u}) {
+    SCOPED_TRACE("interface " + std::to_string(inDfuMode) + " in DFU mode");
+    sim::UsbRig local;
+    std::array<sim::UsbDevice*, 2> devices{&local.unit(0x5310), &local.unit(0x5310)};
+    std::array<std::unique_ptr<sim::CsrDfuUnit>, 2> modules;
+    for (std::size_t i = 0; i < 2; ++i) {
+      modules[i] = std::make_unique<sim::CsrDfuUnit>(*devices[i], 0x5310, 0xD310, local.timing);
+    }
+    modules[inDfuMode]->dfu.startInFirmwareMode(*devices[inDfuMode]);
+    FakeWorkerContext ctx(local.timing,
+                          setupFor(0x5310, 0xD310, dir.write("unit.dfu", file.bytes), dir));
+    const std::uint64_t start = local.timing.nowMs();
+    runUpdateWorker(ctx);
+    EXPECT_EQ(ctx.processed, 100);
+    EXPECT_EQ(modules[0]->dfu.image, file.payload);
+    EXPECT_EQ(modules[1]->dfu.image, file.payload);
+    // Found again at the first scans, not after the search ran out.
+    EXPECT_LT(local.timing.nowMs() - start, kDfuRescanWaitMs);
+    EXPECT_EQ(local.bus.openHandles(), 0);
+  }
+}
+
 TEST_F(CsrDfu, AUnitInFirmwareManagementModeIsFlashedWithoutBackup) {
   sim::CsrDfuUnit& unit = addUnit(0x5020, 0xD020, 0x5020);
   unit.dfu.startInFirmwareMode(*devices[0]);
@@ -300,6 +327,63 @@ TEST_F(CameraHeadset, ACameraPartThatCannotBePlacedFailsTheUpdate) {
   onContext = [](FakeWorkerContext& ctx) { ctx.cardPath = "/nonexistent-card/"; };
   FakeWorkerContext& again = runCamera();
   EXPECT_EQ(again.texts[0], "Failed to update firmware. Camera firmware update failed");
+}
+
+// The two parts go through files in the archive folder. A part that cannot be written ends the run
+// with the file-creation texts, even where a file of an earlier run is still there: nothing stale
+// is flashed or placed on the card, whatever the user answers.
+TEST_F(CameraHeadset, APartThatCannotBeWrittenEndsTheRunAndNothingStaleIsUsed) {
+  const std::filesystem::path archive = dir.path() / "archive";
+  const DfuFile staleBluetooth = dfuFile("MALVORAN#3020", 900);
+  for (const char* part : {edition::kMalvoranDfuFile, edition::kMalvoranCameraPart}) {
+    SCOPED_TRACE(part);
+    std::filesystem::create_directories(archive);
+    std::ofstream(archive / edition::kMalvoranDfuFile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(staleBluetooth.bytes.data()),
+               static_cast<std::streamsize>(staleBluetooth.bytes.size()));
+    std::ofstream(archive / edition::kMalvoranCameraPart) << "stale camera part";
+    // A folder where the part's temporary file goes: the write fails.
+    std::filesystem::create_directories(archive / (std::string(part) + ".part") / "x");
+    onContext = [this](FakeWorkerContext& ctx) {
+      ctx.cardPath = card.path().string() + "/";
+      ctx.onBox = [](const BoxRequest& box, FakeWorkerContext& c) {
+        if (box.purpose == 14) {
+          c.skip = true;  // the user would go on
+          c.opened = false;
+        }
+      };
+    };
+    FakeWorkerContext& ctx = runCamera();
+
+    EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Cannot create file");
+    EXPECT_EQ(ctx.result, kResultFailed);
+    EXPECT_TRUE(ctx.finished);
+    ASSERT_FALSE(ctx.opened_boxes().empty());
+    EXPECT_EQ(ctx.opened_boxes().front().text, BoxText::kFileCreationFailed);
+    EXPECT_EQ(ctx.opened_boxes().front().purpose, 14);
+    EXPECT_FALSE(ctx.skip);
+    EXPECT_TRUE(unit->dfu.requests.empty());
+    EXPECT_FALSE(std::filesystem::exists(card.path() / edition::kMalvoranCardFile));
+    EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranDfuFile));
+    EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranCameraPart));
+    EXPECT_EQ(rig.bus.openHandles(), 0);
+    std::filesystem::remove_all(archive);
+  }
+}
+
+TEST_F(CameraHeadset, TheExtractedPartsAreRemovedWhenTheRunEnds) {
+  const std::filesystem::path archive = dir.path() / "archive";
+  FakeWorkerContext& done = runCamera();
+  EXPECT_EQ(unit->dfu.image, bluetooth.payload);
+  EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranDfuFile));
+  EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranCameraPart));
+  EXPECT_EQ(done.opened_boxes().back().purpose, 11);
+
+  unit->dfu.shortDownloads = sim::kAlways;
+  FakeWorkerContext& failed = runCamera();
+  EXPECT_EQ(failed.texts[0], "Failed to update firmware. Cannot update next block [0]");
+  EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranDfuFile));
+  EXPECT_FALSE(std::filesystem::exists(archive / edition::kMalvoranCameraPart));
 }
 
 TEST_F(CameraHeadset, AnImageWithoutItsTwoPartsIsRefusedBeforeAnythingIsSent) {

@@ -270,6 +270,37 @@ TEST_F(CameraCardHeadset, ACameraThatNeverAnswersItsStatusPassesEachWaitAtTheSix
   EXPECT_EQ(camera->installed().size(), 1u);
 }
 
+// Only the start of the card's version file is read, however large the file: a version whose "."
+// comes after the first KiBs reads as minor 0, and the card is brought to the image's version.
+TEST_F(CameraCardHeadset, OnlyTheStartOfALargeVersionFileIsRead) {
+  addCamera(0x5510, "HALMUN.VER", "FWCARCAM.bin");
+  const std::filesystem::path version = card.path() / "HALMUN.VER";
+  std::ofstream(version, std::ios::binary | std::ios::trunc) << "1";
+  std::filesystem::resize_file(version, std::uintmax_t{256} << 20);  // a hole, not 256 MiB of data
+  {
+    std::fstream end(version, std::ios::in | std::ios::out | std::ios::binary);
+    end.seekp(-2, std::ios::end);
+    end << ".1";
+  }
+  FakeWorkerContext& ctx = runCamera(0x5510);
+  EXPECT_EQ(ctx.processed, 100);
+  ASSERT_EQ(camera->installed().size(), 1u);
+  EXPECT_EQ(camera->cardVersion(), "1.1");
+}
+
+// Whatever ends a path early by an exception, the run ends failed and finished, its devices
+// closed.
+TEST_F(CameraCardHeadset, APathEndedByAnExceptionEndsTheRunFailed) {
+  addCamera(0x5510, "HALMUN.VER", "FWCARCAM.bin");
+  onCardOpen = [](const std::filesystem::path&) -> bool { throw std::bad_alloc(); };
+  FakeWorkerContext& ctx = runCamera(0x5510);
+  EXPECT_EQ(ctx.texts[0], "Failed to update firmware");
+  EXPECT_EQ(ctx.result, kResultFailed);
+  EXPECT_TRUE(ctx.finished);
+  EXPECT_FALSE(ctx.opened);
+  EXPECT_EQ(rig.hid.openHandleCount(), 0u);
+}
+
 TEST_F(CameraCardHeadset, FailuresCarryTheirStepsTagAndSendNothingToTheUnit) {
   struct Case {
     const char* what;

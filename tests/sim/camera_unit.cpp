@@ -26,7 +26,18 @@ CameraUnit::CameraUnit(HidUnit& unit, FakeTiming& timing, std::filesystem::path 
     switchOff();
     return CommandReply{};
   });
-  unit.onCommand(kStatus, [this](HidUnit&, auto) {
+  unit.onCommand(kStatus, [this](HidUnit& u, auto) -> std::optional<CommandReply> {
+    Hang hang = Hang::kNever;
+    {
+      std::lock_guard lock(mutex_);
+      if (applying_) hang = hang_;
+      if (hang != Hang::kNever) {
+        if (!firstHungStatusMs_) firstHungStatusMs_ = timing_.nowMs();
+        ++hungStatusQueries_;
+      }
+    }
+    if (hang == Hang::kSilent) return std::nullopt;
+    if (hang == Hang::kBusy) u.setBusyReplies(kStatus, kEndless);
     return CommandReply{0, {static_cast<std::uint8_t>(on() ? 1 : 0)}};
   });
 }
@@ -68,6 +79,22 @@ CameraUnit& CameraUnit::setCardInserted(bool inserted) {
   return *this;
 }
 
+CameraUnit& CameraUnit::setHangWhileApplying(Hang hang) {
+  std::lock_guard lock(mutex_);
+  hang_ = hang;
+  return *this;
+}
+
+std::optional<std::uint64_t> CameraUnit::firstHungStatusMs() const {
+  std::lock_guard lock(mutex_);
+  return firstHungStatusMs_;
+}
+
+int CameraUnit::hungStatusQueries() const {
+  std::lock_guard lock(mutex_);
+  return hungStatusQueries_;
+}
+
 void CameraUnit::settle(std::uint64_t nowMs) {
   if (offAtMs_ && nowMs >= *offAtMs_) {
     on_ = false;
@@ -82,6 +109,7 @@ void CameraUnit::switchOn(std::uint64_t nowMs) {
   mountedFromMs_ = nowMs + mountDelayMs_;
   if (!armed_) return;
   armed_ = false;
+  applying_ = true;
   const std::filesystem::path firmware = card_ / files_.finalFile;
   std::ifstream in(firmware, std::ios::binary);
   installed_.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

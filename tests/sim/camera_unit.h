@@ -47,6 +47,14 @@ class CameraUnit {
   CameraUnit& setSwitchesOffAfterApplying(bool off);
   // No card in the camera: nothing is ever mounted.
   CameraUnit& setCardInserted(bool inserted);
+  // A camera that hangs once it starts applying its firmware: from then on its status queries go
+  // unanswered (kSilent) or are answered busy without end (kBusy).
+  enum class Hang { kNever, kSilent, kBusy };
+  CameraUnit& setHangWhileApplying(Hang hang);
+  // When the first status query after the camera hung came (none while it has not), and how many
+  // came.
+  std::optional<std::uint64_t> firstHungStatusMs() const;
+  int hungStatusQueries() const;
 
   // What the system's card search finds now: the card's root followed by "/", or none.
   std::optional<std::string> cardPath();
@@ -72,6 +80,10 @@ class CameraUnit {
   std::uint64_t mountDelayMs_ = 3'000;
   std::uint64_t applyMs_ = 30'000;
   bool switchesOff_ = false;
+  Hang hang_ = Hang::kNever;
+  bool applying_ = false;  // a switch-on has started applying a firmware file
+  std::optional<std::uint64_t> firstHungStatusMs_;
+  int hungStatusQueries_ = 0;
   std::uint64_t mountedFromMs_ = 0;
   std::optional<std::uint64_t> offAtMs_;
   std::vector<Bytes> installed_;

@@ -94,6 +94,11 @@ UsbFunction::Result DfuUnit::getStatus(std::span<std::uint8_t> data) {
 UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::uint8_t request,
                                      std::uint16_t value, std::uint16_t,
                                      std::span<std::uint8_t> data) {
+  if (silentAfterBlocks >= 0 && nextBlock_ >= silentAfterBlocks) {
+    ++unanswered;
+    timing_.sleepMs(device_link::kDfuTimeoutMs);
+    return {UsbError::Timeout, 0};
+  }
   // While busy the unit answers nothing until its poll time-out has passed.
   if (state_ == kDfuDnBusy || state_ == kDfuManifest) {
     if (state_ == kDfuDnBusy && stuckBusy && requestType == kIn && request == 3) {

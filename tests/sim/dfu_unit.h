@@ -43,6 +43,11 @@ class DfuUnit final : public UsbFunction {
   int shortDownloads = 0;
   // A reset after DETACH brings the unit back in normal mode instead of firmware-management mode.
   bool detachReturnsToNormal = false;
+  // Once this many download blocks are taken the unit stops answering: every request waits out
+  // the link's DFU time-out and fails (-1: never).
+  int silentAfterBlocks = -1;
+  // Requests left unanswered.
+  int unanswered = 0;
   // What the reset after manifestation does.
   enum class AfterManifest { kNormalMode, kStaysInFirmwareMode, kVanishes };
   AfterManifest afterManifest = AfterManifest::kNormalMode;

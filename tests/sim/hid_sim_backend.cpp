@@ -53,6 +53,11 @@ std::size_t SimHidBackend::enumerateCount() const {
   return enumerateCount_;
 }
 
+void SimHidBackend::setEnumerateCostMs(std::uint64_t ms) {
+  Lock lock(mutex_);
+  enumerateCostMs_ = ms;
+}
+
 std::size_t SimHidBackend::exitCount() const {
   Lock lock(mutex_);
   return exitCount_;
@@ -72,6 +77,7 @@ std::vector<HidDeviceInfo> SimHidBackend::enumerate(std::uint16_t vendorId,
   if (threadWatch.refuses("enumerate")) return {};
   Lock lock(mutex_);
   ++enumerateCount_;
+  timing_.advance(enumerateCostMs_);
   applySchedules();
   std::vector<HidDeviceInfo> list;
   for (auto& unit : units_) {

@@ -36,6 +36,9 @@ class SimHidBackend final : public device_link::HidBackend {
   // Paths of every successful open, in order.
   std::vector<std::string> openedPaths() const;
   std::size_t enumerateCount() const;
+  // Time every enumeration spends in the kernel before it returns (default 0): a system whose
+  // device list is slow to build.
+  void setEnumerateCostMs(std::uint64_t ms);
   std::size_t exitCount() const;
   std::vector<std::string> misuse() const;
   // Calls from a forbidden thread are refused (-1, or an empty list) and noted here.
@@ -73,6 +76,7 @@ class SimHidBackend final : public device_link::HidBackend {
   std::vector<std::string> openedPaths_;
   std::vector<std::string> misuse_;
   std::size_t enumerateCount_ = 0;
+  std::uint64_t enumerateCostMs_ = 0;
   std::size_t exitCount_ = 0;
 };
 

@@ -33,15 +33,17 @@ MeshModule::MeshModule(SimHidBackend& hid, HidUnit& main) : unit_(hid.addUnit(kP
     std::lock_guard lock(mutex_);
     return CommandReply{0, Bytes(version_.begin(), version_.end())};
   });
-  unit_.onCommand(0x05, [this](HidUnit&, std::span<const std::uint8_t> request) {
-    std::lock_guard lock(mutex_);
-    target_ = request[2] == 1 ? 1 : 0;
-    Target& target = current();
-    target.accepted.clear();
-    target.checked = false;
-    pending_.clear();
-    return CommandReply{target_ == 1 && eraseFails_ ? kFailed : std::uint8_t{0}, {}};
-  });
+  unit_.onCommand(
+      0x05, [this](HidUnit&, std::span<const std::uint8_t> request) -> std::optional<CommandReply> {
+        std::lock_guard lock(mutex_);
+        target_ = request[2] == 1 ? 1 : 0;
+        if (target_ == 1 && eraseUnanswered_) return std::nullopt;
+        Target& target = current();
+        target.accepted.clear();
+        target.checked = false;
+        pending_.clear();
+        return CommandReply{target_ == 1 && eraseFails_ ? kFailed : std::uint8_t{0}, {}};
+      });
   unit_.onCommand(0x06, [this](HidUnit&, std::span<const std::uint8_t> request) {
     std::lock_guard lock(mutex_);
     const std::size_t n = std::size_t{request[2]} << 8 | request[3];
@@ -52,20 +54,22 @@ MeshModule::MeshModule(SimHidBackend& hid, HidUnit& main) : unit_(hid.addUnit(kP
     target.accepted.insert(target.accepted.end(), pending_.begin(), pending_.end());
     return CommandReply{};
   });
-  unit_.onCommand(0x5A, [this](HidUnit&, std::span<const std::uint8_t> request) {
-    std::lock_guard lock(mutex_);
-    const int check = chunkChecks_++;
-    Target& target = current();
-    target.checked = true;
-    const bool rejected = rejectAllChunks_ || rejectedChunkChecks_.contains(check) ||
-                          crcIn(request) != device_link::Crc16Ccitt(pending_) ||
-                          target.accepted.size() < pending_.size();
-    if (rejected && target.accepted.size() >= pending_.size()) {
-      target.accepted.resize(target.accepted.size() - pending_.size());
-    }
-    pending_.clear();
-    return CommandReply{rejected ? kFailed : std::uint8_t{0}, {}};
-  });
+  unit_.onCommand(
+      0x5A, [this](HidUnit&, std::span<const std::uint8_t> request) -> std::optional<CommandReply> {
+        std::lock_guard lock(mutex_);
+        const int check = chunkChecks_++;
+        Target& target = current();
+        if (target.checksUnanswered) return std::nullopt;
+        target.checked = true;
+        const bool rejected = rejectAllChunks_ || rejectedChunkChecks_.contains(check) ||
+                              crcIn(request) != device_link::Crc16Ccitt(pending_) ||
+                              target.accepted.size() < pending_.size();
+        if (rejected && target.accepted.size() >= pending_.size()) {
+          target.accepted.resize(target.accepted.size() - pending_.size());
+        }
+        pending_.clear();
+        return CommandReply{rejected ? kFailed : std::uint8_t{0}, {}};
+      });
   unit_.onCommand(0x5B, [this](HidUnit&, std::span<const std::uint8_t> request) {
     std::lock_guard lock(mutex_);
     sectionChecks_.push_back(crcIn(request));
@@ -131,6 +135,18 @@ MeshModule& MeshModule::rejectSectionChecks(int count, bool voiceProcessor) {
 MeshModule& MeshModule::failVoiceProcessorErase(bool fail) {
   std::lock_guard lock(mutex_);
   eraseFails_ = fail;
+  return *this;
+}
+
+MeshModule& MeshModule::leaveVoiceProcessorEraseUnanswered() {
+  std::lock_guard lock(mutex_);
+  eraseUnanswered_ = true;
+  return *this;
+}
+
+MeshModule& MeshModule::leaveChunkChecksUnanswered(bool voiceProcessor) {
+  std::lock_guard lock(mutex_);
+  (voiceProcessor ? voiceProcessor_ : mesh_).checksUnanswered = true;
   return *this;
 }
 

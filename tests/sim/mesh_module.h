@@ -43,8 +43,12 @@ class MeshModule {
   // The first `count` section checks (0x5B) of the mesh firmware, or of the voice processor's,
   // are rejected.
   MeshModule& rejectSectionChecks(int count, bool voiceProcessor = false);
-  // The voice processor's begin (0x05 with byte 2 = 1, which erases it) fails.
+  // The voice processor's begin (0x05 with byte 2 = 1, which erases it) fails, or goes unanswered.
   MeshModule& failVoiceProcessorErase(bool fail);
+  MeshModule& leaveVoiceProcessorEraseUnanswered();
+  // The chunk checks of the mesh firmware, or of the voice processor's, go unanswered (the
+  // module has stopped answering them).
+  MeshModule& leaveChunkChecksUnanswered(bool voiceProcessor = false);
   // Reply byte 3 of the voice processor's verification (0x47); 1 by default.
   MeshModule& setVoiceProcessorResult(std::uint8_t result);
 
@@ -67,6 +71,7 @@ class MeshModule {
     bool checked = false;  // a chunk check came since the section began
     std::vector<std::size_t> chunkSizes;
     int sectionRejections = 0;
+    bool checksUnanswered = false;
   };
   Target& current() { return target_ == 1 ? voiceProcessor_ : mesh_; }
 
@@ -78,6 +83,7 @@ class MeshModule {
   bool rejectAllChunks_ = false;
   std::uint8_t voiceProcessorResult_ = 1;
   bool eraseFails_ = false;
+  bool eraseUnanswered_ = false;
   int target_ = 0;
   Bytes pending_;  // the last chunk, until its check
   Target mesh_;

@@ -103,12 +103,36 @@ void UpdateViewController::startListWorker() {
 void UpdateViewController::startUpdateWorker() {
   joinUpdateWorker();
   updateWorker_ = std::thread([this, worker = services_.updateWorker] {
-    if (worker) {
-      worker(*this);
-    } else {
-      setUpdateFinished(true);
+    try {
+      if (worker) {
+        worker(*this);
+      } else {
+        setUpdateFinished(true);
+      }
+    } catch (...) {
+      endUpdateWorkerFailed();
     }
   });
+}
+
+// The run ends failed: the failure text of the mode, the worker's box closed, and the finished
+// flag last, for the timer to end the operation and leave the busy state.
+void UpdateViewController::endUpdateWorkerFailed() noexcept {
+  try {
+    device_data::debugLog("update worker ended by an exception");
+    auto& controller = *appController();
+    const int mode = controller.mode();
+    const int usbStatus = controller.usbStatus();
+    setUpdateStatusTexts([&](int language) {
+      return toQString(ui_text::vexa_status_failure_usb_in(mode, usbStatus, language).value_or(""));
+    });
+    if (openedMessageBox()) controller.closeMessageBox();
+  } catch (...) {
+    // The result below still ends the run.
+  }
+  setOpenedMessageBox(false);
+  setUpdateRestoreError(kResultFailed);
+  setUpdateFinished(true);
 }
 
 void UpdateViewController::joinListWorker() {
@@ -136,6 +160,37 @@ void UpdateViewController::stopProcessingAnimation() {
 // The list worker. The field that tells the timer that the read has ended is written last: the
 // state on the update page, the finished flag on the restore page.
 void UpdateViewController::threadMethodReadLatest() {
+  try {
+    readLatestLists();
+  } catch (...) {
+    endListReadWithoutList();
+  }
+}
+
+// Nothing read counts: the read ends as one that got no list from the server.
+void UpdateViewController::endListReadWithoutList() noexcept {
+  const bool updatePage = isUpdatePage();
+  try {
+    device_data::debugLog("list read ended by an exception");
+    removeAllLanguageItems();
+    if (updatePage) {
+      readFirmwareList(std::nullopt);
+    } else {
+      readRevisionsList(std::nullopt);
+    }
+  } catch (...) {
+    // The end below is published all the same.
+  }
+  if (updatePage) {
+    setNewUpdateFound(false);
+    setState(kStateIdle);
+  } else {
+    setRestorePossible(false);
+    setUpdateFinished(true);
+  }
+}
+
+void UpdateViewController::readLatestLists() {
   const bool updatePage = isUpdatePage();
   const QString listName = updatePage ? QStringLiteral("Firmware") : QStringLiteral("Revisions");
   const std::optional<QByteArray> body =

@@ -133,13 +133,13 @@ class UpdateViewController : public DetailViewController {
   void startTimer();
   void stopTimer();
   // Starts the update worker (services().updateWorker) on a new thread, after joining the
-  // previous one.
+  // previous one. A worker that ends by an exception ends its run failed.
   void startUpdateWorker();
   // Waits for the list worker's and the update worker's threads to end. Only called once their
   // end has been seen, or at the end of the page.
   void joinListWorker();
   void joinUpdateWorker();
-  // The list worker's body.
+  // The list worker's body. A read that ends by an exception ends as one that got no list.
   void threadMethodReadLatest();
   // Set when the page ends: the workers' waits end early, so that joining them takes no long.
   bool workerStopRequested() const { return workerStopRequested_.load(); }
@@ -306,6 +306,11 @@ class UpdateViewController : public DetailViewController {
   void buildCommonControls();
   void buildNewUpdateSheet();
   void connectActions();
+  // The ends that the two workers publish when their body ended by an exception.
+  void endUpdateWorkerFailed() noexcept;
+  void endListReadWithoutList() noexcept;
+  // The list worker's body without its guard.
+  void readLatestLists();
   void startListWorker();
   // The update page's and the restore page's ends of a list read (timer states 0 and 4).
   void endFirmwareListRead();

@@ -3,6 +3,7 @@
 #include "pages/update/worker/section_reader.h"
 #include "pages/update/worker/section_transfer.h"
 #include "pages/update/worker/update_run.h"
+#include "pages/update/worker/worker_bounds.h"
 #include "pages/update/worker/worker_files.h"
 #include "text/update_texts.h"
 
@@ -10,10 +11,10 @@
 #include "text/controller_texts.h"
 #include "text/sentences.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <istream>
-#include <sstream>
 
 namespace update_worker {
 namespace {
@@ -43,21 +44,12 @@ constexpr std::uint8_t kCameraOn = 0x20;
 constexpr std::uint8_t kCameraOff = 0x21;
 constexpr std::uint8_t kCameraStatus = 0x22;
 
-// Status polls of one status wait, once a second.
-constexpr int kStatusPolls = 30;
-// A camera that fails the status exchange on this poll counts as having reached the state.
+// A camera that refuses the status exchange on this poll counts as having reached the state.
 constexpr int kStatusGiveUpPoll = 6;
-// Card searches, once a second, of each wait for the card.
-constexpr int kSectionedFirstCardPolls = 70;
-constexpr int kSectionedAppliedCardPolls = 200;
-constexpr int kMeshFirstCardPolls = 20;
-constexpr int kMeshAppliedCardPolls = 120;
-// The self-switching camera: status polls until it is off after applying its file, then until it
-// is off after the off command.
-constexpr int kApplyDonePolls = 100;
-constexpr int kOffPolls = 30;
 
 constexpr std::size_t kDigestReadBytes = 1024;
+// The version file holds "major.minor": no more of it is read, however large the file is.
+constexpr std::size_t kVersionReadBytes = 4096;
 
 // Tags of the card write's failures, per form.
 struct WriteTags {
@@ -80,8 +72,8 @@ constexpr WriteTags kMeshWriteTags{"[MAZZEN][3]", "[MAZZEN][4]", "[MAZZEN][5]",
 
 enum class StatusWait {
   kReached,
-  kPassedOnFailedPoll,  // the exchange failed on the give-up poll: taken as reached
-  kTimedOut,
+  kPassedOnFailedPoll,  // the exchange was refused on the give-up poll: taken as reached
+  kTimedOut,            // the wait ran out, or the camera left a status query unanswered
 };
 
 struct CardVersion {
@@ -125,7 +117,10 @@ class CameraCard {
 
   static bool command(std::uint8_t code) { return sendCommand(0, code); }
   StatusWait waitForStatus(int wanted);
-  std::optional<std::filesystem::path> pollCard(int tries, bool logged);
+  // Polls the camera's status once a second until it reports off: true; false when `boundMs` have
+  // passed or a query went unanswered.
+  bool waitUntilOff(std::uint64_t boundMs, bool logged);
+  std::optional<std::filesystem::path> pollCard(std::uint64_t boundMs, bool logged);
   CardVersion readCardVersion(const std::filesystem::path& card) const;
   bool isImageVersion(const CardVersion& version) const;
   void removeLeftover(const std::filesystem::path& card) const;
@@ -141,18 +136,36 @@ class CameraCard {
 };
 
 StatusWait CameraCard::waitForStatus(int wanted) {
-  for (int poll = 1; poll <= kStatusPolls && !run_.stopRequested(); ++poll) {
+  const Deadline deadline = run_.waitFor(kCameraStatusWaitMs);
+  for (int poll = 1; !deadline.passed(); ++poll) {
     HidReply reply;
-    const bool answered = exchangeCommand(0, kCameraStatus, reply);
-    if (answered && reply[3] == wanted) return StatusWait::kReached;
-    if (!answered && poll == kStatusGiveUpPoll) return StatusWait::kPassedOnFailedPoll;
-    if (poll < kStatusPolls) run_.sleepS(1);
+    const Answer answer = pollCommand(run_, 0, kCameraStatus, reply);
+    if (answer == Answer::kDone && reply[3] == wanted) return StatusWait::kReached;
+    if (answer == Answer::kUnanswered) break;
+    if (answer == Answer::kRefused && poll == kStatusGiveUpPoll) {
+      return StatusWait::kPassedOnFailedPoll;
+    }
+    run_.sleepS(1);
   }
   return StatusWait::kTimedOut;
 }
 
-std::optional<std::filesystem::path> CameraCard::pollCard(int tries, bool logged) {
-  for (int i = 0; i < tries && !run_.stopRequested(); ++i) {
+bool CameraCard::waitUntilOff(std::uint64_t boundMs, bool logged) {
+  const Deadline deadline = run_.waitFor(boundMs);
+  for (int poll = 1; !deadline.passed(); ++poll) {
+    if (logged) workerLog("wait check update complete %d\n", poll);
+    HidReply reply;
+    const Answer answer = pollCommand(run_, 0, kCameraStatus, reply);
+    if (answer == Answer::kDone && reply[3] == 0) return true;
+    if (answer == Answer::kUnanswered) return false;
+    run_.sleepS(1);
+  }
+  return false;
+}
+
+std::optional<std::filesystem::path> CameraCard::pollCard(std::uint64_t boundMs, bool logged) {
+  const Deadline deadline = run_.waitFor(boundMs);
+  for (int i = 0; !deadline.passed(); ++i) {
     if (i > 0) run_.sleepS(1);
     if (logged) workerLog("mazzen First Camera Read i=[%d]\n", i);
     if (std::optional<std::string> card = run_.context().cameraCardPath()) {
@@ -164,13 +177,13 @@ std::optional<std::filesystem::path> CameraCard::pollCard(int tries, bool logged
 }
 
 // "major.minor" in the version file; a missing or unreadable file reads as 0.0, a text without a
-// "." as minor 0.
+// "." as minor 0. Only the file's first kVersionReadBytes are read.
 CardVersion CameraCard::readCardVersion(const std::filesystem::path& card) const {
   std::ifstream in(card / files_.versionFile, std::ios::binary);
   if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  const std::string content = text.str();
+  std::string content(kVersionReadBytes, '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   const std::size_t dot = content.find('.');
   CardVersion version;
   version.major = device_data::leadingInteger(std::string_view(content).substr(0, dot));
@@ -218,11 +231,16 @@ bool CameraCard::writeCard(const std::filesystem::path& card, const WriteTags& t
       return false;
     return failStatus(tags.open);
   }
+  // The file is read no further than one byte past the section's size: a longer file fails the
+  // digest all the same.
   device_link::Md5Context md5;
   std::array<char, kDigestReadBytes> buffer{};
-  while (*in) {
-    in->read(buffer.data(), buffer.size());
+  std::uint64_t left = std::uint64_t{camera_.bytes.size()} + 1;
+  while (*in && left > 0) {
+    in->read(buffer.data(),
+             static_cast<std::streamsize>(std::min<std::uint64_t>(buffer.size(), left)));
     const auto got = static_cast<std::size_t>(in->gcount());
+    left -= got;
     md5.update(std::span(reinterpret_cast<const std::uint8_t*>(buffer.data()), got));
   }
   const bool readWhole = !in->bad();
@@ -246,23 +264,10 @@ bool CameraCard::writeCard(const std::filesystem::path& card, const WriteTags& t
 // off and on once more by command.
 bool CameraCard::waitForSelfOff() {
   run_.sleepS(30);
-  bool off = false;
-  for (int poll = 1; poll <= kApplyDonePolls && !off && !run_.stopRequested(); ++poll) {
-    workerLog("wait check update complete %d\n", poll);
-    HidReply reply;
-    off = exchangeCommand(0, kCameraStatus, reply) && reply[3] == 0;
-    if (!off) run_.sleepS(1);
-  }
-  if (!off) return failCamera("[5][1]");
+  if (!waitUntilOff(kCameraApplyWaitMs, true)) return failCamera("[5][1]");
   if (!command(kCameraOff)) return failStatus("[5][0]");
   run_.sleepS(10);
-  off = false;
-  for (int poll = 1; poll <= kOffPolls && !off && !run_.stopRequested(); ++poll) {
-    HidReply reply;
-    off = exchangeCommand(0, kCameraStatus, reply) && reply[3] == 0;
-    if (!off) run_.sleepS(1);
-  }
-  if (!off) return failStatus("[5][3]");
+  if (!waitUntilOff(kCameraOffWaitMs, false)) return failStatus("[5][3]");
   if (!command(kCameraOn)) return failStatus("[5][2]");
   return true;
 }
@@ -273,7 +278,7 @@ bool CameraCard::runSectionedForm() {
   if (waitForStatus(1) == StatusWait::kTimedOut) return failStatus("[4][1]");
   run_.sleepS(15);
 
-  const std::optional<std::filesystem::path> card = pollCard(kSectionedFirstCardPolls, false);
+  const std::optional<std::filesystem::path> card = pollCard(kCardFirstSearchMs, false);
   if (!card) return failNoCard();
   removeLeftover(*card);
   const bool same = isImageVersion(readCardVersion(*card));
@@ -298,8 +303,7 @@ bool CameraCard::runSectionedForm() {
     run_.sleepS(20);
     if (run_.model() == kSelfOffCamera && !waitForSelfOff()) return false;
 
-    const std::optional<std::filesystem::path> applied =
-        pollCard(kSectionedAppliedCardPolls, false);
+    const std::optional<std::filesystem::path> applied = pollCard(kCardAppliedSearchMs, false);
     if (!applied) return failCamera("[2][3]");
     run_.sleepS(3);
     if (!isImageVersion(readCardVersion(*applied))) return failCamera("[2][2]");
@@ -322,7 +326,7 @@ bool CameraCard::runMeshForm() {
   workerLog("111Camera on success\n");
   run_.sleepS(10);
 
-  const std::optional<std::filesystem::path> card = pollCard(kMeshFirstCardPolls, true);
+  const std::optional<std::filesystem::path> card = pollCard(kMeshCardFirstSearchMs, true);
   if (!card) return failNoCard();
   removeLeftover(*card);
   const CardVersion version = readCardVersion(*card);
@@ -344,7 +348,7 @@ bool CameraCard::runMeshForm() {
   if (!command(kCameraOn)) return failStatus("[MAZZEN][13]");
   run_.sleepS(15);
 
-  const std::optional<std::filesystem::path> applied = pollCard(kMeshAppliedCardPolls, true);
+  const std::optional<std::filesystem::path> applied = pollCard(kMeshCardAppliedSearchMs, true);
   if (!applied) return failCamera("[MAZZEN][16]");
   run_.sleepS(3);
   if (!isImageVersion(readCardVersion(*applied))) return failCamera("[MAZZEN][14]");

@@ -111,10 +111,17 @@ void runUpdateWorker(WorkerContext& context) {
   run.setPhase(0);
   run.setResult(kResultFailed);
 
-  if (PathEntry entry = pathEntry(flashingPathFor(run.model())); entry != nullptr) {
-    entry(run);
-  } else {
-    run.showFailure(ui_text::vexa_string_cannot_get_status_in);
+  try {
+    if (PathEntry entry = pathEntry(flashingPathFor(run.model())); entry != nullptr) {
+      entry(run);
+    } else {
+      run.showFailure(ui_text::vexa_string_cannot_get_status_in);
+    }
+  } catch (...) {
+    // Whatever ended the path (memory that could not be had, a file system error), the run ends
+    // failed and finished, like any other failure.
+    workerLog("update worker: path ended by an exception\n");
+    run.failUnexpectedly();
   }
   run.finish();
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace update_worker {
 namespace {
@@ -36,8 +37,6 @@ constexpr std::uint8_t kBeginIm501 = 1;  // also erases the voice processor
 constexpr std::size_t kMeshChunkBytes = 58;
 // Passes over a section whose whole-section check is rejected.
 constexpr int kSectionPasses = 6;
-// Searches for the mesh module after its second bring-up.
-constexpr int kMeshReturnTries = 100;
 
 // Mesh firmware from this version on checks every chunk.
 constexpr std::array<int, 4> kCheckedFirmware{1, 0, 2, 1};
@@ -63,11 +62,11 @@ bool fail(UpdateRun& run, const char* tag) {
 }
 
 // A check command (0x5A, 0x5B) with its CRC, low byte first.
-bool sendCheck(std::uint8_t command, std::uint16_t crc) {
+Answer sendCheck(UpdateRun& run, std::uint8_t command, std::uint16_t crc) {
   const std::array<std::uint8_t, 4> arguments{0, 2, static_cast<std::uint8_t>(crc & 0xFF),
                                               static_cast<std::uint8_t>(crc >> 8)};
   HidReply reply;
-  return exchangeRequest(0, command, arguments, reply);
+  return pollRequest(run, 0, command, arguments, reply);
 }
 
 struct MeshVersion {
@@ -78,10 +77,18 @@ struct MeshVersion {
   int build = 0;
 };
 
-MeshVersion meshVersion() {
+// The mesh firmware's version; a refused query reads as 1.0.0.0, an unanswered one as none.
+std::optional<MeshVersion> meshVersion(UpdateRun& run) {
   HidReply reply;
-  if (!exchangeCommand(0, kVersion, reply)) return {};
-  return MeshVersion{reply[3], reply[4], reply[5], reply[6], reply[7]};
+  switch (pollCommand(run, 0, kVersion, reply)) {
+    case Answer::kDone:
+      return MeshVersion{reply[3], reply[4], reply[5], reply[6], reply[7]};
+    case Answer::kRefused:
+      return MeshVersion{};
+    case Answer::kUnanswered:
+      break;
+  }
+  return std::nullopt;
 }
 
 bool checksChunks(const MeshVersion& v) {
@@ -94,7 +101,7 @@ bool checksChunks(const MeshVersion& v) {
 bool sendPlain(UpdateRun& run, std::span<const std::uint8_t> section) {
   for (std::size_t offset = 0; offset < section.size();) {
     const std::size_t n = std::min(section.size() - offset, kMeshChunkBytes);
-    switch (sendChunk(0, section.subspan(offset, n))) {
+    switch (sendChunk(run, 0, section.subspan(offset, n))) {
       case TransferStep::kNone:
         break;
       case TransferStep::kChunkWrite:
@@ -108,7 +115,8 @@ bool sendPlain(UpdateRun& run, std::span<const std::uint8_t> section) {
 }
 
 // Newer mesh firmware: each chunk checked (a rejected one is sent again), then the whole section;
-// a rejected section check starts the section over, at most kSectionPasses passes.
+// a rejected section check starts the section over, at most kSectionPasses passes. A check the
+// module leaves unanswered ends the transfer as a rejected section does.
 bool sendChecked(UpdateRun& run, MeshFamily family, std::span<const std::uint8_t> section) {
   for (int pass = 0; pass < kSectionPasses && !run.stopRequested(); ++pass) {
     std::uint16_t crc = 0;
@@ -119,7 +127,7 @@ bool sendChecked(UpdateRun& run, MeshFamily family, std::span<const std::uint8_t
         workerLog("nCountToWrite = %d\n", static_cast<int>(section.size() - offset));
       }
       const std::span<const std::uint8_t> chunk = section.subspan(offset, n);
-      switch (sendChunk(0, chunk)) {
+      switch (sendChunk(run, 0, chunk)) {
         case TransferStep::kNone:
           break;
         case TransferStep::kChunkWrite:
@@ -127,30 +135,30 @@ bool sendChecked(UpdateRun& run, MeshFamily family, std::span<const std::uint8_t
         default:
           return fail(run, "[11][1]");
       }
-      if (sendCheck(kChunkCheck, device_link::Crc16Ccitt(chunk))) {
+      const Answer check = sendCheck(run, kChunkCheck, device_link::Crc16Ccitt(chunk));
+      if (check == Answer::kDone) {
         offset += n;
         crc = device_link::Crc16CcittUpdate(crc, chunk);
         rejections = 0;
       } else {
         workerLog("%s", textsOf(family).crcError);
         // A chunk the module keeps rejecting cannot be delivered: the section fails its check.
-        if (++rejections >= kMeshChunkRejections || run.stopRequested()) return fail(run, "[12]");
+        if (check == Answer::kUnanswered || ++rejections >= kMeshChunkRejections ||
+            run.stopRequested()) {
+          return fail(run, "[12]");
+        }
       }
     }
     workerLog("all_crc =[%x][%d] verAll[%x][%d]\n", crc, crc, crc, crc);
-    if (sendCheck(kSectionCheck, crc)) return true;
+    const Answer check = sendCheck(run, kSectionCheck, crc);
+    if (check == Answer::kDone) return true;
     workerLog("allCrc error\n");
+    if (check == Answer::kUnanswered) break;
   }
   return fail(run, "[12]");
 }
 
 }  // namespace
-
-bool openMainUnit() {
-  int pid = 0;
-  std::string message;
-  return device_link::DeviceHidOpenProducts(hidUpdateProducts(), pid, message) == 0;
-}
 
 bool openMeshModule() {
   int pid = 0;
@@ -158,9 +166,10 @@ bool openMeshModule() {
   return device_link::DeviceHidOpenMeshWEMBLOR(pid, message) == 0;
 }
 
-bool findDevice(UpdateRun& run, bool (*open)(), int tries) {
+bool findDevice(UpdateRun& run, bool (*open)(), std::uint64_t boundMs) {
   device_link::DeviceHidCloseAll();
-  for (int attempt = 0; attempt < tries && !run.stopRequested(); ++attempt) {
+  const Deadline deadline = run.waitFor(boundMs);
+  while (!deadline.passed()) {
     if (open()) return true;
     device_link::DeviceHidCloseAll();
     run.sleepS(1);
@@ -174,13 +183,14 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   if (!sendCommand(0, kMeshUp)) return fail(run, "[7]");
   run.sleepS(5);
   if (wemblor) workerLog("1. --------MESH HANDLE FIND\n");
-  if (!findDevice(run, openMeshModule, kMeshOpenTries)) {
+  if (!findDevice(run, openMeshModule, kMeshSearchMs)) {
     run.showSearchFailure("[8]");
     return false;
   }
   workerLog("--------MESH HANDLE OK UPDATE START\n");
-  const MeshVersion version = meshVersion();
-  if (!sendCommand(0, kBegin, kBeginMesh)) return fail(run, "[9]");
+  const std::optional<MeshVersion> found = meshVersion(run);
+  if (!found || !sendCommand(0, kBegin, kBeginMesh)) return fail(run, "[9]");
+  const MeshVersion& version = *found;
   workerLog("meshVesion %d.%d.%d. type %d, build %d\n", version.major, version.minor,
             version.secondary, version.secondaryType, version.build);
   if (checksChunks(version)) {
@@ -193,13 +203,13 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   if (!sendCommand(0, kEnd)) return fail(run, "[13]");
 
   workerLog("1.meshend--------------BT_MODULE_FIND\n");
-  if (!findDevice(run, openMainUnit, kMeshOpenTries)) {
+  if (!findDevice(run, openMainUnit, kMeshSearchMs)) {
     run.showSearchFailure("[14]");
     return false;
   }
   if (!sendCommand(0, kPowerHold)) workerLog("COMMAND_POWER_HOLD_FAIL\n");
   workerLog("2. --------MESH HANDLE FIND\n");
-  if (!findDevice(run, openMeshModule, kMeshOpenTries)) {
+  if (!findDevice(run, openMeshModule, kMeshSearchMs)) {
     run.showSearchFailure("[15]");
     return false;
   }
@@ -207,15 +217,17 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
   device_link::DeviceHidCloseAll();
   run.sleepS(10);
   workerLog("2.--------------BT_MODULE_FIND\n");
-  if (!findDevice(run, openMainUnit, kMeshOpenTries)) {
+  if (!findDevice(run, openMainUnit, kMeshSearchMs)) {
     run.showSearchFailure("[17]");
     return false;
   }
-  if (!sendCommand(0, kPowerRelease)) workerLog("COMMAND_POWER_RELEASE_FAIL\n");
-  if (!sendCommand(0, kMeshUp)) return fail(run, "[18]");
+  HidReply reply;
+  const Answer release = pollCommand(run, 0, kPowerRelease, reply);
+  if (release != Answer::kDone) workerLog("COMMAND_POWER_RELEASE_FAIL\n");
+  if (release == Answer::kUnanswered || !sendCommand(0, kMeshUp)) return fail(run, "[18]");
   run.sleepS(3);
   workerLog("--------MESH HANDLE FIND_TWO\n");
-  if (!findDevice(run, openMeshModule, kMeshReturnTries)) {
+  if (!findDevice(run, openMeshModule, kMeshReturnSearchMs)) {
     run.showSearchFailure("[19]");
     return false;
   }
@@ -225,11 +237,16 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
 
 void runIm501Update(UpdateRun& run, const Section& im501) {
   workerLog("--------iM501 UPDATE START\n");
-  if (!sendCommand(0, kBegin, kBeginIm501)) workerLog("--------iM501 ERASE ERROR\n");
+  HidReply reply;
+  const Answer erase = pollCommand(run, 0, kBegin, reply, kBeginIm501);
+  if (erase != Answer::kDone) workerLog("--------iM501 ERASE ERROR\n");
   workerLog("im501 File Write start\n");
   const std::span<const std::uint8_t> section = im501.bytes;
   bool verified = false;
-  for (int pass = 0; pass < kSectionPasses && !verified && !run.stopRequested(); ++pass) {
+  // A module that stopped answering is not asked again: the voice processor's update ends there.
+  bool unanswered = erase == Answer::kUnanswered;
+  for (int pass = 0; pass < kSectionPasses && !verified && !unanswered && !run.phaseOver();
+       ++pass) {
     std::uint16_t crc = 0;
     // A failed write, status or chunk check ends the pass: the section check follows at once.
     for (std::size_t offset = 0; offset < section.size();) {
@@ -238,31 +255,41 @@ void runIm501Update(UpdateRun& run, const Section& im501) {
         workerLog("im501 nCountToWrite = %d\n", static_cast<int>(section.size() - offset));
       }
       const std::span<const std::uint8_t> chunk = section.subspan(offset, n);
-      const TransferStep step = sendChunk(0, chunk);
+      const std::uint64_t start = run.nowMs();
+      const TransferStep step = sendChunk(run, 0, chunk);
       if (step == TransferStep::kChunkWrite) {
         workerLog("--------iM501 Write ERROR\n");
         break;
       }
       if (step != TransferStep::kNone) {
         workerLog("--------iM501 Read ERROR\n");
+        unanswered = run.ranOutSince(start) || run.phaseOver();
         break;
       }
-      if (!sendCheck(kChunkCheck, device_link::Crc16Ccitt(chunk))) {
+      const Answer check = sendCheck(run, kChunkCheck, device_link::Crc16Ccitt(chunk));
+      if (check != Answer::kDone) {
         workerLog("im501 crcerror\n");
+        unanswered = check == Answer::kUnanswered;
         break;
       }
       offset += n;
       crc = device_link::Crc16CcittUpdate(crc, chunk);
     }
+    if (unanswered) break;
     workerLog("im501 all_crc =[%x][%d] verAll[%x][%d]\n", crc, crc, crc, crc);
-    verified = sendCheck(kSectionCheck, crc);
+    const Answer check = sendCheck(run, kSectionCheck, crc);
+    verified = check == Answer::kDone;
+    unanswered = check == Answer::kUnanswered;
     if (!verified) workerLog("im501 allCrc error\n");
   }
   if (!verified) workerLog("--------iM501 VeriFy ERROR\n");
 
-  HidReply reply;
-  if (!exchangeCommand(0, kIm501Verify, reply)) workerLog("--------iM501 Last VeriFy ERROR\n");
-  if (reply[3] == 0) workerLog("--------iM501 UPDATE ERROR\n");
+  if (unanswered) {
+    workerLog("--------iM501 NO ANSWER\n");
+  } else {
+    if (!exchangeCommand(0, kIm501Verify, reply)) workerLog("--------iM501 Last VeriFy ERROR\n");
+    if (reply[3] == 0) workerLog("--------iM501 UPDATE ERROR\n");
+  }
   workerLog("--------END iM501 UPDATE \n");
   device_link::DeviceHidCloseAll();
 }
@@ -271,12 +298,12 @@ bool sendMainUnitSections(UpdateRun& run, MeshFamily family, std::span<const Sec
   const FamilyTexts& texts = textsOf(family);
   device_link::DeviceHidCloseAll();
   workerLog("%s", texts.mainFind);
-  if (!findDevice(run, openMainUnit, kMeshOpenTries)) {
+  if (!findDevice(run, openMainUnit, kMeshSearchMs)) {
     run.showSearchFailure(texts.mainFindTag);
     return false;
   }
   StartSet start{};
-  switch (sendSections(sections, SlotRule::kSlotZero, start)) {
+  switch (sendSections(run, sections, SlotRule::kSlotZero, start)) {
     case TransferStep::kNone:
       break;
     case TransferStep::kBegin:
@@ -292,6 +319,7 @@ bool sendMainUnitSections(UpdateRun& run, MeshFamily family, std::span<const Sec
 
   workerLog("BT_RUN_LOADER\n");
   device_link::DeviceHidCloseAll();
+  run.beginPhase(kRestartPhaseMs);
   if (!waitForReconnect(run, 10) || !openMainUnit()) return fail(run, "[6]");
   return true;
 }

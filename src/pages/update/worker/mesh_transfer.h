@@ -9,6 +9,7 @@
 // "Try again": "[8]") and returns false; the voice processor's failures are only logged.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 namespace update_worker {
@@ -27,15 +28,14 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh);
 // The voice processor's image through the mesh module (open in slot 0). Never fails the run.
 void runIm501Update(UpdateRun& run, const Section& im501);
 // Finds the main unit, sends it `sections` (every one to slot 0), starts it when a section had
-// target 0 and waits until it is back; the main unit is then open in slot 0.
+// target 0 and waits until it is back (the run's restart phase); the main unit is then open in
+// slot 0.
 bool sendMainUnitSections(UpdateRun& run, MeshFamily family, std::span<const Section> sections);
 
-// The worker's opener (the main unit of any HID-updated model) and the mesh module's, into slot 0.
-bool openMainUnit();
+// The mesh module's opener, into slot 0.
 bool openMeshModule();
-// Up to `tries` opens, every device closed and a second's pause after each miss.
-bool findDevice(UpdateRun& run, bool (*open)(), int tries);
-// The status of a search that ran out: "<failure>. Cannot get status. Try again.<tag>".
-void failSearch(UpdateRun& run, const char* tag);
+// Opens with `open` until one succeeds (true) or `boundMs` have passed (false), every device closed
+// and a second's pause after each miss.
+bool findDevice(UpdateRun& run, bool (*open)(), std::uint64_t boundMs);
 
 }  // namespace update_worker

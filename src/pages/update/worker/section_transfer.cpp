@@ -53,7 +53,23 @@ bool sendCommand(int slot, std::uint8_t command, std::uint8_t argument) {
   return exchangeCommand(slot, command, reply, argument);
 }
 
-TransferStep sendChunk(int slot, std::span<const std::uint8_t> chunk, std::uint8_t command) {
+Answer pollCommand(UpdateRun& run, int slot, std::uint8_t command, HidReply& reply,
+                   std::uint8_t argument) {
+  const std::uint64_t start = run.nowMs();
+  if (exchangeCommand(slot, command, reply, argument)) return Answer::kDone;
+  return run.ranOutSince(start) ? Answer::kUnanswered : Answer::kRefused;
+}
+
+Answer pollRequest(UpdateRun& run, int slot, std::uint8_t command,
+                   std::span<const std::uint8_t> arguments, HidReply& reply) {
+  const std::uint64_t start = run.nowMs();
+  if (exchangeRequest(slot, command, arguments, reply)) return Answer::kDone;
+  return run.ranOutSince(start) ? Answer::kUnanswered : Answer::kRefused;
+}
+
+TransferStep sendChunk(UpdateRun& run, int slot, std::span<const std::uint8_t> chunk,
+                       std::uint8_t command) {
+  if (run.phaseOver()) return TransferStep::kChunkStatus;
   HidRequest request;
   build(request, command);
   const std::size_t n = std::min(chunk.size(), kChunkBytes);
@@ -65,8 +81,8 @@ TransferStep sendChunk(int slot, std::span<const std::uint8_t> chunk, std::uint8
   return TransferStep::kNone;
 }
 
-TransferStep sendSection(int slot, std::uint8_t sectionId, std::span<const std::uint8_t> bytes,
-                         std::uint8_t lastChunkCommand) {
+TransferStep sendSection(UpdateRun& run, int slot, std::uint8_t sectionId,
+                         std::span<const std::uint8_t> bytes, std::uint8_t lastChunkCommand) {
   if (!sendCommand(slot, kBegin, sectionId)) return TransferStep::kBegin;
   for (std::size_t sent = 0; sent < bytes.size();) {
     const std::size_t n = std::min(bytes.size() - sent, kChunkBytes);
@@ -74,7 +90,7 @@ TransferStep sendSection(int slot, std::uint8_t sectionId, std::span<const std::
     const bool marked = last && lastChunkCommand != 0;
     if (marked) workerLog("writeLAST\n");
     const TransferStep step =
-        sendChunk(slot, bytes.subspan(sent, n), marked ? lastChunkCommand : kData);
+        sendChunk(run, slot, bytes.subspan(sent, n), marked ? lastChunkCommand : kData);
     if (step != TransferStep::kNone) return step;
     sent += n;
   }
@@ -82,7 +98,8 @@ TransferStep sendSection(int slot, std::uint8_t sectionId, std::span<const std::
   return TransferStep::kNone;
 }
 
-TransferStep sendSections(std::span<const Section> sections, SlotRule rule, StartSet& start) {
+TransferStep sendSections(UpdateRun& run, std::span<const Section> sections, SlotRule rule,
+                          StartSet& start) {
   for (const Section& section : sections) {
     const std::uint32_t target = section.fields.target;
     int slot = 0;
@@ -93,7 +110,8 @@ TransferStep sendSections(std::span<const Section> sections, SlotRule rule, Star
       start[0] = true;
     }
     const auto id = static_cast<std::uint8_t>(section.fields.idOrFlag & 0xFF);
-    if (TransferStep failed = sendSection(slot, id, section.bytes); failed != TransferStep::kNone) {
+    if (TransferStep failed = sendSection(run, slot, id, section.bytes);
+        failed != TransferStep::kNone) {
       return failed;
     }
   }
@@ -134,21 +152,29 @@ bool unitRunsRecordedModuleVersion(UpdateRun& run) {
 }
 
 bool waitForLoader(UpdateRun& run) {
-  for (int poll = 0; poll < kDownloadStatePolls && !run.stopRequested(); ++poll) {
+  const Deadline deadline = run.waitFor(kLoaderWaitMs);
+  while (!deadline.passed()) {
     HidReply reply;
-    if (exchangeCommand(0, kDownloadState, reply) && reply[3] != 0) return true;
+    const Answer answer = pollCommand(run, 0, kDownloadState, reply);
+    if (answer == Answer::kDone && reply[3] != 0) return true;
+    if (answer == Answer::kUnanswered) return false;
     run.sleepS(1);
   }
   return false;
 }
 
-bool waitForReconnect(UpdateRun& run, int firstWaitS) {
+bool openMainUnit() {
+  int pid = 0;
+  std::string message;
+  return device_link::DeviceHidOpenProducts(hidUpdateProducts(), pid, message) == 0;
+}
+
+bool waitForReconnect(UpdateRun& run, int firstWaitS, bool (*open)()) {
   run.sleepS(firstWaitS);
-  for (int attempt = 0; attempt < kReconnectTries && !run.stopRequested(); ++attempt) {
+  const Deadline deadline = run.waitFor(kReconnectWaitMs);
+  while (!deadline.passed()) {
     run.sleepS(1);
-    int pid = 0;
-    std::string message;
-    const bool opened = device_link::DeviceHidOpenProducts(hidUpdateProducts(), pid, message) == 0;
+    const bool opened = open();
     device_link::DeviceHidCloseAll();
     if (opened) return true;
   }

@@ -20,17 +20,20 @@ class UpdateRun;
 // Data bytes of one chunk: the 1023-byte report less report id, command and length.
 inline constexpr std::size_t kChunkBytes = 1019;
 
-// The exchange a transfer failed on.
+// The exchange a transfer failed on. A chunk whose turn comes after the run's phase has run out is
+// not sent: the transfer fails as on a chunk status that did not come.
 enum class TransferStep { kNone, kBegin, kChunkWrite, kChunkStatus, kEnd, kRun };
 
 // Sends one section to `slot`. With `lastChunkCommand` set, the chunk that completes the section
 // carries that command instead of 0x06 (a section of length 0 sends no chunk at all).
-TransferStep sendSection(int slot, std::uint8_t sectionId, std::span<const std::uint8_t> bytes,
-                         std::uint8_t lastChunkCommand = 0);
+TransferStep sendSection(UpdateRun& run, int slot, std::uint8_t sectionId,
+                         std::span<const std::uint8_t> bytes, std::uint8_t lastChunkCommand = 0);
 
 // One data chunk to `slot` (at most kChunkBytes): `command` (0x06 unless the path marks the chunk),
 // the length high byte first in bytes 2-3, the bytes from byte 4; written, then its status read.
-TransferStep sendChunk(int slot, std::span<const std::uint8_t> chunk, std::uint8_t command = 0x06);
+// Nothing is sent once the run's phase is over (kChunkStatus).
+TransferStep sendChunk(UpdateRun& run, int slot, std::span<const std::uint8_t> chunk,
+                       std::uint8_t command = 0x06);
 
 // Which slot a section goes to, and which slots its target adds to the start set.
 enum class SlotRule {
@@ -40,7 +43,8 @@ enum class SlotRule {
 using StartSet = std::array<bool, 2>;
 
 // Sends the sections in order to their slots and collects the start set.
-TransferStep sendSections(std::span<const Section> sections, SlotRule rule, StartSet& start);
+TransferStep sendSections(UpdateRun& run, std::span<const Section> sections, SlotRule rule,
+                          StartSet& start);
 // Command 0x08 (byte 2 = 0) to slot 0 when it is in the start set, then to slot 1.
 TransferStep runSlots(const StartSet& start);
 // Command 0x08: start the loaded firmware.
@@ -55,6 +59,19 @@ bool exchangeRequest(int slot, std::uint8_t command, std::span<const std::uint8_
                      device_link::HidReply& reply);
 // The same when the answer's data is not needed.
 bool sendCommand(int slot, std::uint8_t command, std::uint8_t argument = 0);
+
+// How an exchange that may be tried again ended.
+enum class Answer {
+  kDone,        // final status 0
+  kRefused,     // failed at once (a failure status, a write the device did not take)
+  kUnanswered,  // failed after running out its bound: the unit is not asked again
+};
+// exchangeCommand, timed on the run's clock.
+Answer pollCommand(UpdateRun& run, int slot, std::uint8_t command, device_link::HidReply& reply,
+                   std::uint8_t argument = 0);
+// exchangeRequest, timed on the run's clock.
+Answer pollRequest(UpdateRun& run, int slot, std::uint8_t command,
+                   std::span<const std::uint8_t> arguments, device_link::HidReply& reply);
 
 // A unit's firmware version as command 0x01 reports it (reply bytes 3 to 6).
 struct UnitVersion {
@@ -72,14 +89,17 @@ bool unitRunsRecordedVersion(UpdateRun& run);
 // The same with the version recognition recorded for the unit's first module (mesh headsets).
 bool unitRunsRecordedModuleVersion(UpdateRun& run);
 
-// The wait for the unit's loader to finish writing: command 0x0D once a second, failed exchanges
-// included, until its reply byte 3 is not 0 (true) or kDownloadStatePolls polls have gone (false).
+// The wait for the unit's loader to finish writing: command 0x0D once a second, refused exchanges
+// included, until its reply byte 3 is not 0 (true), kLoaderWaitMs have passed, or an exchange went
+// unanswered (false).
 bool waitForLoader(UpdateRun& run);
 
-// The wait for a unit that restarts: `firstWaitS` seconds, then once a second an open with the
-// worker's opener and a close of every HID device, until an open succeeds (true) or
-// kReconnectTries tries have failed (false).
-bool waitForReconnect(UpdateRun& run, int firstWaitS);
+// The worker's opener: the first unit of any HID-updated model, into slot 0.
+bool openMainUnit();
+// The wait for a unit that restarts: `firstWaitS` seconds, then once a second an open with `open`
+// and a close of every HID device, until an open succeeds (true) or kReconnectWaitMs have passed
+// (false).
+bool waitForReconnect(UpdateRun& run, int firstWaitS, bool (*open)() = openMainUnit);
 // The end of a path whose unit is back after its restart: the instruction box closed, progress
 // 100 at once, then after 2 s the result and phase of success and after 2 s more progress 100.
 void reportUnitBack(UpdateRun& run);

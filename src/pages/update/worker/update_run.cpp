@@ -51,6 +51,7 @@ void UpdateRun::beginDevicePhase(int phase) {
   setTimerEstimate(0, 0, 0);
   setResult(kResultFailed);
   setPhase(phase);
+  beginPhase(kSendPhaseMs);
 }
 
 // ---- Status texts ---------------------------------------------------------------------------
@@ -116,6 +117,29 @@ void UpdateRun::sleepMs(std::uint64_t ms) {
   }
 }
 
+std::uint64_t UpdateRun::nowMs() {
+  return context_.timing().nowMs();
+}
+
+// ---- Phases and deadlines -------------------------------------------------------------------
+
+void UpdateRun::beginPhase(std::uint64_t boundMs) {
+  phaseEndMs_ = nowMs() + boundMs;
+}
+
+bool UpdateRun::phaseOver() {
+  return stopRequested() || (phaseEndMs_ && nowMs() >= *phaseEndMs_);
+}
+
+Deadline UpdateRun::waitFor(std::uint64_t boundMs) {
+  const std::uint64_t end = nowMs() + boundMs;
+  return Deadline(context_, phaseEndMs_ ? std::min(end, *phaseEndMs_) : end);
+}
+
+bool UpdateRun::ranOutSince(std::uint64_t startMs) {
+  return nowMs() - startMs >= kUnansweredExchangeMs;
+}
+
 // ---- Boxes ----------------------------------------------------------------------------------
 
 // The mark goes up before the box opens, so an answer that comes at once is never lost.
@@ -139,7 +163,9 @@ void UpdateRun::closeBox() {
 }
 
 bool UpdateRun::waitForAnswer() {
-  for (int second = 0; second < kUserAnswerWaitS && !stopRequested(); ++second) {
+  // The user's time is not the unit's: the question waits its own bound, whatever the phase.
+  const Deadline deadline(context_, nowMs() + kUserAnswerWaitMs);
+  while (!deadline.passed()) {
     if (!context_.openedMessageBox()) return true;
     sleepS(1);
   }
@@ -217,15 +243,23 @@ bool UpdateRun::backupSettings() {
   std::error_code error;
   std::filesystem::create_directories(setup_.backupFile.parent_path(), error);
   if (device_data::writeDeviceDataArchive(setup_.backupFile, backup).ok) return true;
+  if (confirmFileCreationFailed()) return true;
+  showFailure(ui_text::vexa_string_cannot_make_backup_firmware_in);
+  return false;
+}
 
+bool UpdateRun::confirmFileCreationFailed() {
   openBox(BoxRequest{BoxText::kFileCreationFailed, true, BoxButton::kNone, BoxButton::kYes, 3, 14});
   waitForAnswer();
-  if (!context_.skipRestoreBackupFile()) {
-    showFailure(ui_text::vexa_string_cannot_make_backup_firmware_in);
-    return false;
-  }
+  if (!context_.skipRestoreBackupFile()) return false;
   context_.setSkipRestoreBackupFile(false);
   return true;
+}
+
+void UpdateRun::failUnexpectedly() {
+  leaveUnfinished_ = false;
+  setResult(kResultFailed);
+  showTexts([&](int language) { return failurePrefix(language); });
 }
 
 void UpdateRun::finish() {

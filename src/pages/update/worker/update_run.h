@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,18 @@ class Message {
 
  private:
   std::function<std::string(int)> text_;
+};
+
+// A point on the run's clock by which a wait ends; it also counts as passed once the page wants
+// the worker gone.
+class Deadline {
+ public:
+  Deadline(WorkerContext& context, std::uint64_t endMs) : context_(&context), endMs_(endMs) {}
+  bool passed() const { return context_->stopRequested() || context_->timing().nowMs() >= endMs_; }
+
+ private:
+  WorkerContext* context_;
+  std::uint64_t endMs_;
 };
 
 class UpdateRun {
@@ -54,7 +67,7 @@ class UpdateRun {
   void setResult(int result);
   void setTimerEstimate(int processTime, int percentToProcess, int processed);
   // Before the long device-side phase: the timed estimate cleared, the result back to failed and
-  // the path's phase.
+  // the path's phase; the phase that sends the image begins (kSendPhaseMs).
   void beginDevicePhase(int phase);
 
   // ---- Status texts (all 13 languages at once) ----
@@ -73,6 +86,18 @@ class UpdateRun {
   void sleepMs(std::uint64_t ms);
   void sleepS(int seconds) { sleepMs(std::uint64_t(seconds) * 1000); }
   bool stopRequested();
+  std::uint64_t nowMs();
+
+  // ---- Phases and deadlines (worker_bounds.h) ----
+  // Starts a phase of the run that ends `boundMs` from now.
+  void beginPhase(std::uint64_t boundMs);
+  // The phase has run out (or a stop was requested): its step ends with its failure.
+  bool phaseOver();
+  // A wait of at most `boundMs` from now that also ends with the phase.
+  Deadline waitFor(std::uint64_t boundMs);
+  // Whether a failed exchange that started at `startMs` failed by running out its bound (the unit
+  // did not answer) rather than by being refused.
+  bool ranOutSince(std::uint64_t startMs);
 
   // ---- Boxes ----
   // Opens the box and marks it open.
@@ -84,7 +109,7 @@ class UpdateRun {
   // Closes the box the worker marked open, and clears the mark.
   void closeBox();
   // Waits until the user has answered the box (its handler clears the mark), at most
-  // kUserAnswerWaitS; false when the time ran out (the box is then closed).
+  // kUserAnswerWaitMs; false when the time ran out (the box is then closed).
   bool waitForAnswer();
 
   // ---- Common steps; each failure writes its status and result ----
@@ -100,6 +125,9 @@ class UpdateRun {
   // Writes the settings backup (update mode only; restores skip it). When it cannot be written
   // the user is asked whether to go on without it.
   bool backupSettings();
+  // Shows the box that tells the user a file could not be created (purpose 14) and waits for the
+  // answer: true when the user chose to go on without the file (the choice is then cleared).
+  bool confirmFileCreationFailed();
   void failNotRecognized(std::string_view suffix = {});
   void failLoader(std::string_view loaderMessage);
   // The image's table does not hold what the path reads: result 3, "Firmware corrupted".
@@ -112,6 +140,8 @@ class UpdateRun {
   void usesHid() { usesHid_ = true; }
   // The run ends without marking itself finished (the user's confirmation of the camera box does).
   void leaveUnfinished() { leaveUnfinished_ = true; }
+  // A path that ended by an exception: the run fails with the failure text of the mode alone.
+  void failUnexpectedly();
   // The end of every run: closes HID devices and the worker's box, frees the image and marks the
   // run finished.
   void finish();
@@ -124,6 +154,7 @@ class UpdateRun {
   device_link::FirmwareBuffer image_;
   bool usesHid_ = false;
   bool leaveUnfinished_ = false;
+  std::optional<std::uint64_t> phaseEndMs_;
 };
 
 // A debug line of the worker, printf-style, to the device link's log.

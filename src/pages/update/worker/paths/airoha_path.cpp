@@ -6,6 +6,7 @@
 #include "pages/update/worker/paths/paths.h"
 #include "pages/update/worker/section_transfer.h"
 #include "pages/update/worker/update_run.h"
+#include "pages/update/worker/worker_bounds.h"
 #include "text/update_texts.h"
 
 #include "device_link/hid_loader.h"
@@ -73,7 +74,7 @@ bool sendAirohaBlock(UpdateRun& run, const Section& block, const char* verifyLin
   for (std::size_t sent = 0; sent < bytes.size();) {
     const std::size_t n = std::min(bytes.size() - sent, kAirohaChunkBytes);
     const auto chunk = bytes.subspan(sent, n);
-    if (!query(kChunk, static_cast<std::uint8_t>(n), chunk, reply)) {
+    if (run.phaseOver() || !query(kChunk, static_cast<std::uint8_t>(n), chunk, reply)) {
       return fail(run, "[1][ai][%d]", id);
     }
     const std::uint16_t crc = device_link::Crc16Ccitt(chunk);
@@ -108,6 +109,8 @@ void runAirohaPath(UpdateRun& run) {
 
   for (const Section& block : *blocks) {
     const std::uint32_t id = block.fields.target;
+    // Each block is sent, and the unit restarts with it, in phases of its own.
+    run.beginPhase(kSendPhaseMs);
     workerLog("--------------AIROHA BLOCK %d UPDATE START\n", static_cast<int>(id));
     if (block.fields.idOrFlag == 1) {
       const std::optional<bool> current = airohaBlockIsCurrent(run, block);
@@ -119,12 +122,8 @@ void runAirohaPath(UpdateRun& run) {
     }
     if (!sendAirohaBlock(run, block, "--------------AIROHA BT VERIFY")) return;
     device_link::DeviceHidCloseAll();
-    int pid = 0;
-    std::string message;
-    if (!waitForReconnect(run, 6) ||
-        device_link::DeviceHidOpenProducts(hidUpdateProducts(), pid, message) != 0) {
-      return void(fail(run, "[5][ai][%d]", id));
-    }
+    run.beginPhase(kRestartPhaseMs);
+    if (!waitForReconnect(run, 6) || !openMainUnit()) return void(fail(run, "[5][ai][%d]", id));
     HidQueryFrame reply{};
     if (!query(kResult, 0, {}, reply)) return void(fail(run, "[6][ai][%d]", id));
     workerLog("COMMAND_GET_DFU_RESULT [%d]\n", reply[4]);

@@ -10,6 +10,7 @@
 #include "pages/update/worker/section_transfer.h"
 #include "pages/update/worker/unit_language.h"
 #include "pages/update/worker/update_run.h"
+#include "pages/update/worker/worker_bounds.h"
 
 #include "device_link/hid_transport.h"
 
@@ -56,7 +57,11 @@ void runCameraMeshPath(UpdateRun& run) {
   run.setPhase(2);
   run.showProcessing();
   run.beginDevicePhase(kPhaseDevice);
-  if (camera && !updateCameraCardBeforeMesh(run, (*parts)[2])) return;
+  if (camera) {
+    run.beginPhase(kCameraCardPhaseMs);
+    if (!updateCameraCardBeforeMesh(run, (*parts)[2])) return;
+    run.beginPhase(kSendPhaseMs);
+  }
   if (!runMeshHandOver(run, MeshFamily::kCameraMesh, (*parts)[0])) return;
   runIm501Update(run, (*parts)[1]);
   if (!sendMainUnitSections(run, MeshFamily::kCameraMesh, *mainSections)) return;

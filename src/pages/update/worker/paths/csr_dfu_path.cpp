@@ -137,6 +137,8 @@ class CsrDfuPath {
         afterBlocks_(twoInterface_ ? 24 : 16),
         finalSpan_(twoInterface_ ? 76 : 84) {}
 
+  ~CsrDfuPath() { removeExtractedFiles(); }
+
   void run();
 
  private:
@@ -153,9 +155,18 @@ class CsrDfuPath {
   bool awaitNormalMode();
   void endCameraUpdate();
   bool placeCameraPart();
+  // The camera headset's image parts kept in the archive folder while the run needs them.
+  bool extractCameraParts(std::span<const Section> parts);
+  bool removeExtractedFiles();
+  bool failFileCreation();
+  // Whether a detached unit shows itself as `ids` on the bus in DFU mode.
+  bool isDetachedUnit(const UsbDeviceIds& ids) const;
 
   // Fails the run with `message` and `suffix`, first releasing and closing every unit.
   bool fail(const Message& message, std::string_view suffix = {});
+  // A DFU request that failed at `startMs`: when it ran out its bound the unit has stopped
+  // answering, and the run fails with `message` and `suffix` instead of asking again.
+  bool failedUnanswered(std::uint64_t startMs, const Message& message, std::string_view suffix);
   void closeUnits();
   void resetAndClose(Unit& unit, int interface);
   // Opens the units that show themselves in `mode` (sending each the unit's request 7 when
@@ -175,7 +186,9 @@ class CsrDfuPath {
   FirmwareBuffer file_;
   std::size_t payload_ = 0;
   std::array<Unit, 2> units_{};
-  UsbDeviceIds detached_{};  // the first detached unit as it showed itself before DETACH
+  // The units detached in this run as they showed themselves before DETACH.
+  std::array<std::optional<UsbDeviceIds>, 2> detached_{};
+  bool extracted_ = false;  // the camera headset's parts were written to the archive folder
   bool cameraPlaced_ = true;
   bool cameraCardMissing_ = false;
 };
@@ -257,12 +270,8 @@ bool CsrDfuPath::loadFile() {
       run_.failCorrupted();
       return false;
     }
-    const std::filesystem::path folder = run_.setup().archiveFolder;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    path = folder / edition::kMalvoranDfuFile;
-    writeFileAtomically(path, (*parts)[0].bytes);
-    writeFileAtomically(folder / edition::kMalvoranCameraPart, (*parts)[1].bytes);
+    if (!extractCameraParts(*parts)) return false;
+    path = run_.setup().archiveFolder / edition::kMalvoranDfuFile;
   }
 
   const std::string name(ui_text::vexa_product_name_for_internal(model, true).value_or(""));
@@ -308,10 +317,48 @@ void CsrDfuPath::clearKeys() {
   DeviceUsbSetPsKey(0x0299, std::array<std::uint16_t, 1>{});
 }
 
+// The parts go to files of fixed names in the archive folder. Files an earlier run left there are
+// removed first, so that a part that cannot be written never leaves an older one to be flashed;
+// the run removes its files again at its end (the camera part is moved onto the card before).
+bool CsrDfuPath::extractCameraParts(std::span<const Section> parts) {
+  const std::filesystem::path folder = run_.setup().archiveFolder;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  extracted_ = true;
+  if (!removeExtractedFiles() ||
+      !writeFileAtomically(folder / edition::kMalvoranDfuFile, parts[0].bytes) ||
+      !writeFileAtomically(folder / edition::kMalvoranCameraPart, parts[1].bytes)) {
+    return failFileCreation();
+  }
+  return true;
+}
+
+bool CsrDfuPath::removeExtractedFiles() {
+  if (!extracted_) return true;
+  const std::filesystem::path folder = run_.setup().archiveFolder;
+  bool removed = true;
+  for (const char* name : {edition::kMalvoranDfuFile, edition::kMalvoranCameraPart}) {
+    std::error_code error;
+    std::filesystem::remove(folder / name, error);  // a file that is not there is no error
+    removed = removed && !error;
+  }
+  return removed;
+}
+
+// A part that cannot be written ends the run: the user is shown the file-creation texts, and going
+// on without the file is no choice here.
+bool CsrDfuPath::failFileCreation() {
+  DeviceUsbCloseAll();
+  run_.confirmFileCreationFailed();
+  run_.showFailure(ui_text::vexa_string_cannot_create_file_in);
+  return false;
+}
+
 // ---- Into DFU mode ----------------------------------------------------------------------------
 
 bool CsrDfuPath::detach() {
   DeviceUsbCloseAll();
+  run_.beginPhase(kSendPhaseMs);
   run_.setTimerEstimate(0, 0, 0);
   run_.setResult(kResultFailed);
   if (twoInterface_) {
@@ -347,6 +394,7 @@ bool CsrDfuPath::detach() {
 }
 
 bool CsrDfuPath::detachUnits(std::span<Usb01Device* const> devices, bool& allInDfuMode) {
+  detached_ = {};
   for (std::size_t i = 0; i < devices.size(); ++i) {
     Unit& unit = units_[i];
     unit = Unit{};
@@ -391,7 +439,8 @@ bool CsrDfuPath::detachUnits(std::span<Usb01Device* const> devices, bool& allInD
     if (unit.status.state() != kDfuAppIdle) {
       return fail(ui_text::vexa_string_cannot_detach_device_not_idle_in, bracket(index));
     }
-    if (i == 0) detached_ = DeviceUsbDeviceIds(unit.device);
+    // Each unit detached is found again by what it showed of itself before.
+    detached_[i] = DeviceUsbDeviceIds(unit.device);
     if (DeviceDfuDetach(unit.handle, unit.interface) < 0) {
       return fail(ui_text::vexa_string_cannot_detach_device_in, bracket(index));
     }
@@ -412,11 +461,18 @@ bool CsrDfuPath::detachUnits(std::span<Usb01Device* const> devices, bool& allInD
   return true;
 }
 
+bool CsrDfuPath::isDetachedUnit(const UsbDeviceIds& ids) const {
+  return std::any_of(detached_.begin(), detached_.end(),
+                     [&](const auto& unit) { return unit && unit->vendorId == ids.vendorId; });
+}
+
 Rescan CsrDfuPath::findAgain() {
   std::array<Usb01Device*, 10> found{};
   int foundCount = 0;
-  for (int scan = 1; scan <= kDfuRescanLimit && foundCount < count_ && !run_.stopRequested();
-       ++scan) {
+  const std::uint64_t start = run_.nowMs();
+  const Deadline deadline = run_.waitFor(kDfuRescanWaitMs);
+  bool instructionChanged = false;
+  while (foundCount < count_ && !deadline.passed()) {
     run_.sleepS(1);
     foundCount = 0;
     for (Usb01Device* device : DeviceUsbRescan()) {
@@ -440,15 +496,18 @@ Rescan CsrDfuPath::findAgain() {
         fail(ui_text::vexa_string_cannot_get_device_in, counted(again, count_));
         return Rescan::kFailed;
       }
-      if (ids.deviceClass == 0xFE && ids.vendorId == detached_.vendorId &&
-          DeviceDfuFindInterface(device) == 0 && foundCount < static_cast<int>(found.size())) {
+      if (ids.deviceClass == 0xFE && isDetachedUnit(ids) && DeviceDfuFindInterface(device) == 0 &&
+          foundCount < static_cast<int>(found.size())) {
         found[static_cast<std::size_t>(foundCount++)] = device;
       }
     }
-    if (scan == 60 && run_.boxOpen()) {
-      run_.closeBox();
-      run_.openBox(
-          BoxRequest{BoxText::kFailureFirstButton, true, BoxButton::kNone, BoxButton::kNone, 1, 1});
+    if (!instructionChanged && run_.nowMs() - start >= kDfuRescanBoxSwapMs) {
+      instructionChanged = true;
+      if (run_.boxOpen()) {
+        run_.closeBox();
+        run_.openBox(BoxRequest{BoxText::kFailureFirstButton, true, BoxButton::kNone,
+                                BoxButton::kNone, 1, 1});
+      }
     }
   }
   if (foundCount != count_) {
@@ -500,7 +559,8 @@ bool CsrDfuPath::downloadTo(int index) {
   unit.block = 0;
   unit.remaining = payload_;
   int retries = 10;
-  std::uint64_t busyMs = 0;
+  // Since when the unit has been busy with the current block, if it is.
+  std::optional<std::uint64_t> busySince;
   const auto retry = [&](const Message& message, std::string_view suffix) {
     if (retries == 0) return fail(message, suffix);
     --retries;
@@ -508,10 +568,15 @@ bool CsrDfuPath::downloadTo(int index) {
     return true;
   };
   while (unit.remaining > 0) {
-    if (run_.stopRequested())
+    if (run_.phaseOver())
       return fail(ui_text::vexa_string_cannot_update_next_block_in, bracket(index));
+    std::uint64_t start = run_.nowMs();
     if (DeviceDfuGetStatus(unit.handle, 0, &unit.status) < 0) {
-      if (!retry(ui_text::vexa_string_cannot_get_status_in, " 5" + bracket(index))) return false;
+      const std::string suffix = " 5" + bracket(index);
+      if (failedUnanswered(start, ui_text::vexa_string_cannot_get_status_in, suffix) ||
+          !retry(ui_text::vexa_string_cannot_get_status_in, suffix)) {
+        return false;
+      }
       continue;
     }
     if (unit.status.status() != 0) {
@@ -525,22 +590,25 @@ bool CsrDfuPath::downloadTo(int index) {
     }
     if (unit.status.state() == kDfuDnBusy || unit.status.state() == kDfuManifest) {
       // The unit's poll time-out is honoured, within bounds: a unit that stays busy has failed.
-      if (busyMs >= kDfuBusyLimitMs) {
+      if (!busySince) busySince = start;
+      if (run_.nowMs() - *busySince >= kDfuBusyLimitMs) {
         return fail(ui_text::vexa_string_cannot_update_next_block_in, bracket(index));
       }
-      const std::uint64_t wait =
-          std::clamp<std::uint64_t>(unit.status.pollTimeoutMs(), 1, kDfuPollSleepLimitMs);
-      run_.sleepMs(wait);
-      busyMs += wait;
+      run_.sleepMs(std::clamp<std::uint64_t>(unit.status.pollTimeoutMs(), 1, kDfuPollSleepLimitMs));
       continue;
     }
-    busyMs = 0;
+    busySince.reset();
     const std::size_t length = std::min<std::size_t>(unit.remaining, kDfuBlockBytes);
+    start = run_.nowMs();
     const int moved =
         DeviceDfuDownload(unit.handle, 0, unit.block, std::span(file_).subspan(offset, length));
     // A block only counts when all of it went over.
     if (moved != static_cast<int>(length)) {
-      if (!retry(ui_text::vexa_string_cannot_update_next_block_in, bracket(index))) return false;
+      if ((moved < 0 && failedUnanswered(start, ui_text::vexa_string_cannot_update_next_block_in,
+                                         bracket(index))) ||
+          !retry(ui_text::vexa_string_cannot_update_next_block_in, bracket(index))) {
+        return false;
+      }
       continue;
     }
     run_.sleepMs(10);
@@ -619,12 +687,14 @@ int CsrDfuPath::restartRound() {
 }
 
 bool CsrDfuPath::awaitNormalMode() {
+  run_.beginPhase(kRestartPhaseMs);
   if (twoInterface_) run_.setPhase(kPhaseDone);
   // Units still in DFU mode are reset until none is left.
   int reset = 0;
   int stillInDfuMode = 0;
-  for (int round = 0;; ++round) {
-    if (round == kDfuLeaveFirmwareModeRounds || run_.stopRequested()) {
+  const Deadline leaving = run_.waitFor(kDfuLeaveFirmwareModeMs);
+  for (;;) {
+    if (leaving.passed()) {
       return fail(ui_text::vexa_string_cannot_use_device_in, counted(stillInDfuMode, count_));
     }
     stillInDfuMode = resetUnitsIn(kDfuFirmwareMode, false);
@@ -641,8 +711,8 @@ bool CsrDfuPath::awaitNormalMode() {
   int back = 0;
   int partialRounds = 0;
   int emptyRounds = 0;
-  constexpr int kRounds = 241;
-  for (int round = 0; round < kRounds && !run_.stopRequested(); ++round) {
+  const Deadline restarting = run_.waitFor(kDfuRestartWaitMs);
+  while (!restarting.passed()) {
     back = restartRound();
     if (back == count_) break;
     partialRounds = back > 0 ? partialRounds + 1 : 0;
@@ -679,7 +749,9 @@ bool CsrDfuPath::placeCameraPart() {
 }
 
 void CsrDfuPath::endCameraUpdate() {
-  for (int round = 0; round < 11 && !run_.stopRequested(); ++round) {
+  run_.beginPhase(kRestartPhaseMs);
+  const Deadline restarting = run_.waitFor(kCameraHeadsetRestartWaitMs);
+  while (!restarting.passed()) {
     if (restartRound() == count_) break;
     run_.sleepS(1);
   }
@@ -713,6 +785,13 @@ bool CsrDfuPath::fail(const Message& message, std::string_view suffix) {
   closeUnits();
   run_.showFailure(message, suffix);
   return false;
+}
+
+bool CsrDfuPath::failedUnanswered(std::uint64_t startMs, const Message& message,
+                                  std::string_view suffix) {
+  if (!run_.ranOutSince(startMs)) return false;
+  fail(message, suffix);
+  return true;
 }
 
 }  // namespace

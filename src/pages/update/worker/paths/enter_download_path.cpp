@@ -43,15 +43,14 @@ void runEnterDownloadPath(UpdateRun& run) {
 
   run.setPhase(2);
   run.showProcessing();
-  run.setTimerEstimate(0, 0, 0);
-  run.setResult(kResultFailed);
-  run.setPhase(kPhaseSending);
+  run.beginDevicePhase(kPhaseSending);
   run.sleepS(5);
 
   StartSet start{};
-  if (sendSections(*sections, SlotRule::kSlotZero, start) != TransferStep::kNone) {
+  if (sendSections(run, *sections, SlotRule::kSlotZero, start) != TransferStep::kNone) {
     return run.showFailure(ui_text::vexa_string_cannot_get_status_in);
   }
+  run.beginPhase(kRestartPhaseMs);
   run.sleepS(5);
   run.showInstruction(BoxText::kFirstButton);
   if (!waitForLoader(run)) return run.showFailure(ui_text::vexa_string_cannot_get_status_in);

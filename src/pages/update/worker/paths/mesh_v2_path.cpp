@@ -3,6 +3,7 @@
 // Airoha queries; once it has restarted and reported its result, the main unit takes its own
 // sections (records 0 and 1) over the HID section transfer, is started and awaited.
 #include "pages/update/worker/flashing_paths.h"
+#include "pages/update/worker/mesh_transfer.h"
 #include "pages/update/worker/paths/paths.h"
 #include "pages/update/worker/section_transfer.h"
 #include "pages/update/worker/update_run.h"
@@ -42,22 +43,6 @@ bool openMesh() {
   return device_link::DeviceHidOpenMeshAiroha(pid, message) == 0;
 }
 
-bool openMain() {
-  int pid = 0;
-  std::string message;
-  return device_link::DeviceHidOpenProducts(hidUpdateProducts(), pid, message) == 0;
-}
-
-// Up to kMeshOpenTries tries of `open`, closing every device and pausing a second after a miss.
-bool search(UpdateRun& run, bool (*open)()) {
-  for (int attempt = 0; attempt < kMeshOpenTries && !run.stopRequested(); ++attempt) {
-    if (open()) return true;
-    device_link::DeviceHidCloseAll();
-    run.sleepS(1);
-  }
-  return false;
-}
-
 // The main unit still runs the version recognition recorded for its first module (a failed query
 // reads as 1.0.0.0).
 bool mainRunsRecordedVersion(UpdateRun& run) {
@@ -77,8 +62,7 @@ bool updateMeshModule(UpdateRun& run, const Section& block) {
   workerLog("1. --------OSKELTV2 Airoha UPDATE START MESH HANDLE FIND\n\n");
   if (!sendCommand(0, kMeshUp)) return fail(run, "[7]");
   run.sleepS(2);
-  device_link::DeviceHidCloseAll();
-  if (!search(run, openMesh)) {
+  if (!findDevice(run, openMesh, kMeshSearchMs)) {
     run.showSearchFailure("[8]");
     return false;
   }
@@ -95,14 +79,9 @@ bool updateMeshModule(UpdateRun& run, const Section& block) {
   if (!sendAirohaBlock(run, block, "--------------AIROHA MESH VERIFY")) return false;
 
   device_link::DeviceHidCloseAll();
-  run.sleepS(3);
-  bool back = false;
-  for (int attempt = 0; attempt < kReconnectTries && !back && !run.stopRequested(); ++attempt) {
-    run.sleepS(1);
-    back = openMesh();
-    device_link::DeviceHidCloseAll();
+  if (!waitForReconnect(run, 3, openMesh) || !openMesh()) {
+    return fail(run, blockTag("[5][ai][%d]", id));
   }
-  if (!back || !openMesh()) return fail(run, blockTag("[5][ai][%d]", id));
   workerLog("--------------AIROHA COMMAND_GET_DFU_RESULT \n");
   HidQueryFrame request{};
   HidQueryFrame reply{};
@@ -133,10 +112,9 @@ void runMeshV2Path(UpdateRun& run) {
 
   if (!updateMeshModule(run, (*records)[2])) return;
 
-  device_link::DeviceHidCloseAll();
-  if (!search(run, openMain)) return run.showSearchFailure("[27]");
+  if (!findDevice(run, openMainUnit, kMeshSearchMs)) return run.showSearchFailure("[27]");
   StartSet start{};
-  switch (sendSections(std::span(*records).first(2), SlotRule::kSlotZero, start)) {
+  switch (sendSections(run, std::span(*records).first(2), SlotRule::kSlotZero, start)) {
     case TransferStep::kNone:
       break;
     case TransferStep::kBegin:
@@ -152,7 +130,8 @@ void runMeshV2Path(UpdateRun& run) {
 
   workerLog("BT_RUN_LOADER\n\n");
   device_link::DeviceHidCloseAll();
-  if (!waitForReconnect(run, 10) || !openMain()) return void(fail(run, "[6]"));
+  run.beginPhase(kRestartPhaseMs);
+  if (!waitForReconnect(run, 10) || !openMainUnit()) return void(fail(run, "[6]"));
   device_link::DeviceHidCloseAll();
   workerLog("--------OSKELT ALL_UPDATE END\n\n");
   run.setResult(kResultNone);

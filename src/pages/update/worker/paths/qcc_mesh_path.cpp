@@ -3,6 +3,7 @@
 // restarted and shown up again, the main unit takes its own section (entry 0) as the QCC path
 // sends it.
 #include "pages/update/worker/flashing_paths.h"
+#include "pages/update/worker/mesh_transfer.h"
 #include "pages/update/worker/paths/paths.h"
 #include "pages/update/worker/section_transfer.h"
 #include "pages/update/worker/update_run.h"
@@ -59,6 +60,7 @@ bool sendMeshSection(UpdateRun& run, std::span<const std::uint8_t> bytes) {
   if (!meshCommand(kBegin)) return fail(run, "[M][0]");
   HidReport65 request;
   for (std::size_t sent = 0; sent < bytes.size();) {
+    if (run.phaseOver()) return fail(run, "[M][2]");
     const std::size_t n = std::min(bytes.size() - sent, kMeshChunkBytes);
     build(request, kChunk);
     request[3] = static_cast<std::uint8_t>(n);
@@ -99,27 +101,15 @@ void runQccMeshPath(UpdateRun& run) {
   // The mesh module shows up in its loader.
   device_link::DeviceHidCloseAll();
   run.sleepS(2);
-  bool found = false;
-  for (int attempt = 0; attempt < kMeshOpenTries && !found && !run.stopRequested(); ++attempt) {
-    found = openMesh();
-    if (!found) {
-      device_link::DeviceHidCloseAll();
-      run.sleepS(1);
-    }
-  }
-  if (!found) return void(fail(run, "[4]"));
+  if (!findDevice(run, openMesh, kMeshSearchMs)) return void(fail(run, "[4]"));
   if (!sendMeshSection(run, mesh.bytes)) return;
 
   // It restarts and shows up again.
   device_link::DeviceHidCloseAll();
   run.sleepS(5);
   workerLog("Find Mesh\n");
-  found = false;
-  for (int attempt = 0; attempt < kMeshOpenTries && !found && !run.stopRequested(); ++attempt) {
-    found = openMesh();
-    device_link::DeviceHidCloseAll();
-    if (!found) run.sleepS(1);
-  }
+  const bool found = findDevice(run, openMesh, kMeshSearchMs);
+  device_link::DeviceHidCloseAll();
   if (!found) return void(fail(run, "[M][5]"));
 
   int pid = 0;

@@ -37,15 +37,19 @@ bool fail(UpdateRun& run, const char* tag) {
   return false;
 }
 
-// Before the update: the user restarts the unit until its loader reports ready.
+// Before the update: the user restarts the unit until its loader reports ready (a refused query
+// is asked again, one left unanswered ends the wait).
 bool waitForLoaderReady(UpdateRun& run) {
   run.showInstruction(BoxText::kFirstButton);
-  for (int poll = 0; poll < kUserRestartPolls && !run.stopRequested(); ++poll) {
+  const Deadline deadline = run.waitFor(kUserRestartWaitMs);
+  while (!deadline.passed()) {
     HidReply reply;
-    if (exchangeCommand(0, kLoaderReady, reply) && reply[3] != 0) {
+    const Answer answer = pollCommand(run, 0, kLoaderReady, reply);
+    if (answer == Answer::kDone && reply[3] != 0) {
       run.closeBox();
       return true;
     }
+    if (answer == Answer::kUnanswered) break;
     run.sleepS(1);
   }
   return fail(run, "");
@@ -54,8 +58,9 @@ bool waitForLoaderReady(UpdateRun& run) {
 // After the update: the user restarts the unit until it reports ready.
 bool waitForReady(UpdateRun& run) {
   run.showInstruction(BoxText::kSecondButton);
-  for (int poll = 0; poll < kUserRestartPolls && !run.stopRequested(); ++poll) {
-    if (poll > 0) run.sleepS(1);
+  const Deadline deadline = run.waitFor(kUserRestartWaitMs);
+  for (bool first = true; !deadline.passed(); first = false) {
+    if (!first) run.sleepS(1);
     HidReply reply;
     if (!exchangeCommand(0, kReady, reply)) return fail(run, "[B][7]");
     workerLog("rV = [%d]\n", reply[3]);
@@ -82,7 +87,7 @@ bool reopen(UpdateRun& run, int firstWaitS, const char* tag) {
 }  // namespace
 
 bool sendQccMainSection(UpdateRun& run, std::span<const std::uint8_t> section) {
-  switch (sendSection(0, 0, section, kLastChunk)) {
+  switch (sendSection(run, 0, 0, section, kLastChunk)) {
     case TransferStep::kNone:
       break;
     case TransferStep::kBegin:
@@ -112,11 +117,19 @@ void runQccPath(UpdateRun& run) {
   workerLog("QCC only BT Update Start\n");
 
   const bool byHand = restartsByHand(run.model());
-  if (byHand && !waitForLoaderReady(run)) return;
+  if (byHand) {
+    // The user's restart into the loader is a restart phase of its own.
+    run.beginPhase(kRestartPhaseMs);
+    if (!waitForLoaderReady(run)) return;
+    run.beginPhase(kSendPhaseMs);
+  }
   if (!sendCommand(0, kPrepare)) return void(fail(run, "[B][00]"));
   if (!reopen(run, 2, "[B][9]")) return;
   if (!sendQccMainSection(run, (*first)[0].bytes)) return;
-  if (byHand && !waitForReady(run)) return;
+  if (byHand) {
+    run.beginPhase(kRestartPhaseMs);
+    if (!waitForReady(run)) return;
+  }
 
   device_link::DeviceHidCloseAll();
   workerLog("--------QCC ALL_UPDATE END\n");

@@ -9,6 +9,7 @@
 #include "pages/update/worker/section_transfer.h"
 #include "pages/update/worker/unit_language.h"
 #include "pages/update/worker/update_run.h"
+#include "pages/update/worker/worker_bounds.h"
 #include "text/update_texts.h"
 
 #include <algorithm>
@@ -66,13 +67,18 @@ void runSectionedHidPath(UpdateRun& run) {
   run.setPhase(2);
   run.showProcessing();
   run.beginDevicePhase(kPhaseSending);
-  if (camera && !updateCameraCard(run, cameraSection->front())) return;
+  if (camera) {
+    run.beginPhase(kCameraCardPhaseMs);
+    if (!updateCameraCard(run, cameraSection->front())) return;
+    run.beginPhase(kSendPhaseMs);
+  }
 
   run.sleepS(5);
   StartSet start{};
-  if (sendSections(*sections, SlotRule::kSlotZero, start) != TransferStep::kNone) {
+  if (sendSections(run, *sections, SlotRule::kSlotZero, start) != TransferStep::kNone) {
     return run.showFailure(ui_text::vexa_string_cannot_get_status_in);
   }
+  run.beginPhase(kRestartPhaseMs);
   run.sleepS(5);
   if (isListed(kLanguageModels, run.model())) {
     bt_set_unit_language_belvorsk(

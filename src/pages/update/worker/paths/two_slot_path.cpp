@@ -7,6 +7,7 @@
 #include "pages/update/worker/paths/paths.h"
 #include "pages/update/worker/section_transfer.h"
 #include "pages/update/worker/update_run.h"
+#include "pages/update/worker/worker_bounds.h"
 #include "text/update_texts.h"
 
 #include "device_data/versions.h"
@@ -37,13 +38,12 @@ bool runsVersion(int slot, int major, int minor, int type, int secondary) {
 }
 
 // The variant value of setting key 5 (16 and 27 mark the EVO variant); nothing when it cannot be
-// read.
-std::optional<int> variantValue() {
+// read. A refused read is tried once more, an unanswered one is not.
+std::optional<int> variantValue(UpdateRun& run) {
   HidReply reply;
-  if (!exchangeCommand(0, kKeyRead, reply, kVariantKey) &&
-      !exchangeCommand(0, kKeyRead, reply, kVariantKey)) {
-    return std::nullopt;
-  }
+  Answer answer = pollCommand(run, 0, kKeyRead, reply, kVariantKey);
+  if (answer == Answer::kRefused) answer = pollCommand(run, 0, kKeyRead, reply, kVariantKey);
+  if (answer != Answer::kDone) return std::nullopt;
   // The key's words come high byte first; a reply whose word count does not fit is no reading.
   if (device_link::DeviceHidSwapReplyWords(reply) != 1) return std::nullopt;
   return reply[5];
@@ -106,7 +106,7 @@ void runTwoSlotPath(UpdateRun& run) {
   if (!sections) return run.failCorrupted();
 
   if (firstForm) {
-    const std::optional<int> variant = variantValue();
+    const std::optional<int> variant = variantValue(run);
     const auto version = versionInFileName(run.setup().firmwareFile.string());
     if (variant && (*variant == 16 || *variant == 27) && version &&
         device_data::downGradeZORAVIRAZCompareVersionMajor((*version)[0], (*version)[1], 2,
@@ -122,12 +122,13 @@ void runTwoSlotPath(UpdateRun& run) {
   run.beginDevicePhase(kPhaseDevice);
 
   StartSet start{};
-  if (sendSections(*sections, SlotRule::kByTarget, start) != TransferStep::kNone ||
+  if (sendSections(run, *sections, SlotRule::kByTarget, start) != TransferStep::kNone ||
       runSlots(start) != TransferStep::kNone) {
     return run.showFailure(ui_text::vexa_string_cannot_get_status_in);
   }
   run.setPhase(86);
   run.context().setUpdateTimerProcessed(0);
+  run.beginPhase(kRestartPhaseMs);
   if (!waitForReconnect(run, 5)) return run.showFailure(ui_text::vexa_string_cannot_get_status_in);
   run.setResult(kResultNone);
   run.setPhase(kPhaseDone);

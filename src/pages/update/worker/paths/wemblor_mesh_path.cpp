@@ -43,9 +43,12 @@ std::string imageName(const UpdateRun& run) {
   return setup.firmwareFile.string();
 }
 
-void setImageLanguage(const UpdateRun& run) {
+// A refused code is replaced by the default; a unit that left it unanswered is not asked again.
+void setImageLanguage(UpdateRun& run) {
   const int code = LanguageCodeFromString(imageLanguageIndex(imageName(run)));
-  if (!sendCommand(0, kImageLanguage, static_cast<std::uint8_t>(code))) {
+  device_link::HidReply reply;
+  if (pollCommand(run, 0, kImageLanguage, reply, static_cast<std::uint8_t>(code)) ==
+      Answer::kRefused) {
     sendCommand(0, kImageLanguage, 0);
   }
 }
