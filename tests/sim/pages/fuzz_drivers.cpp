@@ -4,6 +4,7 @@
 
 #include "app/tab_sets.h"
 #include "device_data/device_archive.h"
+#include "device_data/utf8.h"
 #include "pages/recognition/recognition_worker.h"
 #include "pages/settings/basic_save_worker.h"
 #include "pages/settings/fm_save_worker.h"
@@ -57,6 +58,21 @@ void requireClosed(DeviceRig& rig) {
   require(rig.bus.openHandles() == 0, "a USB handle was left open");
   require(rig.bus.transfersInFlight() == 0, "a USB transfer was left in flight");
   require(rig.bus.transferMisuse == 0, "a USB transfer was misused");
+}
+
+// A text shown in the window: well-formed UTF-8 without NUL, whatever the unit sent.
+bool showableText(std::string_view text) {
+  return device_data::isValidUtf8(text) && text.find('\0') == std::string_view::npos;
+}
+
+bool showable(const ORVABluetoothDeviceData::Text& text) {
+  return !text || showableText(*text);
+}
+
+// Every language has a status text, and every one can be shown.
+template <class Texts>
+void requireStatus(const Texts& texts, const char* what) {
+  for (const std::string& text : texts) require(!text.empty() && showableText(text), what);
 }
 
 std::uint8_t choiceOf(std::span<const std::uint8_t> input) {
@@ -182,10 +198,17 @@ recognition::RecognitionOutcome recognizeChecked(DeviceRig& rig,
               outcome.code == recognition::kFailed,
           "recognition ended without a result");
   // Another model's unit is named in a box; every other end shows a status.
-  require(outcome.code == recognition::kOtherModel || !outcome.status[0].empty(),
-          "recognition ended without a status");
+  if (outcome.code != recognition::kOtherModel) {
+    requireStatus(outcome.status, "recognition ended without a status in every language");
+  }
   require(outcome.code != recognition::kRecognized || outcome.record.has_value(),
           "a recognized unit came without its record");
+  if (const auto& record = outcome.record) {
+    require(showable(record->deviceName()) && showable(record->bdAddress()) &&
+                showable(record->speedDialAt(0)) && showable(record->speedDialAt(1)) &&
+                showable(record->speedDialAt(2)),
+            "a text read from the unit cannot be shown");
+  }
   requireClosed(rig);
   return outcome;
 }
@@ -377,6 +400,10 @@ void runUpdateChecked(UpdateBench& bench, FakeWorkerContext& context) {
               context.result <= update_worker::kResultRestart,
           "the update worker ended with a result out of range");
   require(context.processed >= 0 && context.processed <= 100, "the update progress left 0 to 100");
+  // A run that did not get to the end says why, in every language.
+  if (context.processed < 100) {
+    requireStatus(context.texts, "a failed update ended without a status in every language");
+  }
   requireClosed(bench.rig);
 }
 
