@@ -213,16 +213,22 @@ recognition::RecognitionOutcome recognizeChecked(DeviceRig& rig,
   return outcome;
 }
 
-// What recognition reads from the honest unit (computed once per unit).
-const ORVABluetoothDeviceData& honestRecord(const SimulatedUnit& unit) {
-  static std::map<const SimulatedUnit*, ORVABluetoothDeviceData> records;
+// What recognition reads from the honest unit, when it recognizes it (computed once per unit).
+const std::optional<ORVABluetoothDeviceData>& recognizedRecord(const SimulatedUnit& unit) {
+  static std::map<const SimulatedUnit*, std::optional<ORVABluetoothDeviceData>> records;
   if (auto found = records.find(&unit); found != records.end()) return found->second;
   DeviceRig rig;
   unit.build(rig, unit.productId, nullptr);
-  const recognition::RecognitionOutcome outcome =
+  recognition::RecognitionOutcome outcome =
       recognizeChecked(rig, recognitionRequest(unit.productId, 5));
-  require(outcome.code == recognition::kRecognized, "an honest unit was not recognized");
-  return records.emplace(&unit, *outcome.record).first->second;
+  if (outcome.code != recognition::kRecognized) outcome.record.reset();
+  return records.emplace(&unit, std::move(outcome.record)).first->second;
+}
+
+const ORVABluetoothDeviceData& honestRecord(const SimulatedUnit& unit) {
+  const std::optional<ORVABluetoothDeviceData>& record = recognizedRecord(unit);
+  require(record.has_value(), "an honest unit was not recognized");
+  return *record;
 }
 
 // ---- Update paths ------------------------------------------------------------------------------
@@ -520,13 +526,23 @@ std::string textOf(std::span<const std::uint8_t> bytes) {
 
 void fuzzRecognitionReplies(std::span<const std::uint8_t> input) {
   const std::uint8_t choice = choiceOf(input);
-  const SimulatedUnit& unit = pick(kRecognitionUnits, choice & 0x7F);
+  const SimulatedUnit& unit = pick(kRecognitionUnits, choice & 0x3F);
+  // A page asks for its model, after a restore with the backup to write back, or the user starts
+  // a recognition for whatever is attached.
+  const bool restore = (choice & 0xC0) == 0x40;
+  const bool byUser = (choice & 0x80) != 0;
+  recognition::RecognitionRequest request =
+      recognitionRequest(byUser ? 0 : unit.productId, byUser    ? 0
+                                                      : restore ? 6
+                                                                : 5);
+  if (const std::optional<ORVABluetoothDeviceData>& record = recognizedRecord(unit);
+      restore && record) {
+    request.backup = std::make_shared<const ORVABluetoothDeviceData>(edited(*record));
+  }
   ReplyScript script(answersOf(input));
   DeviceRig rig;
   unit.build(rig, unit.productId, &script);
-  // The user starts a recognition for whatever is attached; a page asks for its model.
-  const bool byUser = (choice & 0x80) != 0;
-  recognizeChecked(rig, recognitionRequest(byUser ? 0 : unit.productId, byUser ? 0 : 5));
+  recognizeChecked(rig, request);
 }
 
 void fuzzUpdateReplies(std::span<const std::uint8_t> input) {
@@ -656,7 +672,9 @@ std::vector<Bytes> choiceSeeds(std::size_t count, std::initializer_list<Bytes> f
 std::vector<Bytes> recognitionSeeds() {
   std::vector<Bytes> seeds =
       choiceSeeds(std::size(kRecognitionUnits), {{0, 0, 0x26}, {0, 0x01, 0x02}, {0x08}});
-  for (Bytes& seed : choiceSeeds(std::size(kRecognitionUnits), {}, 0x80)) seeds.push_back(seed);
+  for (std::uint8_t flags : {0x40, 0x80}) {
+    for (Bytes& seed : choiceSeeds(std::size(kRecognitionUnits), {}, flags)) seeds.push_back(seed);
+  }
   return seeds;
 }
 

@@ -15,8 +15,9 @@ namespace sim {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Byte 0 chooses the unit (a HID model, or CSR units over USB) and whether the user started the
-// recognition; the rest scripts the unit's answers.
+// Byte 0 chooses the unit (a HID model, or CSR units over USB) and who asks for the recognition: a
+// page, a page after a restore (with a backup to write back) or the user; the rest scripts the
+// unit's answers.
 void fuzzRecognitionReplies(std::span<const std::uint8_t> input);
 
 // Byte 0 chooses the flashing path with its unit and image, an update or a restore, and whether the
