@@ -10,6 +10,9 @@ packages=(
   libplist-dev libssl-dev zlib1g-dev
   python3
   locales
+  # The fuzz targets: Clang and its runtimes (libFuzzer, the sanitizers), which the compiler
+  # package only recommends.
+  clang-14 libclang-rt-14-dev
   # Fonts for the 13 languages (DejaVu for the Latin and Cyrillic scripts; Noto CJK for Japanese,
   # Korean and Chinese, which otherwise show as empty boxes), and the desktop entry's validator.
   fonts-dejavu-core fonts-noto-cjk

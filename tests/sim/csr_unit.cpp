@@ -77,7 +77,7 @@ UsbFunction::Result CsrUnit::control(UsbDevice& device, std::uint8_t requestType
     event[0] = eventCode;
     event[2] = channel;
     event.resize(event.size() - std::min(truncateBy, event.size()));
-    events_.push_back(std::move(event));
+    if (!replyFilter || replyFilter(r, event)) events_.push_back(std::move(event));
   }
   return {UsbError::None, static_cast<int>(data.size())};
 }

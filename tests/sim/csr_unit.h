@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -50,6 +51,9 @@ class CsrUnit final : public UsbFunction {
   bool refuseWrites = false;            // SETREQ answered with a non-zero status
   std::set<std::uint16_t> refusedKeys;  // SETREQ of these keys answered with a non-zero status
   std::size_t chunkSize = 254;          // bytes delivered per interrupt read
+  // Sees each reply event (after the faults above) before it is queued and may change it; false
+  // drops it. Fields it sets apply from this reply on.
+  std::function<bool(const BccmdRecord& request, std::vector<std::uint8_t>& event)> replyFilter;
   // Leaves an event in the endpoint queue, as if an earlier exchange's reply was never read.
   void queueEvent(std::vector<std::uint8_t> event) { events_.push_back(std::move(event)); }
 

@@ -245,6 +245,12 @@ HidUnit& HidUnit::setReplyReportId(std::uint8_t id) {
   return *this;
 }
 
+HidUnit& HidUnit::filterReplies(ReplyFilter filter) {
+  Lock lock(mutex_);
+  replyFilter_ = std::move(filter);
+  return *this;
+}
+
 HidUnit& HidUnit::setSilent(bool silent) {
   Lock lock(mutex_);
   silent_ = silent;
@@ -449,6 +455,7 @@ std::optional<CommandReply> HidUnit::answerCommand(std::span<const std::uint8_t>
   if (auto status = statusOverrides_.find(code); reply && status != statusOverrides_.end()) {
     reply->status = status->second;
   }
+  if (replyFilter_) replyFilter_(*this, request, reply);
   return reply;
 }
 
@@ -506,32 +513,35 @@ int HidUnit::handleRead(std::span<std::uint8_t> data, int timeoutMs) {
 
 std::optional<CommandReply> HidUnit::answerQuery(std::span<const std::uint8_t> request) {
   std::uint8_t command = byteAt(request, 2);
+  std::optional<CommandReply> reply;
   if (auto handler = queryHandlers_.find(command); handler != queryHandlers_.end()) {
-    return handler->second(*this, request);
+    reply = handler->second(*this, request);
+  } else {
+    reply = CommandReply{};
+    switch (command) {
+      case 1:
+        reply->data = airohaVersion_;
+        break;
+      case 2:
+        reply->data = airohaAddress_;
+        break;
+      case 3:
+        reply->data = airohaItem(byteAt(request, 3));
+        break;
+      case 4:
+        airohaItems_[byteAt(request, 3)] = Bytes(request.begin() + 4, request.end());
+        break;
+      case 6:
+        reply->data = Bytes(2, 0);
+        break;
+      case 10:
+        reply->data = Bytes(1, 0);
+        break;
+      default:
+        break;
+    }
   }
-  CommandReply reply;
-  switch (command) {
-    case 1:
-      reply.data = airohaVersion_;
-      break;
-    case 2:
-      reply.data = airohaAddress_;
-      break;
-    case 3:
-      reply.data = airohaItem(byteAt(request, 3));
-      break;
-    case 4:
-      airohaItems_[byteAt(request, 3)] = Bytes(request.begin() + 4, request.end());
-      break;
-    case 6:
-      reply.data = Bytes(2, 0);
-      break;
-    case 10:
-      reply.data = Bytes(1, 0);
-      break;
-    default:
-      break;
-  }
+  if (replyFilter_) replyFilter_(*this, request, reply);
   return reply;
 }
 

@@ -72,6 +72,11 @@ using CommandHandler =
     std::function<std::optional<CommandReply>(HidUnit&, std::span<const std::uint8_t> request)>;
 using SendFeatureHandler = std::function<int(HidUnit&, std::span<const std::uint8_t> report)>;
 using GetFeatureHandler = std::function<int(HidUnit&, std::span<std::uint8_t> report)>;
+// Sees an answer (command reply or query answer; empty: none) before the unit sends it and may
+// change or drop it. Setters it calls on the unit apply to this answer already (busy replies, reply
+// delay, report id, query chunks).
+using ReplyFilter = std::function<void(HidUnit&, std::span<const std::uint8_t> request,
+                                       std::optional<CommandReply>& reply)>;
 
 // How the unit cuts an Airoha answer into input reports.
 struct QueryChunk {
@@ -144,6 +149,8 @@ class HidUnit {
   HidUnit& setBusyIntervalMs(std::uint64_t ms);  // time between busy replies (default 50)
   HidUnit& setReplyDelayMs(std::uint64_t ms);    // time before the first reply (default 1)
   HidUnit& setReplyReportId(std::uint8_t id);    // byte 0 of the replies (default 1)
+  // Every answer passes through `filter` (the built-in answers and the handlers' alike).
+  HidUnit& filterReplies(ReplyFilter filter);
   // Takes every request and answers none.
   HidUnit& setSilent(bool silent);
   HidUnit& failNextWrites(int count);  // kAlways: every write fails
@@ -231,6 +238,7 @@ class HidUnit {
   std::map<std::uint8_t, Bytes> airohaItems_;
 
   std::map<std::uint8_t, CommandHandler> commandHandlers_;
+  ReplyFilter replyFilter_;
   std::map<std::uint8_t, std::uint8_t> statusOverrides_;
   std::map<std::uint8_t, int> busyReplies_;
   std::uint8_t defaultStatus_ = 0;
