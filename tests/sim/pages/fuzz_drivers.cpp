@@ -5,6 +5,7 @@
 #include "app/tab_sets.h"
 #include "device_data/device_archive.h"
 #include "device_data/utf8.h"
+#include "device_link/hid_transport.h"
 #include "pages/recognition/recognition_worker.h"
 #include "pages/settings/basic_save_worker.h"
 #include "pages/settings/fm_save_worker.h"
@@ -191,9 +192,19 @@ recognition::RecognitionRequest recognitionRequest(int target, int callerMode) {
   return request;
 }
 
+// An operation with a deadline ends by it, or at the most one exchange's bound later (the
+// exchange under way when the deadline passed).
+void requireWithin(DeviceRig& rig, std::uint64_t startMs, std::uint64_t deadlineMs,
+                   const char* broken) {
+  require(rig.timing.nowMs() - startMs <= deadlineMs + device_link::kHidBusyLimitMs, broken);
+}
+
 recognition::RecognitionOutcome recognizeChecked(DeviceRig& rig,
                                                  const recognition::RecognitionRequest& request) {
+  const std::uint64_t startMs = rig.timing.nowMs();
   const recognition::RecognitionOutcome outcome = recognition::recognize(request);
+  requireWithin(rig, startMs, recognition::kRecognitionDeadlineMs,
+                "a recognition outlived its deadline");
   require(outcome.code == recognition::kOtherModel || outcome.code == recognition::kRecognized ||
               outcome.code == recognition::kFailed,
           "recognition ended without a result");
@@ -468,11 +479,13 @@ struct SaveKind {
   int (*run)(const ORVABluetoothDeviceData& reference, int productId);
   int first;
   int last;
+  std::uint64_t deadlineMs;
 };
 constexpr SaveKind kSaves[] = {
-    {basicSave, settings::kSaved, settings::kNotRecognizedUnit},
-    {fmSave, settings::kFmSaved, settings::kFmNotRecognizedUnit},
-    {speedDialSave, settings::kSpeedDialSaved, settings::kSpeedDialNotRecognizedUnit},
+    {basicSave, settings::kSaved, settings::kUnitNotAnswering, settings::kBasicSaveDeadlineMs},
+    {fmSave, settings::kFmSaved, settings::kFmUnitNotAnswering, settings::kFmSaveDeadlineMs},
+    {speedDialSave, settings::kSpeedDialSaved, settings::kSpeedDialUnitNotAnswering,
+     settings::kSpeedDialSaveDeadlineMs},
 };
 
 // ---- Settings backups --------------------------------------------------------------------------
@@ -577,8 +590,10 @@ void fuzzSaveReplies(std::span<const std::uint8_t> input) {
   scenario.unit.build(rig, scenario.unit.productId, &script);
   const SaveKind& save =
       pick(kSaves, static_cast<std::uint8_t>(choice / std::size(kSaveScenarios)));
+  const std::uint64_t startMs = rig.timing.nowMs();
   const int result = save.run(reference, scenario.unit.productId);
   require(result >= save.first && result <= save.last, "a save ended with a result out of range");
+  requireWithin(rig, startMs, save.deadlineMs, "a save outlived its deadline");
   requireClosed(rig);
 }
 
