@@ -6,6 +6,7 @@
 #include "app/manager_update_check.h"
 #include "app/manager_update_view_controller.h"
 #include "app/qt_text.h"
+#include "app/resources.h"
 #include "pages/recognition/device_recognition_view_controller.h"
 #include "pages/recognition/device_selection_view_controller.h"
 #include "pages/settings/device_settings_second_view_controller.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
-#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -245,9 +245,7 @@ void ZADIDivezidizAzerideAppController::about() {
     auto* icon = new QLabel(sheetAbout_);
     icon->setObjectName(QStringLiteral("imgAboutImg"));
     icon->setGeometry(frameFromBottomLeft(kAboutSheetSize.height(), kAboutIcon));
-    icon->setPixmap(QApplication::style()
-                        ->standardIcon(QStyle::SP_MessageBoxInformation)
-                        .pixmap(kAboutIcon.width, kAboutIcon.height));
+    icon->setPixmap(applicationIcon().pixmap(kAboutIcon.width, kAboutIcon.height));
     auto* text = new QLabel(sheetAbout_);
     text->setObjectName(QStringLiteral("tfAbout"));
     text->setGeometry(frameFromBottomLeft(kAboutSheetSize.height(), kAboutText));
