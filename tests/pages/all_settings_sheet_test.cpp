@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QTest>
 
 namespace app_test {
 namespace {
@@ -288,6 +289,51 @@ TEST_F(AllSettingsSheetTest, CloseAsksOnlyWithEditsAndItsAnswers) {
   EXPECT_TRUE(finishSave(basicPage()));
   EXPECT_EQ(writesOf(unit),
             (std::vector<HidCommandSent>{{0x04, 0x04, {0x0F00, 0x0123, 0x0000, 0x0405}}}));
+  EXPECT_TRUE(finishRecognition());
+}
+
+// Enter presses the sheet's default button, which is never one that throws values away: Close
+// on a sheet without edits, Save once there are some. Enter on a freshly opened sheet changes
+// nothing, whatever button has the focus.
+TEST_F(AllSettingsSheetTest, EnterNeverResetsTheRows) {
+  hidUnit(0x3310, 1, 0);
+  auto& controller = onBasicPage(0x3310, 0x3310, 1, 0, setWords3310);
+  controller.window().show();
+  const auto pressEnter = [this] {
+    QCoreApplication::processEvents();
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr && sheet().isAncestorOf(focused)
+                        ? focused
+                        : static_cast<QWidget*>(&sheet()),
+                    Qt::Key_Return);
+    QCoreApplication::processEvents();
+  };
+  openSheet();
+  const Record before = basicPage().dataCurrent();
+  pressEnter();
+  EXPECT_TRUE(basicPage().dataCurrent() == before);
+  EXPECT_FALSE(sheet().isVisible());  // Close: nothing to ask
+  EXPECT_EQ(controller.messageBoxStatus(), 0);
+
+  // Whatever button the user moved to, Enter still closes or saves.
+  for (QPushButton* button :
+       {sheet().btnDeviceAllSettingsBasicDefault(), sheet().btnDeviceAllSettingsBasicCancel()}) {
+    openSheet();
+    QCoreApplication::processEvents();
+    button->setFocus();
+    pressEnter();
+    EXPECT_TRUE(basicPage().dataCurrent() == before);
+    EXPECT_FALSE(sheet().isVisible());
+  }
+
+  openSheet();
+  cell(RowKind::kVoxPhone).disablebtn()->click();
+  EXPECT_TRUE(sheet().btnDeviceAllSettingsBasicSave()->isDefault());
+  EXPECT_FALSE(sheet().btnDeviceAllSettingsBasicDefault()->isDefault());
+  sheet().btnDeviceAllSettingsBasicCancel()->setFocus();
+  pressEnter();
+  EXPECT_TRUE(controller.onProcessing());  // saving the edit
+  EXPECT_TRUE(finishSave(basicPage()));
   EXPECT_TRUE(finishRecognition());
 }
 

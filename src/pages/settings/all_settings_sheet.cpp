@@ -62,6 +62,15 @@ AllSettingsSheet::AllSettingsSheet(QWidget* parent)
   cancel_->setGeometry(frameFromBottomLeft(height, kCancelFrame));
   save_->setGeometry(frameFromBottomLeft(height, kSaveFrame));
   close_->setGeometry(frameFromBottomLeft(height, kCloseFrame));
+  // A focused button takes Enter as the dialog's default unless told otherwise.
+  for (QPushButton* destructive : {default_, cancel_}) destructive->setAutoDefault(false);
+  enableSave(false);
+}
+
+void AllSettingsSheet::enableSave(bool enable) {
+  save_->setEnabled(enable);
+  save_->setDefault(enable);
+  close_->setDefault(!enable);
 }
 
 void AllSettingsSheet::setRowCount(int rows) {

@@ -518,11 +518,11 @@ void DeviceSettingsViewController::disableForProcessing() {
     if (widgets.control != nullptr) widgets.control->setEnabled(false);
   }
   stepperACT_->setEnabled(false);
-  for (QPushButton* button :
-       {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_,
-        sheet_->btnDeviceAllSettingsBasicSave(), btnAllSettings_, btnNoteApply_}) {
+  for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_,
+                              btnAllSettings_, btnNoteApply_}) {
     button->setEnabled(false);
   }
+  sheet_->enableSave(false);
 }
 
 void DeviceSettingsViewController::setRowTexts(int language) {
@@ -588,7 +588,7 @@ void DeviceSettingsViewController::setControls() {
   }
   const bool changed = isSettingsChanged();
   btnSave_->setEnabled(changed);
-  sheet_->btnDeviceAllSettingsBasicSave()->setEnabled(changed);
+  sheet_->enableSave(changed);
 }
 
 void DeviceSettingsViewController::setShortcuts() {
