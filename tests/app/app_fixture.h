@@ -33,6 +33,9 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << rect.width() << "x" << rect.height() << "+" << rect.x() << "+" << rect.y();
+}
 
 namespace app_test {
 
