@@ -204,6 +204,48 @@ TEST_F(FmRadioPage, RefusedCsrWriteNamesTheFmSettingAndKeepsTheEdits) {
   EXPECT_TRUE(finishRecognition());
 }
 
+// Default takes the FM settings of the unit's factory defaults: every preset of the model empty,
+// the factory's region and RDS AF (on for the six-preset models), no current frequency or preset.
+// A model whose factory defaults hold no FM settings keeps its own.
+TEST_F(FmRadioPage, DefaultTakesTheFactoryFmSettings) {
+  const struct {
+    int model;
+    bool factoryFm;
+    int rds;
+  } cases[] = {{0x6030, true, 1}, {0x3310, true, 0}, {0x3340, false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    sim::HidUnit& unit = hidUnit(c.model);
+    Record record = recognizedRecord(c.model, 2, 1);
+    record.setFmRadioMagicCode(0x66E9);
+    record.setFmRadioRegion(4);
+    for (int i = 0; i < device_data::kFmPresetCount; ++i)
+      record.setFmRadioPresetsAt(i, 8750 + 20 * i);
+    record.setFmRadioRDS(c.factoryFm ? 1 - c.rds : c.rds);
+    record.setFmRadioCurrentFrequency(9010);
+    record.setFmRadioCurrentPreset(2);
+    onSettingsPage(8, c.model, c.model, record);
+    page().btnDefault()->click();
+    const Record& edited = page().dataCurrent();
+    const int presets = c.model == 0x6030 ? 6 : 10;
+    for (int i = 0; i < presets; ++i) EXPECT_EQ(preset(i), c.factoryFm ? 0 : 8750 + 20 * i) << i;
+    EXPECT_EQ(edited.fmRadioRDS(), c.rds);
+    EXPECT_EQ(page().radioFMRadioRDS()->selectedColumn(), c.rds != 0 ? 0 : 1);
+    EXPECT_EQ(edited.fmRadioRegion(), c.factoryFm ? 0 : 4);
+    EXPECT_EQ(edited.fmRadioCurrentFrequency(), c.factoryFm ? 0 : 9010);
+    EXPECT_EQ(edited.fmRadioCurrentPreset(), c.factoryFm ? 0 : 2);
+    EXPECT_EQ(page().btnSave()->isEnabled(), c.factoryFm);
+    // Only FM settings change.
+    EXPECT_TRUE(edited.basicSettingTOVASK(0) == record.basicSettingTOVASK(0));
+    EXPECT_EQ(edited.voicePrompt(), record.voicePrompt());
+    if (c.model != 0x3310) continue;
+    // What Default set is what the save writes.
+    const std::vector<HidCommandSent> sent = saveAndWait(&unit);
+    EXPECT_EQ(sent, (std::vector<HidCommandSent>{{0x01, 0, {}}, {0x04, 0x15, block({}, 0, 0)}}));
+    EXPECT_TRUE(finishRecognition());
+  }
+}
+
 TEST_F(FmRadioPage, EnteringChangesNothing) {
   // Region 1 takes only odd tenths: 88.0 is off its grid and 76.0 below it; both only look empty.
   onFmPage(0x3310, {1, {0, 8800, 7600, 8770}});

@@ -211,9 +211,19 @@ bool DeviceSettingsSecondViewController::isSettingsChanged() const {
   return settings::fmSettingsChanged(model(), dataCurrent(), referenceData());
 }
 
+// The unit's factory defaults (the page's voice prompt kept); Default takes their FM settings
+// only, so a model whose factory defaults name no FM settings keeps its own.
 SettingsFrame::Record DeviceSettingsSecondViewController::makeDefaultData(
     const Record& current) const {
-  return Record::makeDefaultSecondDataWithSource(current);
+  Record defaults = Record::makeDefaultDataWithSource(current);
+  defaults.setVoicePrompt(current.voicePrompt());
+  return defaults;
+}
+
+SettingsFrame::Record DeviceSettingsSecondViewController::defaultsToApply() const {
+  Record edited = dataCurrent();
+  settings::takeFmSettings(edited, dataDefault());
+  return edited;
 }
 
 SettingsFrame::SaveJob DeviceSettingsSecondViewController::makeSaveJob() {

@@ -87,6 +87,7 @@ class DeviceSettingsSecondViewController : public SettingsFrame {
 
  protected:
   Record makeDefaultData(const Record& current) const override;
+  Record defaultsToApply() const override;
   SaveJob makeSaveJob() override;
   int workerFailureCode() const override;
   bool dropsEditsOn(int result) const override;
