@@ -5,6 +5,8 @@
 
 #include "pages/settings/device_settings_second_view_controller.h"
 
+#include "app/text_fitting.h"
+
 #include "device_data/fm_block.h"
 #include "device_data/fm_region.h"
 #include "sim/unit_words.h"
@@ -14,6 +16,7 @@
 #include "text/status_texts.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace app_test {
 namespace {
@@ -357,6 +360,53 @@ TEST_F(FmRadioPage, SheetRoundsEntriesToTenthsAndRefusesTheRest) {
   }
 }
 
+// A refused entry shows the warning whole in every language, and the user gets back to the entry,
+// the typed text kept, with a click, Enter or Escape; only Cancel closes the sheet.
+TEST_F(FmRadioPage, WarningIsShownWholeAndLeadsBackToTheEntry) {
+  auto& controller = onFmPage(0x3310, {4, {9010}});
+  controller.window().show();
+  QDialog& sheet = *page().sheetFMRadioPresetEdit();
+  app::WrappingButton& warning = *page().btnFMRAdioPresetEditWarning();
+  const auto showsWarningWhole = [&](int language) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(warning.isVisible()) << language;
+    EXPECT_FALSE(page().tfFMRadioPresetEdit()->isVisible()) << language;
+    EXPECT_TRUE(sheet.rect().contains(warning.geometry())) << language;
+    EXPECT_TRUE(app::textFitsFrame(warning.text(), warning.font(), warning.titleFrame().size(),
+                                   app::WrappingButton::kTitleFlags))
+        << language << ": " << warning.text().toStdString();
+  };
+  const auto backAtTheEntry = [&](int language) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sheet.isVisible()) << language;
+    EXPECT_TRUE(page().tfFMRadioPresetEdit()->isVisible()) << language;
+    EXPECT_TRUE(page().btnFMRadioPresetEditOK()->isVisible()) << language;
+    EXPECT_FALSE(warning.isVisible()) << language;
+    EXPECT_EQ(page().tfFMRadioPresetEdit()->text(), QStringLiteral("120")) << language;
+  };
+  for (int language = 0; language < ui_text::kLanguageCount; ++language) {
+    controller.setLanguageManager(language);
+    page().setControls();
+    enter(0, QStringLiteral("120"));
+    showsWarningWhole(language);
+    const QSize sheetSize = sheet.size();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    backAtTheEntry(language);
+    page().btnFMRadioPresetEditOK()->click();
+    showsWarningWhole(language);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &warning,
+                    Qt::Key_Return);
+    backAtTheEntry(language);
+    EXPECT_EQ(sheet.size(), sheetSize) << "the sheet keeps one size in both views";
+    page().btnFMRadioPresetEditOK()->click();
+    warning.click();
+    backAtTheEntry(language);
+    page().btnFMRadioPresetEditCancel()->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(preset(0), 9010);
+  }
+}
+
 TEST_F(FmRadioPage, SixPresetModelsShowAndEditSixRows) {
   onFmPage(0x6030, {0, {9000}});
   for (int i = 0; i < 10; ++i) {
@@ -446,7 +496,9 @@ TEST_F(FmRadioPage, Screenshots) {
   const QString folder = qEnvironmentVariable("ODM_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "ODM_SCREENSHOT_DIR not set";
   QDir().mkpath(folder);
-  for (const auto& [language, tag] : {std::pair{0, "en"}, std::pair{4, "ja"}}) {
+  for (const auto& [language, tag] :
+       {std::pair{0, "en"}, std::pair{2, "de"}, std::pair{4, "ja"}, std::pair{8, "ru"},
+        std::pair{9, "zh"}, std::pair{10, "fi"}, std::pair{12, "pl"}}) {
     auto& controller = onFmPage(0x3310, {4, {8750, 10130, 0, 9000, 0, 0, 0, 0, 10800}, 1});
     controller.setLanguageManager(language);
     controller.setControls();

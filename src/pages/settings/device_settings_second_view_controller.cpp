@@ -59,6 +59,20 @@ class PopUp : public QComboBox {
   std::function<void()> willOpen_;
 };
 
+// The preset edit sheet. Escape and the window's close button leave the warning for the entry
+// (the typed text kept) rather than closing the sheet.
+class PresetEditSheet : public QDialog {
+ public:
+  PresetEditSheet(QWidget* parent, std::function<bool()> leaveWarning)
+      : QDialog(parent), leaveWarning_(std::move(leaveWarning)) {}
+  void reject() override {
+    if (!leaveWarning_()) QDialog::reject();
+  }
+
+ private:
+  std::function<bool()> leaveWarning_;
+};
+
 // A preset's frequency as its button shows it, "87.5".
 QString megahertz(int preset) {
   char text[32];
@@ -159,7 +173,11 @@ void DeviceSettingsSecondViewController::buildPresetRows() {
 }
 
 void DeviceSettingsSecondViewController::buildSheet() {
-  sheet_ = new QDialog(view());  // owned by the page view
+  sheet_ = new PresetEditSheet(view(), [this] {  // owned by the page view
+    if (btnEditWarning_->isHidden()) return false;
+    warnFMRadioPresetEdit();
+    return true;
+  });
   sheet_->setObjectName(QStringLiteral("sheetFMRadioPresetEdit"));
   sheet_->setWindowModality(Qt::WindowModal);
   auto* layout = new QVBoxLayout(sheet_);  // owned by the sheet, as everything below
@@ -173,10 +191,9 @@ void DeviceSettingsSecondViewController::buildSheet() {
   entry->addWidget(lblEditUnit_);
   lblEditRange_ = new QLabel(sheet_);
   layout->addWidget(lblEditRange_);
-  btnEditWarning_ = new QPushButton(sheet_);
-  btnEditWarning_->setFlat(true);
-  btnEditWarning_->setStyleSheet(QStringLiteral("text-align: left"));
+  btnEditWarning_ = new WrappingButton(sheet_);
   layout->addWidget(btnEditWarning_);
+  layout->addStretch(1);
   auto* buttons = new QHBoxLayout();
   layout->addLayout(buttons);
   buttons->addStretch(1);
@@ -412,6 +429,24 @@ void DeviceSettingsSecondViewController::showSheetEditView(bool edit) {
   }
   btnEditWarning_->setVisible(!edit);
   btnEditWarning_->setEnabled(!edit);
+  // Enter answers the view shown: OK in the entry, back to the entry from the warning.
+  btnEditOK_->setDefault(edit);
+  btnEditWarning_->setDefault(!edit);
+  (edit ? static_cast<QWidget*>(tfEdit_) : btnEditWarning_)->setFocus();
+}
+
+// The sheet takes the size that both its views need, so that the warning is shown whole and
+// nothing moves when the views change.
+void DeviceSettingsSecondViewController::sizeSheetForBothViews() {
+  QSize size;
+  for (bool edit : {false, true}) {
+    showSheetEditView(edit);
+    sheet_->layout()->activate();
+    size = size.expandedTo(sheet_->layout()->totalMinimumSize())
+               .expandedTo(sheet_->layout()->totalSizeHint());
+  }
+  const int warningHeight = sheet_->layout()->totalHeightForWidth(size.width());
+  sheet_->setFixedSize(size.width(), std::max(size.height(), warningHeight));
 }
 
 void DeviceSettingsSecondViewController::openFMRadioPresetEdit(int index) {
@@ -426,13 +461,13 @@ void DeviceSettingsSecondViewController::openFMRadioPresetEdit(int index) {
       toQString(ui_text::stringMessageFMRadioPreset(limits.minimum, limits.maximum, language)));
   indexSelectedForFMRadioEdit_ = index;
   lblEditNumber_->setText(QString::number(index + 1));
-  showSheetEditView(true);
   tfEdit_->setText(btnFMRadioPresets_[at(index)]->text());
-  tfEdit_->selectAll();
   btnEditOK_->setText(toQString(ui_text::vexa_string_ok_in(language)));
   btnEditCancel_->setText(toQString(ui_text::vexa_string_cancel_in(language)));
+  sizeSheetForBothViews();
   sheet_->open();
-  tfEdit_->setFocus();
+  showSheetEditView(true);
+  tfEdit_->selectAll();
 }
 
 bool DeviceSettingsSecondViewController::isFMRadioPresetValid() {

@@ -1,6 +1,8 @@
 #include "pages/settings/settings_controls.h"
 
 #include <QHBoxLayout>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +34,33 @@ void RadioRow::selectColumn(int column) {
   group_.setExclusive(false);
   for (QRadioButton* cell : cells_) cell->setChecked(false);
   group_.setExclusive(true);
+}
+
+QSize WrappingButton::sizeHint() const {
+  const int width =
+      std::min(fontMetrics().boundingRect(QRect(), Qt::AlignLeft, text()).width(), kLongestLine) +
+      kMargins.left() + kMargins.right();
+  return {width, heightForWidth(width)};
+}
+
+QSize WrappingButton::minimumSizeHint() const {
+  return sizeHint();
+}
+
+int WrappingButton::heightForWidth(int width) const {
+  const int textWidth = std::max(1, width - kMargins.left() - kMargins.right());
+  return fontMetrics().boundingRect(QRect(0, 0, textWidth, 0), kTitleFlags, text()).height() +
+         kMargins.top() + kMargins.bottom();
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.drawText(titleFrame(), kTitleFlags, text());
 }
 
 Stepper::Stepper(double minimum, double maximum, double increment, QWidget* parent)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QMargins>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QWidget>
@@ -32,6 +34,32 @@ class RadioRow : public QWidget {
  private:
   QButtonGroup group_;
   std::vector<QRadioButton*> cells_;
+};
+
+// A push button whose title is drawn whole, wrapped at word boundaries inside the button: a
+// layout gives it the height its title needs for the width it has.
+class WrappingButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  // The title is wrapped before it grows the button wider than this.
+  static constexpr int kLongestLine = 460;
+
+  explicit WrappingButton(QWidget* parent) : QPushButton(parent) {}
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  // Where the title is drawn, and how.
+  QRect titleFrame() const { return rect().marginsRemoved(kMargins); }
+  static constexpr int kTitleFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  static constexpr QMargins kMargins{10, 6, 10, 6};
 };
 
 // Up and down arrows that step a value within its limits; a click sends stepped.
