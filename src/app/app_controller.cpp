@@ -94,8 +94,9 @@ ZADIDivezidizAzerideAppController::ZADIDivezidizAzerideAppController(AppServices
   connect(window_->btnLanguageManager, &QPushButton::clicked, this,
           [this] { openLanguageManager(); });
   connect(window_->btnClose, &QPushButton::clicked, this, [this] { stopManager(); });
-  // The application may not end while a worker talks to a unit.
-  window_->mayClose = [this] { return !onProcessing(); };
+  // The application may not end while a worker talks to a unit, nor drop unsaved settings without
+  // asking.
+  window_->mayClose = [this] { return !onProcessing() && !askToSaveBeforeQuitting(); };
   setUpMessageBoxAnswers();
   connectWindowControls();
 }
@@ -211,15 +212,6 @@ std::optional<QString> ZADIDivezidizAzerideAppController::getCameraDiskPath() co
     return std::nullopt;
   }
   return QString::fromStdString(*path);
-}
-
-void ZADIDivezidizAzerideAppController::stopManager() {
-  if (!beginMainAction()) {
-    return;
-  }
-  if (services_.quit) {
-    services_.quit();
-  }
 }
 
 QUrl ZADIDivezidizAzerideAppController::onlineHelpUrl(const QString& page) {

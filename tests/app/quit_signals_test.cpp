@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/quit_signals.h"
+#include "pages/settings/settings_stand_in.h"
 
 #include <QTimer>
 
@@ -73,6 +74,26 @@ TEST_F(QuitSignalsTest, SignalQuitsAsQuitDoes) {
   }
   // Without the handlers the signals are back to what they were.
   EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL);
+}
+
+// Nobody is there to answer a question: unsaved settings do not hold a signal's quit up.
+TEST_F(QuitSignalsTest, UnsavedSettingsAskNothing) {
+  auto& controller = start();
+  controller.setDeviceTarget(0x4D10);
+  controller.setRecognized(true);
+  {
+    std::lock_guard lock(controller.dataMutex());
+    controller.data().setDeviceRecognized(0x4D10);
+    controller.data().initializeObjectWithDevice(0x4D10, 3, 2);
+  }
+  controller.setDetailViewController(7);
+  auto& page = *controller.deviceSettingsViewController();
+  page.dataCurrent().setIntercomVOX(1 - page.dataCurrent().intercomVOX());
+  ASSERT_TRUE(page.isSettingsChanged());
+  std::raise(SIGTERM);
+  EXPECT_EQ(runEventLoop(), 0);
+  EXPECT_EQ(controller.quitPrompt(), nullptr);
+  EXPECT_EQ(log_.usbEnds, 1);
 }
 
 TEST_F(QuitSignalsTest, RunningWorkerIsWaitedForUntilItsResult) {
