@@ -422,14 +422,17 @@ TEST_F(AllSettingsSheetTest, NothingChangesWhileBusy) {
   controller.setOnProcessing(false);
 }
 
-// For checking by eye (ODM_SCREENSHOT_DIR names the folder): the sheet in English and German.
+// For checking by eye (ODM_SCREENSHOT_DIR names the folder): the sheet in the languages with the
+// longest titles and cells, and in CJK.
 TEST_F(AllSettingsSheetTest, Screenshots) {
   const QString folder = qEnvironmentVariable("ODM_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "ODM_SCREENSHOT_DIR not set";
   QDir().mkpath(folder);
   hidUnit(0x3310, 1, 0);
   auto& controller = onBasicPage(0x3310, 0x3310, 1, 0);
-  for (const auto& [language, tag] : {std::pair{0, "en"}, std::pair{2, "de"}}) {
+  for (const auto& [language, tag] :
+       {std::pair{0, "en"}, std::pair{2, "de"}, std::pair{4, "ja"}, std::pair{7, "nl"},
+        std::pair{8, "ru"}, std::pair{10, "fi"}, std::pair{12, "pl"}}) {
     controller.setLanguageManager(language);
     basicPage().setControls();
     controller.window().show();

@@ -28,7 +28,7 @@ DeviceSettingsTableCellView::DeviceSettingsTableCellView(QWidget* parent)
       infoOnOffBtn_(new QPushButton(QStringLiteral("i"), this)),
       infoPopUpBtn_(new QPushButton(QStringLiteral("i"), this)),
       radiobtn_(new RadioRow(2, this)),
-      popUpBtn_(new QComboBox(this)) {
+      popUpBtn_(new FittedComboBox(this)) {
   textField_->setGeometry(kTitleFrame);
   infoOnOffBtn_->setGeometry(kInformationFrame);
   infoPopUpBtn_->setGeometry(kInformationFrame);

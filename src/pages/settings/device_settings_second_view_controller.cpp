@@ -4,6 +4,7 @@
 #include "app/geometry.h"
 #include "app/qt_text.h"
 #include "app/standin_view.h"
+#include "app/text_fitting.h"
 #include "pages/settings/basic_page_layout.h"
 #include "pages/settings/fm_radio_rules.h"
 #include "pages/settings/fm_save_worker.h"
@@ -46,13 +47,13 @@ constexpr Frame kRdsRadioFrame{320, 40, 190, 19};
 constexpr const char* kUnitText = "MHz";
 
 // A pop-up that says when its menu is about to open.
-class PopUp : public QComboBox {
+class PopUp : public FittedComboBox {
  public:
   PopUp(QWidget* parent, std::function<void()> willOpen)
-      : QComboBox(parent), willOpen_(std::move(willOpen)) {}
+      : FittedComboBox(parent), willOpen_(std::move(willOpen)) {}
   void showPopup() override {
     willOpen_();
-    QComboBox::showPopup();
+    FittedComboBox::showPopup();
   }
 
  private:
@@ -105,7 +106,7 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
     return made;
   };
 
-  lblFMRadioRegion_ = new QLabel(page);
+  lblFMRadioRegion_ = new FittedLabel(page);
   place(lblFMRadioRegion_, kRegionLabelFrame);
   // Opening the menu closes the tab list, as every action does.
   popUpFMRadioRegion_ = new PopUp(page, [this] { beginAction(); });
@@ -116,11 +117,11 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
   // `activated` comes from the user alone; filling or selecting from code sends nothing here.
   connect(popUpFMRadioRegion_, &QComboBox::activated, this,
           [this](int index) { changeFMRadioRegion(index); });
-  lblFMRadioPresets_ = new QLabel(page);
+  lblFMRadioPresets_ = new FittedLabel(page);
   place(lblFMRadioPresets_, kPresetsLabelFrame);
   buildPresetRows();
 
-  lblFMRadioRDS_ = new QLabel(page);
+  lblFMRadioRDS_ = new FittedLabel(page);
   place(lblFMRadioRDS_, kRdsLabelFrame);
   btnFMRadioRDS_ = button(kRdsInformationFrame);
   btnFMRadioRDS_->setText(QStringLiteral("i"));
