@@ -96,7 +96,9 @@ ZADIDivezidizAzerideAppController::ZADIDivezidizAzerideAppController(AppServices
   connect(window_->btnClose, &QPushButton::clicked, this, [this] { stopManager(); });
   // The application may not end while a worker talks to a unit, nor drop unsaved settings without
   // asking.
-  window_->mayClose = [this] { return !onProcessing() && !askToSaveBeforeQuitting(); };
+  window_->mayClose = [this] {
+    return quitting_ || (!onProcessing() && !askToSaveBeforeQuitting());
+  };
   setUpMessageBoxAnswers();
   connectWindowControls();
 }

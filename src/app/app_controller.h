@@ -391,6 +391,7 @@ class ZADIDivezidizAzerideAppController : public QObject {
   MessageBoxDialog* messageBox_ = nullptr;  // owned by the window
   QPointer<QDialog> sheetAbout_;
   QPointer<QMessageBox> quitPrompt_;
+  bool quitting_ = false;  // a quit that asks nothing is under way
   QPointer<LanguageSheet> sheetLanguageManager_;
 };
 

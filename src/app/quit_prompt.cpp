@@ -32,7 +32,10 @@ void ZADIDivezidizAzerideAppController::stopManager() {
 
 void ZADIDivezidizAzerideAppController::quitWithoutAsking() {
   if (beginMainAction() && services_.quit) {
+    // Quitting closes the window, whose close would ask again.
+    quitting_ = true;
     services_.quit();
+    quitting_ = false;
   }
 }
 

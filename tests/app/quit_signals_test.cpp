@@ -40,14 +40,6 @@ class QuitSignalsTest : public ShellTest {
     EXPECT_TRUE(signals_->installed());
     return controller;
   }
-  // Runs the event loop until the application quits (or a watchdog of 5 s ends it with 1).
-  int runEventLoop() {
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
-    return QApplication::exec();
-  }
   void TearDown() override {
     QObject::disconnect(connection_);
     signals_.reset();
@@ -79,14 +71,8 @@ TEST_F(QuitSignalsTest, SignalQuitsAsQuitDoes) {
 // Nobody is there to answer a question: unsaved settings do not hold a signal's quit up.
 TEST_F(QuitSignalsTest, UnsavedSettingsAskNothing) {
   auto& controller = start();
-  controller.setDeviceTarget(0x4D10);
-  controller.setRecognized(true);
-  {
-    std::lock_guard lock(controller.dataMutex());
-    controller.data().setDeviceRecognized(0x4D10);
-    controller.data().initializeObjectWithDevice(0x4D10, 3, 2);
-  }
-  controller.setDetailViewController(7);
+  showSettingsPage(7, 0x4D10, 3, 2);
+  controller.window().show();
   auto& page = *controller.deviceSettingsViewController();
   page.dataCurrent().setIntercomVOX(1 - page.dataCurrent().intercomVOX());
   ASSERT_TRUE(page.isSettingsChanged());

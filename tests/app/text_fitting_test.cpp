@@ -160,26 +160,6 @@ class WindowTexts : public ShellTest {
   static void expectFits(const app::FittedLabel* label, int language, const char* control) {
     expectFits(label->fit(), language, control, label->text());
   }
-  // Shows settings page `mode` for a unit of `model` recognized at firmware major.minor with its
-  // factory settings (and `adjust` applied).
-  void showSettingsPage(
-      int mode, int model, int major, int minor,
-      const std::function<void(device_data::ORVABluetoothDeviceData&)>& adjust = {}) {
-    device_data::ORVABluetoothDeviceData record;
-    record.setDeviceRecognized(model);
-    record.setDeviceVersionMajor(major);
-    record.setDeviceVersionMinor(minor);
-    record.initializeObjectWithDevice(model, major, minor);
-    if (adjust) adjust(record);
-    controller_->setDeviceTarget(model);
-    controller_->setUsbStatus(model);
-    controller_->setRecognized(true);
-    {
-      std::lock_guard lock(controller_->dataMutex());
-      controller_->data() = record;
-    }
-    controller_->setDetailViewController(mode);
-  }
 };
 
 // Every main-button title, shortcut label, header label, tab-list row, status text and
