@@ -9,16 +9,10 @@
 #include "text/controller_texts.h"
 #include "text/menu_texts.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace app {
 
 namespace {
 
-// The message-box codes of the save prompts a page switch or the all-settings sheet opens: the
-// question before quitting takes their place.
-constexpr int kSavePromptCodes[] = {4, 5, 6, 13};
 constexpr int kPromptIconSize = 48;
 
 }  // namespace
@@ -47,10 +41,6 @@ bool ZADIDivezidizAzerideAppController::askToSaveBeforeQuitting() {
   if (quitPrompt_ != nullptr && quitPrompt_->isVisible()) {
     quitPrompt_->raise();
     return true;
-  }
-  if (std::find(std::begin(kSavePromptCodes), std::end(kSavePromptCodes), messageBoxStatus()) !=
-      std::end(kSavePromptCodes)) {
-    closeMessageBox();
   }
   delete quitPrompt_;
   quitPrompt_ = new QMessageBox(window_.get());  // owned by the window
