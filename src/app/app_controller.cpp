@@ -7,6 +7,7 @@
 #include "app/manager_update_view_controller.h"
 #include "app/plain_text.h"
 #include "app/qt_text.h"
+#include "app/resources.h"
 #include "pages/recognition/device_recognition_view_controller.h"
 #include "pages/recognition/device_selection_view_controller.h"
 #include "pages/settings/device_settings_second_view_controller.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
-#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -95,8 +95,11 @@ ZADIDivezidizAzerideAppController::ZADIDivezidizAzerideAppController(AppServices
   connect(window_->btnLanguageManager, &QPushButton::clicked, this,
           [this] { openLanguageManager(); });
   connect(window_->btnClose, &QPushButton::clicked, this, [this] { stopManager(); });
-  // The application may not end while a worker talks to a unit.
-  window_->mayClose = [this] { return !onProcessing(); };
+  // The application may not end while a worker talks to a unit, nor drop unsaved settings without
+  // asking.
+  window_->mayClose = [this] {
+    return quitting_ || (!onProcessing() && !askToSaveBeforeQuitting());
+  };
   setUpMessageBoxAnswers();
   connectWindowControls();
 }
@@ -214,15 +217,6 @@ std::optional<QString> ZADIDivezidizAzerideAppController::getCameraDiskPath() co
   return QString::fromStdString(*path);
 }
 
-void ZADIDivezidizAzerideAppController::stopManager() {
-  if (!beginMainAction()) {
-    return;
-  }
-  if (services_.quit) {
-    services_.quit();
-  }
-}
-
 QUrl ZADIDivezidizAzerideAppController::onlineHelpUrl(const QString& page) {
   return QUrl(QString::fromUtf8(edition::kServerBase) + QString::fromLatin1(kHelpFolder) + page);
 }
@@ -246,9 +240,7 @@ void ZADIDivezidizAzerideAppController::about() {
     auto* icon = new PlainLabel(sheetAbout_);
     icon->setObjectName(QStringLiteral("imgAboutImg"));
     icon->setGeometry(frameFromBottomLeft(kAboutSheetSize.height(), kAboutIcon));
-    icon->setPixmap(QApplication::style()
-                        ->standardIcon(QStyle::SP_MessageBoxInformation)
-                        .pixmap(kAboutIcon.width, kAboutIcon.height));
+    icon->setPixmap(applicationIcon().pixmap(kAboutIcon.width, kAboutIcon.height));
     auto* text = new PlainLabel(sheetAbout_);
     text->setObjectName(QStringLiteral("tfAbout"));
     text->setGeometry(frameFromBottomLeft(kAboutSheetSize.height(), kAboutText));

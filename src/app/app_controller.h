@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
@@ -180,8 +181,18 @@ class ZADIDivezidizAzerideAppController : public QObject {
   bool haveNewManagerUpdate() const;
   // The mounted camera card of the target model, ending in "/", or nothing.
   std::optional<QString> getCameraDiskPath() const;
-  // Quits (not while onProcessing); the application's end archives the state.
+  // Quits (not while onProcessing); the application's end archives the state. When the settings
+  // page shown holds unsaved changes, it asks first whether to save them (quitPrompt): YES saves
+  // and quits once the save has succeeded, NO quits without saving, CANCEL keeps the window.
   void stopManager();
+  // Quits without asking (not while onProcessing): a quit asked by a signal, or the end of a save
+  // made before quitting.
+  void quitWithoutAsking();
+  // Opens the question of stopManager when the settings page shown holds unsaved changes; YES
+  // when it did (the quit then waits for the answer).
+  bool askToSaveBeforeQuitting();
+  // The question whether to save before quitting; null until first asked.
+  QMessageBox* quitPrompt() const { return quitPrompt_; }
   void about();
   void aboutOK();
   void showOnlineHelp();
@@ -379,6 +390,8 @@ class ZADIDivezidizAzerideAppController : public QObject {
   QPointer<QWidget> shownPageView_;
   MessageBoxDialog* messageBox_ = nullptr;  // owned by the window
   QPointer<QDialog> sheetAbout_;
+  QPointer<QMessageBox> quitPrompt_;
+  bool quitting_ = false;  // a quit that asks nothing is under way
   QPointer<LanguageSheet> sheetLanguageManager_;
 };
 

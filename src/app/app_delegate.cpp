@@ -63,7 +63,7 @@ void ZADIDivezidizAzerideAppDelegate::quitOnSignal(int signal) {
 void ZADIDivezidizAzerideAppDelegate::pollSignalQuit() {
   if (!controller_.onProcessing()) {
     quitSignal_ = 0;
-    controller_.stopManager();
+    controller_.quitWithoutAsking();
     return;
   }
   if (signalQuitWaited_ >= signalQuitWait_) {

@@ -40,7 +40,8 @@ class ZADIDivezidizAzerideAppDelegate : public QObject {
   // The shutdown sequence; connected to the application's end.
   void applicationWillTerminate();
 
-  // A quit asked by SIGINT or SIGTERM: as Quit when no worker runs; otherwise once the worker has
+  // A quit asked by SIGINT or SIGTERM: as Quit when no worker runs, but without asking about
+  // unsaved settings (nobody is there to answer); otherwise once the worker has
   // published its result (onProcessing cleared), looked at every `poll`. When the worker is still
   // running after `wait`, the configuration archive is written and the process ends at once
   // with status 128 + signal (the unit's link is left to the system). Further signals meanwhile

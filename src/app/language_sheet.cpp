@@ -15,13 +15,15 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
 
 // UI language index of each row, top to bottom.
 constexpr int kRowLanguages[LanguageSheet::kRowCount] = {0, 1, 6, 3, 2, 7, 8, 9, 5, 4, 10, 11, 12};
-// Wide enough for the longest check-box title, so the sheet keeps its width while rows are picked.
+// The sheet is never narrower than this.
 constexpr int kSheetMinimumWidth = 340;
 constexpr int kUpdateMode = 5;
 constexpr int kRestoreMode = 6;
@@ -73,6 +75,60 @@ void LanguageSheet::selectRow(int row) {
   }
 }
 
+void LanguageSheet::fixLayout(const QSize& size, int buttonWidth, int checkBoxWidth) {
+  btnLanguageManagerOK->setFixedWidth(buttonWidth);
+  btnLanguageManagerCancel->setFixedWidth(buttonWidth);
+  btnApplyToLanguageFirmware->setMinimumWidth(checkBoxWidth);
+  setFixedSize(size);
+  layout()->activate();
+  boxLanguageManager->layout()->activate();
+  // The layouts go; their widgets stay where they were put.
+  delete boxLanguageManager->layout();
+  delete layout();
+}
+
+namespace {
+
+// The sheet's texts and font in UI language `language`.
+void setSheetTexts(LanguageSheet& sheet, int language) {
+  sheet.setFont(languageFont(QApplication::font(), language));
+  sheet.btnApplyToLanguageFirmware->setText(
+      toQString(ui_text::stringApplyToLanguageFirmware(language)));
+  const QString title = toQString(ui_text::vexa_string_language_manager_in(language));
+  sheet.setWindowTitle(title);
+  sheet.boxLanguageManager->setTitle(title);
+  for (int row = 0; row < LanguageSheet::kRowCount; ++row) {
+    sheet.labelButtons[static_cast<std::size_t>(row)]->setText(
+        QLatin1Char(' ') +
+        toQString(ui_text::vexa_string_language_in(
+            ZADIDivezidizAzerideAppController::languageManagerFromButtonCellIndex(row), language)));
+  }
+  sheet.btnLanguageManagerOK->setText(toQString(ui_text::vexa_string_ok_in(language)));
+  sheet.btnLanguageManagerCancel->setText(toQString(ui_text::vexa_string_cancel_in(language)));
+}
+
+// The sheet takes the size and the places that every language needs: it is measured in each,
+// then laid out for good in the one whose script needs the most height.
+void fixSheetLayout(LanguageSheet& sheet) {
+  QSize size;
+  int buttonWidth = 0;
+  int checkBoxWidth = 0;
+  int tallest = 0;
+  for (int language = 0; language < LanguageSheet::kRowCount; ++language) {
+    setSheetTexts(sheet, language);
+    const QSize hint = sheet.sizeHint();
+    if (hint.height() > size.height()) tallest = language;
+    size = size.expandedTo(hint);
+    buttonWidth = std::max({buttonWidth, sheet.btnLanguageManagerOK->sizeHint().width(),
+                            sheet.btnLanguageManagerCancel->sizeHint().width()});
+    checkBoxWidth = std::max(checkBoxWidth, sheet.btnApplyToLanguageFirmware->sizeHint().width());
+  }
+  setSheetTexts(sheet, tallest);
+  sheet.fixLayout(size, buttonWidth, checkBoxWidth);
+}
+
+}  // namespace
+
 int ZADIDivezidizAzerideAppController::languageManagerFromButtonCellIndex(int row) {
   return row >= 1 && row < LanguageSheet::kRowCount ? kRowLanguages[row] : 0;
 }
@@ -103,6 +159,7 @@ LanguageSheet& ZADIDivezidizAzerideAppController::sheetLanguageManager() {
             [this] { languageManagerOK(); });
     connect(sheet.btnLanguageManagerCancel, &QPushButton::clicked, this,
             [this] { languageManagerCancel(); });
+    fixSheetLayout(sheet);
   }
   return *sheetLanguageManager_;
 }
@@ -126,20 +183,7 @@ void ZADIDivezidizAzerideAppController::changeLanguageManager(int row) {
 
 void ZADIDivezidizAzerideAppController::setControlsLanguageManager() {
   LanguageSheet& sheet = sheetLanguageManager();
-  const int language = languageManagerFromButtonCellIndex(sheet.selectedRow());
-  sheet.setFont(languageFont(QApplication::font(), language));
-  sheet.btnApplyToLanguageFirmware->setText(
-      toQString(ui_text::stringApplyToLanguageFirmware(language)));
-  const QString title = toQString(ui_text::vexa_string_language_manager_in(language));
-  sheet.setWindowTitle(title);
-  sheet.boxLanguageManager->setTitle(title);
-  for (int row = 0; row < LanguageSheet::kRowCount; ++row) {
-    sheet.labelButtons[static_cast<std::size_t>(row)]->setText(
-        QLatin1Char(' ') + toQString(ui_text::vexa_string_language_in(
-                               languageManagerFromButtonCellIndex(row), language)));
-  }
-  sheet.btnLanguageManagerOK->setText(toQString(ui_text::vexa_string_ok_in(language)));
-  sheet.btnLanguageManagerCancel->setText(toQString(ui_text::vexa_string_cancel_in(language)));
+  setSheetTexts(sheet, languageManagerFromButtonCellIndex(sheet.selectedRow()));
 }
 
 void ZADIDivezidizAzerideAppController::languageManagerOK() {

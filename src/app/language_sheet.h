@@ -28,6 +28,12 @@ class LanguageSheet : public QDialog {
   int selectedRow() const;
   void selectRow(int row);
 
+  // Lays the sheet out once for good: OK and Cancel as wide as `buttonWidth`, the check box at
+  // least `checkBoxWidth`, the sheet as large as `size`, and every control kept where that layout
+  // puts it, so that re-texting the sheet in another language (and another script's font) moves
+  // nothing.
+  void fixLayout(const QSize& size, int buttonWidth, int checkBoxWidth);
+
   QGroupBox* boxLanguageManager = nullptr;
   QButtonGroup* radioLanguageManager = nullptr;
   std::array<QRadioButton*, kRowCount> buttonCells{};

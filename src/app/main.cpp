@@ -2,6 +2,7 @@
 #include "app/app_delegate.h"
 #include "app/main_window.h"
 #include "app/quit_signals.h"
+#include "app/resources.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,7 +12,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("ostrivane-device-manager"));
   // The installed desktop entry's name, so the desktop shows the window under its entry and icon.
   QApplication::setDesktopFileName(QStringLiteral("ostrivane-device-manager"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app_icon.png")));
+  QApplication::setWindowIcon(app::applicationIcon());
   app::ZADIDivezidizAzerideAppController controller;
   app::ZADIDivezidizAzerideAppDelegate delegate(controller);
   QObject::connect(&application, &QApplication::aboutToQuit, &delegate,

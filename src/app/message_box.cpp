@@ -29,9 +29,10 @@ struct SizeRow {
   int code;
   QSize size;
 };
-constexpr SizeRow kSizes[] = {{0, {420, 115}}, {1, {420, 135}}, {2, {520, 175}}, {3, {520, 205}},
-                              {4, {520, 235}}, {6, {520, 265}}, {7, {840, 240}}, {8, {720, 180}}};
-// Size codes without a row of their own.
+constexpr SizeRow kSizes[] = {{0, {420, 115}}, {1, {420, 135}}, {2, {520, 175}},
+                              {3, {520, 205}}, {4, {520, 235}}, {6, {520, 265}},
+                              {7, {840, 240}}, {8, {720, 180}}, {9, {0, 0}}};
+// Size codes without a row of their own (5, 10 and above, negative).
 constexpr QSize kOtherSize{530, 355};
 constexpr int kFirstBoxExtraHeight = 20;
 
@@ -48,6 +49,8 @@ constexpr int kButtonGap = 12;
 constexpr int kBottomMargin = 12;
 // Space under the text: the button row and a gap above it.
 constexpr int kButtonBar = kBottomMargin + kButtonHeight + 10;
+// The text is given at least the width it has in the narrowest sized box (size code 0).
+constexpr int kSmallestTextWidth = 420 - kTextLeft - kRightMargin;
 
 const QColor kBackdropColor{255, 226, 179};
 
@@ -138,14 +141,23 @@ void MessageBoxDialog::present(const MessageBoxContent& content) {
   setUpButton(btnMessageBoxCancel, content.cancelTitle);
   setUpButton(btnMessageBoxOK, content.okTitle);
 
-  // The size asked for; a text that needs more height makes the box taller (up to a bound beyond
-  // which the text scrolls), so no part of a message is ever cut off.
+  // The size asked for is the least the box takes: it is made wide enough for its buttons and a
+  // readable text column, and tall enough for its icon and its text (up to a bound beyond which
+  // the text scrolls), so no part of a message is ever cut off.
+  const int okWidth = buttonWidth(btnMessageBoxOK, content.okTitle);
+  const int cancelWidth = buttonWidth(btnMessageBoxCancel, content.cancelTitle);
+  const int buttonsWidth = kIconPosition.x() + cancelWidth + kButtonGap + okWidth + kRightMargin;
+  const int naturalTextWidth =
+      tfMessageBox->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, content.message).width();
   QSize size = content.size;
-  const int textWidth = std::max(1, size.width() - kTextLeft - kRightMargin);
-  const int available = size.height() - kTextTop - kButtonBar;
-  const int needed = tfMessageBox->heightForWidth(textWidth);
-  if (needed > available) {
-    size.setHeight(std::min(kMaximumHeight, size.height() + needed - available));
+  size.setWidth(
+      std::max({size.width(), buttonsWidth,
+                kTextLeft + std::min(naturalTextWidth, kSmallestTextWidth) + kRightMargin}));
+  const int textWidth = size.width() - kTextLeft - kRightMargin;
+  const int needed =
+      std::max(tfMessageBox->heightForWidth(textWidth), kIconPosition.y() + kIconSize - kTextTop);
+  if (needed > size.height() - kTextTop - kButtonBar) {
+    size.setHeight(std::min(kMaximumHeight, kTextTop + needed + kButtonBar));
   }
   setFixedSize(size);
   tfBackGround->setGeometry(rect());
@@ -153,10 +165,8 @@ void MessageBoxDialog::present(const MessageBoxContent& content) {
   textArea->setGeometry(kTextLeft, kTextTop, textWidth, size.height() - kTextTop - kButtonBar);
 
   const int buttonTop = size.height() - kBottomMargin - kButtonHeight;
-  const int okWidth = buttonWidth(btnMessageBoxOK, content.okTitle);
   const int okLeft = size.width() - kRightMargin - okWidth;
   btnMessageBoxOK->setGeometry(okLeft, buttonTop, okWidth, kButtonHeight);
-  const int cancelWidth = buttonWidth(btnMessageBoxCancel, content.cancelTitle);
   btnMessageBoxCancel->setGeometry(okLeft - kButtonGap - cancelWidth, buttonTop, cancelWidth,
                                    kButtonHeight);
 

@@ -18,4 +18,9 @@ void registerAppResources() {
   (void)registered;
 }
 
+QIcon applicationIcon() {
+  registerAppResources();
+  return QIcon(QString::fromLatin1(kApplicationIconImage));
+}
+
 }  // namespace app

@@ -2,11 +2,17 @@
 
 #include "text/catalog.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QToolTip>
 
 #include <algorithm>
@@ -40,6 +46,23 @@ QFont withSize(QFont font, double size) {
 
 }  // namespace
 
+double smallestFontPointSize() {
+  const QFont body = QApplication::font();
+  const double bodyPoints =
+      body.pointSizeF() > 0 ? body.pointSizeF() : QFontInfo(body).pointSizeF();
+  return bodyPoints - kFontFloorBelowBody;
+}
+
+double smallestFontSize(const QFont& font) {
+  const double size = fontSize(font);
+  double floor = smallestFontPointSize();
+  if (font.pointSizeF() <= 0) {
+    const QFontInfo info(font);
+    floor = floor * info.pixelSize() / info.pointSizeF();
+  }
+  return std::min(size, floor);
+}
+
 QFont languageFont(QFont base, int language) {
   for (const LanguageFamily& row : kLanguageFamilies) {
     const QString family = QString::fromLatin1(row.family);
@@ -66,8 +89,8 @@ TextFit fitText(const QString& text, const QFont& font, const QSize& frame,
   const int oneLine = static_cast<int>(alignment) | Qt::TextSingleLine;
   const int wrapped = static_cast<int>(alignment) | Qt::TextWordWrap;
   const double size = fontSize(font);
-  const double smallest = size * kSmallestFontShare;
-  for (double trial = size; trial >= smallest; trial -= kSizeStep) {
+  const double smallest = smallestFontSize(font);
+  for (double trial = size; trial >= smallest - 1e-9; trial -= kSizeStep) {
     const QFont trialFont = withSize(font, trial);
     if (!text.contains(QLatin1Char('\n')) && textFitsFrame(text, trialFont, frame, oneLine)) {
       return {trialFont, text, oneLine, false};
@@ -151,6 +174,80 @@ bool FittedButton::event(QEvent* event) {
     return true;
   }
   return QPushButton::event(event);
+}
+
+// ---- FittedRadioButton -------------------------------------------------------------------------
+
+QRect FittedRadioButton::titleFrame() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+}
+
+TextFit FittedRadioButton::titleFit() const {
+  return fitText(text(), font(), titleFrame().size(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void FittedRadioButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  painter.drawControl(QStyle::CE_RadioButton, option);
+  const TextFit fitted = titleFit();
+  painter.setFont(fitted.font);
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+  painter.drawText(titleFrame(), fitted.flags, fitted.text);
+}
+
+bool FittedRadioButton::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && showElidedTextTip(this, event, titleFit(), text())) {
+    return true;
+  }
+  return QRadioButton::event(event);
+}
+
+// ---- FittedComboBox ----------------------------------------------------------------------------
+
+QRect FittedComboBox::itemFrame() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
+TextFit FittedComboBox::itemFit(int item) const {
+  return fitText(itemText(item < 0 ? currentIndex() : item), font(), itemFrame().size(),
+                 Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void FittedComboBox::showPopup() {
+  // The menu shows every item whole, however narrow the button.
+  view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  QComboBox::showPopup();
+}
+
+void FittedComboBox::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.currentText.clear();
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  if (currentIndex() < 0) return;
+  const TextFit fitted = itemFit();
+  painter.setFont(fitted.font);
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  painter.drawText(itemFrame(), fitted.flags, fitted.text);
+}
+
+bool FittedComboBox::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip &&
+      showElidedTextTip(this, event, itemFit(), currentText())) {
+    return true;
+  }
+  return QComboBox::event(event);
 }
 
 }  // namespace app

@@ -1,15 +1,17 @@
 // Fitting a text into a fixed frame, so that no text of the window is cut off silently: the text
 // stands on one line when it fits, else it wraps at word boundaries, else it is drawn in a smaller
-// font (down to three quarters of the size), and only then is it elided, the whole text being
-// offered as the tooltip.
+// font (never below the body font less 2 points, where type is still readable), and only then is
+// it elided, the whole text being offered as the tooltip.
 #pragma once
 
 #include "app/plain_text.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QMargins>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSize>
 #include <QString>
 
@@ -27,8 +29,13 @@ struct TextFit {
 // other languages get `base` as it is.
 QFont languageFont(QFont base, int language);
 
-// The smallest font size a fitted text may take, as a share of its own size.
-inline constexpr double kSmallestFontShare = 0.75;
+// The smallest type a fitted text may take: the body font (the application's font) less this
+// many points. A text whose own font is smaller still is not made smaller.
+inline constexpr double kFontFloorBelowBody = 2.0;
+// That floor, in points.
+double smallestFontPointSize();
+// The size `font` may shrink to, in its own unit (points, or pixels for a pixel-sized font).
+double smallestFontSize(const QFont& font);
 
 TextFit fitText(const QString& text, const QFont& font, const QSize& frame,
                 Qt::Alignment alignment);
@@ -81,6 +88,45 @@ class FittedButton : public QPushButton {
  private:
   Qt::Alignment alignment_;
   QMargins margins_;
+};
+
+// A radio button that draws its title fitted into the room beside its indicator. text() stays the
+// whole title; when it had to be elided, hovering shows the whole title.
+class FittedRadioButton : public QRadioButton {
+  Q_OBJECT
+
+ public:
+  explicit FittedRadioButton(QWidget* parent) : QRadioButton(parent) {}
+
+  // How the title is drawn in the button.
+  TextFit titleFit() const;
+  // The frame the title is fitted into: the button beside its indicator.
+  QRect titleFrame() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+};
+
+// A pop-up button that draws its current item fitted into its text field; its menu is as wide as
+// its widest item. currentText() stays the whole item; when it had to be elided, hovering shows
+// the whole item.
+class FittedComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit FittedComboBox(QWidget* parent) : QComboBox(parent) {}
+
+  // How `item` (the current one by default) is drawn in the pop-up button.
+  TextFit itemFit(int item = -1) const;
+  // The frame the item is fitted into.
+  QRect itemFrame() const;
+
+  void showPopup() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 };
 
 }  // namespace app

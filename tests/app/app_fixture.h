@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -32,6 +33,9 @@
 // Test failures show Qt strings as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << rect.width() << "x" << rect.height() << "+" << rect.x() << "+" << rect.y();
 }
 
 namespace app_test {
@@ -231,6 +235,36 @@ class ShellTest : public testing::Test {
     const auto children = controller_->window().boxDetail->findChildren<QWidget*>(
         QString(), Qt::FindDirectChildrenOnly);
     return children.size() == 1 ? children.front() : nullptr;
+  }
+
+  // Shows settings page `mode` for a recognized unit of `model` at firmware major.minor with its
+  // factory settings (and `adjust` applied).
+  void showSettingsPage(
+      int mode, int model, int major, int minor,
+      const std::function<void(device_data::ORVABluetoothDeviceData&)>& adjust = {}) {
+    device_data::ORVABluetoothDeviceData record;
+    record.setDeviceRecognized(model);
+    record.setDeviceVersionMajor(major);
+    record.setDeviceVersionMinor(minor);
+    record.initializeObjectWithDevice(model, major, minor);
+    if (adjust) adjust(record);
+    controller_->setDeviceTarget(model);
+    controller_->setUsbStatus(model);
+    controller_->setRecognized(true);
+    {
+      std::lock_guard lock(controller_->dataMutex());
+      controller_->data() = record;
+    }
+    controller_->setDetailViewController(mode);
+  }
+
+  // Runs the event loop until the application quits; a watchdog of 5 s ends it with 1.
+  static int runEventLoop() {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    return QApplication::exec();
   }
 
   static constexpr std::chrono::milliseconds kPollInterval{1};

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <vector>
+
 namespace app_test {
 namespace {
 
@@ -107,6 +109,49 @@ TEST_F(LanguageSheetTest, SheetAndWindowTakeTheFontOfTheLanguagesScript) {
   sheet.labelButtons[4]->click();
   controller.languageManagerOK();
   EXPECT_EQ(controller.window().font(), usual);
+}
+
+// Picking a language re-texts the sheet but moves nothing: the sheet, its rows, the check box and
+// the buttons keep their places, so the next click lands where the user aimed.
+TEST_F(LanguageSheetTest, PickingALanguageMovesNothing) {
+  auto& controller = startController();
+  controller.window().show();
+  controller.openLanguageManager();
+  app::LanguageSheet& sheet = controller.sheetLanguageManager();
+  const auto geometries = [&sheet] {
+    QCoreApplication::processEvents();
+    std::vector<QRect> frames{sheet.geometry(), sheet.btnLanguageManagerOK->geometry(),
+                              sheet.btnLanguageManagerCancel->geometry(),
+                              sheet.btnApplyToLanguageFirmware->geometry()};
+    for (int row = 0; row < app::LanguageSheet::kRowCount; ++row) {
+      frames.push_back(sheet.buttonCells[static_cast<std::size_t>(row)]->geometry());
+      frames.push_back(sheet.labelButtons[static_cast<std::size_t>(row)]->geometry());
+    }
+    return frames;
+  };
+  const std::vector<QRect> opened = geometries();
+  for (int row = 0; row < app::LanguageSheet::kRowCount; ++row) {
+    sheet.labelButtons[static_cast<std::size_t>(row)]->click();
+    ASSERT_EQ(sheet.selectedRow(), row);
+    EXPECT_EQ(geometries(), opened) << "after picking row " << row;
+    // Every text of the sheet stands whole in its control.
+    EXPECT_GE(sheet.btnLanguageManagerOK->width(), sheet.btnLanguageManagerOK->sizeHint().width())
+        << row;
+    EXPECT_GE(sheet.btnLanguageManagerCancel->width(),
+              sheet.btnLanguageManagerCancel->sizeHint().width())
+        << row;
+    EXPECT_GE(sheet.btnApplyToLanguageFirmware->width(),
+              sheet.btnApplyToLanguageFirmware->sizeHint().width())
+        << row;
+    for (const app::FittedButton* label : sheet.labelButtons) {
+      EXPECT_FALSE(label->titleFit().elided) << row;
+    }
+  }
+  controller.languageManagerCancel();
+  // Opening it again in another language keeps the same places too.
+  controller.setLanguageManager(ui_text::kJapanese);
+  controller.openLanguageManager();
+  EXPECT_EQ(geometries(), opened);
 }
 
 TEST_F(LanguageSheetTest, OkWithoutChangeTouchesNothing) {

@@ -98,7 +98,7 @@ TEST_F(MessageBox, RelaunchCodesRecordTheModeAndQuitOnOk) {
 }
 
 // The first box of a run is 20 points higher than its size code says; codes without a size of
-// their own (5, 9, 10 and above, negative) take 530 x 355.
+// their own (5, 10 and above, negative) take 530 x 355, and code 9 gives no size at all.
 TEST_F(MessageBox, SizeCodesAndTheFirstBoxOfTheRun) {
   auto& controller = startController();
   auto& box = controller.messageBox();
@@ -106,9 +106,9 @@ TEST_F(MessageBox, SizeCodesAndTheFirstBoxOfTheRun) {
     int code;
     QSize size;
   } cases[] = {
-      {0, {420, 135}}, {0, {420, 115}},  {1, {420, 135}},  {2, {520, 175}}, {3, {520, 205}},
-      {4, {520, 235}}, {5, {530, 355}},  {6, {520, 265}},  {7, {840, 240}}, {8, {720, 180}},
-      {9, {530, 355}}, {10, {530, 355}}, {-1, {530, 355}},
+      {0, {420, 135}}, {0, {420, 115}}, {1, {420, 135}},  {2, {520, 175}},
+      {3, {520, 205}}, {4, {520, 235}}, {5, {530, 355}},  {6, {520, 265}},
+      {7, {840, 240}}, {8, {720, 180}}, {10, {530, 355}}, {-1, {530, 355}},
   };
   for (const auto& c : cases) {
     controller.openMessageBoxWithMessage(QStringLiteral("Short."), false, QString(),
@@ -116,6 +116,44 @@ TEST_F(MessageBox, SizeCodesAndTheFirstBoxOfTheRun) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(box.isVisible()) << c.code;
     EXPECT_EQ(box.size(), c.size) << c.code;
+  }
+  EXPECT_EQ(app::messageBoxSize(9, false), QSize(0, 0));
+  EXPECT_EQ(app::messageBoxSize(9, true), QSize(0, 20));
+}
+
+// The size of a code is the least a box takes: a box without a size (code 9), a text too wide for
+// the narrowest box and button titles wider than the box make it as large as they need.
+TEST_F(MessageBox, BoxHoldsItsTextIconAndButtonsWhateverItsSize) {
+  auto& controller = startController();
+  auto& box = controller.messageBox();
+  const QString longTitle = QStringLiteral("A BUTTON TITLE THAT A TRANSLATION MADE VERY LONG");
+  const struct {
+    int code;
+    QString message;
+    QString cancel;
+  } cases[] = {
+      {9, QStringLiteral("Short."), QString()},
+      {9,
+       QStringLiteral("A message of many words that has to wrap somewhere, as every one of "
+                      "the longer messages of the application does in every language."),
+       QStringLiteral("SEND Email")},
+      {0, QStringLiteral("Short."), longTitle},
+  };
+  for (const auto& c : cases) {
+    controller.openMessageBoxWithMessage(c.message, false, c.cancel, QStringLiteral("OK"), c.code,
+                                         2);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(c.message.toStdString());
+    const QRect inside = box.rect();
+    EXPECT_TRUE(inside.contains(box.btnMessageBoxOK->geometry()));
+    EXPECT_TRUE(inside.contains(box.btnMessageBoxCancel->geometry()));
+    EXPECT_GE(box.btnMessageBoxCancel->width(),
+              box.btnMessageBoxCancel->fontMetrics().horizontalAdvance(c.cancel));
+    EXPECT_TRUE(inside.contains(box.imgMessageBox->geometry()));
+    EXPECT_LT(box.imgMessageBox->geometry().bottom(), box.btnMessageBoxOK->geometry().top());
+    EXPECT_LE(box.tfMessageBox->heightForWidth(box.textArea->viewport()->width()),
+              box.textArea->viewport()->height());
+    EXPECT_LE(box.textArea->geometry().bottom(), box.btnMessageBoxOK->geometry().top());
   }
 }
 

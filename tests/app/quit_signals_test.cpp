@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/quit_signals.h"
+#include "pages/settings/settings_stand_in.h"
 
 #include <QTimer>
 
@@ -39,14 +40,6 @@ class QuitSignalsTest : public ShellTest {
     EXPECT_TRUE(signals_->installed());
     return controller;
   }
-  // Runs the event loop until the application quits (or a watchdog of 5 s ends it with 1).
-  int runEventLoop() {
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
-    return QApplication::exec();
-  }
   void TearDown() override {
     QObject::disconnect(connection_);
     signals_.reset();
@@ -73,6 +66,20 @@ TEST_F(QuitSignalsTest, SignalQuitsAsQuitDoes) {
   }
   // Without the handlers the signals are back to what they were.
   EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL);
+}
+
+// Nobody is there to answer a question: unsaved settings do not hold a signal's quit up.
+TEST_F(QuitSignalsTest, UnsavedSettingsAskNothing) {
+  auto& controller = start();
+  showSettingsPage(7, 0x4D10, 3, 2);
+  controller.window().show();
+  auto& page = *controller.deviceSettingsViewController();
+  page.dataCurrent().setIntercomVOX(1 - page.dataCurrent().intercomVOX());
+  ASSERT_TRUE(page.isSettingsChanged());
+  std::raise(SIGTERM);
+  EXPECT_EQ(runEventLoop(), 0);
+  EXPECT_EQ(controller.quitPrompt(), nullptr);
+  EXPECT_EQ(log_.usbEnds, 1);
 }
 
 TEST_F(QuitSignalsTest, RunningWorkerIsWaitedForUntilItsResult) {

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 
 #include <map>
@@ -157,6 +159,15 @@ TEST_F(Services, AboutSheetNamesTheApplicationAndItsVersion) {
                                       QStringLiteral(" Version 1.1\n\n")))
       << text->text().toStdString();
   EXPECT_EQ(text->geometry(), QRect(105, 150 - 57 - 51, 430, 51));  // from bottom-left points
+  // The edition's application icon, not a stock image of the style.
+  auto* icon = sheet->findChild<QLabel*>(QStringLiteral("imgAboutImg"));
+  ASSERT_NE(icon, nullptr);
+  const QImage shown = icon->pixmap().toImage();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown, QIcon(QStringLiteral(":/images/app_icon.png"))
+                       .pixmap(shown.size())
+                       .toImage()
+                       .convertToFormat(shown.format()));
   controller.aboutOK();
   EXPECT_FALSE(sheet->isVisible());
 }

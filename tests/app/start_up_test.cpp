@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace app_test {
@@ -294,13 +295,36 @@ TEST_F(StartUp, QuitEndsTheEventLoopAndTheEndWritesTheArchive) {
   const auto connection = QObject::connect(qApp, &QCoreApplication::aboutToQuit, &delegate,
                                            [&delegate] { delegate.applicationWillTerminate(); });
   QTimer::singleShot(0, &controller, [&controller] { controller.stopManager(); });
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  watchdog.start(5000);
-  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(runEventLoop(), 0);
   QObject::disconnect(connection);
   EXPECT_EQ(readArchive().decodeInt("keyDeviceTarget"), 0x5020);
+  EXPECT_EQ(log_.usbEnds, 1);
+}
+
+// With unsaved settings the real quit waits for the answer; NO ends the application all the same
+// (the window's close that quitting brings asks nothing again).
+TEST_F(StartUp, NoToTheQuestionBeforeQuittingEndsTheEventLoop) {
+  auto& controller = makeController(
+      [](app::AppServices& services) { services.quit = [] { QCoreApplication::quit(); }; });
+  controller.initializeObject();
+  showSettingsPage(7, 0x4D10, 3, 2);
+  controller.window().show();
+  auto& page = *controller.deviceSettingsViewController();
+  page.dataCurrent().setIntercomVOX(1 - page.dataCurrent().intercomVOX());
+  app::ZADIDivezidizAzerideAppDelegate delegate(controller);
+  const auto connection = QObject::connect(qApp, &QCoreApplication::aboutToQuit, &delegate,
+                                           [&delegate] { delegate.applicationWillTerminate(); });
+  QTimer::singleShot(0, &controller, [&controller] {
+    controller.stopManager();
+    QMessageBox* prompt = controller.quitPrompt();
+    if (prompt == nullptr) return;
+    for (QAbstractButton* button : prompt->buttons()) {
+      if (prompt->buttonRole(button) == QMessageBox::DestructiveRole) button->click();
+    }
+  });
+  EXPECT_EQ(runEventLoop(), 0);
+  QObject::disconnect(connection);
+  EXPECT_NE(controller.quitPrompt(), nullptr);
   EXPECT_EQ(log_.usbEnds, 1);
 }
 

@@ -15,8 +15,19 @@
 #include "text/update_texts.h"
 #include "text/window_texts.h"
 
+#include "pages/settings/all_settings_rows.h"
+#include "pages/settings/basic_page_layout.h"
+#include "pages/settings/settings_stand_in.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+
+#include <set>
+#include <sstream>
 
 namespace app_test {
 namespace {
@@ -61,7 +72,35 @@ TEST(TextFitting, OneLineThenWrappedThenSmallerThenElided) {
       EXPECT_TRUE(fit.text.endsWith(QChar(0x2026)));
       EXPECT_LE(QFontMetrics(fit.font).horizontalAdvance(fit.text), twoLines.width());
     }
-    EXPECT_GE(fit.font.pointSizeF(), font.pointSizeF() * app::kSmallestFontShare);
+    EXPECT_GE(fit.font.pointSizeF(), app::smallestFontPointSize());
+  }
+}
+
+// The smallest size a text takes is the body font less 2 points, whatever the control's own font:
+// a large title may shrink that far, a control whose own font is smaller still does not shrink.
+TEST(TextFitting, NeverBelowTheBodyFontLessTwoPoints) {
+  const double floor = QApplication::font().pointSizeF() - 2;
+  EXPECT_EQ(app::smallestFontPointSize(), floor);
+  const QString text = QStringLiteral("A title of several words");
+  const struct {
+    double own;      // the control's font
+    double fitsAt;   // the frame holds the text on one line at this size
+    double drawnAt;  // the size it is drawn at (at most half a point above: sizes share pixels)
+    bool elided;
+  } cases[] = {
+      {floor + 7, floor + 1, floor + 1, false},  // far below its own size, above the floor
+      {floor + 2, floor - 1, floor, true},       // the floor is reached first
+      {floor - 1, floor - 2, floor - 1, true},   // already below the floor: not shrunk at all
+  };
+  for (const auto& c : cases) {
+    QFont font = QApplication::font();
+    font.setPointSizeF(c.fitsAt);
+    const QSize frame(QFontMetrics(font).horizontalAdvance(text) + 1, QFontMetrics(font).height());
+    font.setPointSizeF(c.own);
+    const TextFit fit = fitText(text, font, frame, Qt::AlignLeft);
+    EXPECT_EQ(fit.elided, c.elided) << c.own;
+    EXPECT_GE(fit.font.pointSizeF(), c.drawnAt) << c.own;
+    EXPECT_LE(fit.font.pointSizeF(), c.drawnAt + 0.5) << c.own;
   }
 }
 
@@ -102,13 +141,22 @@ constexpr std::string_view (*kPageMessages[])(int) = {
     &ui_text::vexa_string_cannot_download_backup_firmware_in,
 };
 
+// What is wrong with a fitted text: elided, or drawn below the smallest readable size. Empty when
+// it stands whole at a readable size.
+std::string fitProblem(const TextFit& fit, const QString& text) {
+  if (fit.elided) return "elided: " + text.toStdString();
+  const double size =
+      fit.font.pointSizeF() > 0 ? fit.font.pointSizeF() : QFontInfo(fit.font).pointSizeF();
+  if (size < app::smallestFontPointSize() - 1e-6) return "below the floor: " + text.toStdString();
+  return {};
+}
+
 class WindowTexts : public ShellTest {
  protected:
   // Every failure names the language, the control and the text.
   static void expectFits(const TextFit& fit, int language, const char* control,
                          const QString& text) {
-    EXPECT_FALSE(fit.elided) << "language " << language << ", " << control << ": "
-                             << text.toStdString();
+    EXPECT_EQ(fitProblem(fit, text), "") << "language " << language << ", " << control;
   }
   static void expectFits(const app::FittedLabel* label, int language, const char* control) {
     expectFits(label->fit(), language, control, label->text());
@@ -252,6 +300,221 @@ TEST_F(WindowTexts, EveryTextOfTheWindowFitsItsControlInEveryLanguage) {
     controller.setRecognized(false);
     controller.setUsbStatus(0);
   }
+}
+
+// Whether a control shows its whole text, and what is wrong when it does not: cut, elided, or
+// drawn below the smallest readable size. Empty when the text stands whole.
+std::string cutText(const QWidget& widget) {
+  const auto judge = fitProblem;
+  const auto wider = [&](const QString& text, int room) -> std::string {
+    const int needed = widget.fontMetrics().horizontalAdvance(text);
+    return needed > room ? "cut (" + std::to_string(needed) + " > " + std::to_string(room) +
+                               "): " + text.toStdString()
+                         : std::string();
+  };
+  if (const auto* label = qobject_cast<const app::FittedLabel*>(&widget)) {
+    return judge(label->fit(), label->text());
+  }
+  if (const auto* button = qobject_cast<const app::FittedButton*>(&widget)) {
+    return judge(button->titleFit(), button->text());
+  }
+  if (const auto* radio = qobject_cast<const app::FittedRadioButton*>(&widget)) {
+    return judge(radio->titleFit(), radio->text());
+  }
+  if (const auto* combo = qobject_cast<const app::FittedComboBox*>(&widget)) {
+    for (int item = 0; item < combo->count(); ++item) {
+      if (std::string cut = judge(combo->itemFit(item), combo->itemText(item)); !cut.empty()) {
+        return cut;
+      }
+    }
+    return {};
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    if (label->text().isEmpty()) return {};
+    const QRect room = label->contentsRect();
+    if (label->wordWrap()) {
+      return label->heightForWidth(room.width()) > room.height()
+                 ? "cut (wrapped): " + label->text().toStdString()
+                 : std::string();
+    }
+    return wider(label->text(), room.width());
+  }
+  if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const int room =
+        combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width();
+    for (int item = 0; item < combo->count(); ++item) {
+      if (std::string cut = wider(combo->itemText(item), room); !cut.empty()) return cut;
+    }
+    return {};
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+    if (button->text().isEmpty()) return {};
+    if (const auto* push = qobject_cast<const QPushButton*>(&widget)) {
+      QStyleOptionButton option;
+      option.initFrom(push);
+      option.rect = push->rect();
+      return wider(
+          button->text(),
+          push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width());
+    }
+    return button->sizeHint().width() > button->width()
+               ? "cut (" + std::to_string(button->sizeHint().width()) + " > " +
+                     std::to_string(button->width()) + "): " + button->text().toStdString()
+               : std::string();
+  }
+  return {};
+}
+
+// Every text shown inside `root` that does not stand whole, with its language and place.
+std::vector<std::string> cutTexts(const QWidget& root, int language, const std::string& where) {
+  std::vector<std::string> cut;
+  for (const QWidget* widget : root.findChildren<QWidget*>()) {
+    // Sheets and boxes of the root are windows of their own, walked on their own.
+    if (!widget->isVisibleTo(&root) || widget->window() != root.window()) continue;
+    if (std::string what = cutText(*widget); !what.empty()) {
+      cut.push_back("language " + std::to_string(language) + ", " + where + ": " + what);
+    }
+  }
+  return cut;
+}
+
+// Texts drawn over each other: two shown controls with a text whose frames overlap (a control
+// and what it holds do not count).
+std::vector<std::string> overlappingTexts(const QWidget& root, int language,
+                                          const std::string& where) {
+  const auto textOf = [](const QWidget* widget) -> QString {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    return {};
+  };
+  std::vector<const QWidget*> texts;
+  for (const QWidget* widget : root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (widget->isVisibleTo(&root) && widget->window() == root.window() &&
+        (!textOf(widget).isEmpty() || qobject_cast<const QComboBox*>(widget) != nullptr ||
+         widget->findChild<QAbstractButton*>() != nullptr)) {
+      texts.push_back(widget);
+    }
+  }
+  std::vector<std::string> overlaps;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      if (texts[i]->geometry().intersects(texts[j]->geometry())) {
+        const auto name = [&](const QWidget* widget) {
+          const QString text = textOf(widget);
+          return (text.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : text)
+              .toStdString();
+        };
+        overlaps.push_back("language " + std::to_string(language) + ", " + where +
+                           ": overlapping: " + name(texts[i]) + " / " + name(texts[j]));
+      }
+    }
+  }
+  return overlaps;
+}
+
+// The basic settings page of every listed model and the all-settings sheet of every model that
+// has one, in every language: every row title, on/off and gain cell, pop-up item, the note and
+// every other text stands whole in its control, at a readable size.
+TEST_F(WindowTexts, EveryTextOfTheBasicPageAndTheSheetFitsInEveryLanguage) {
+  auto& controller = startController();
+  controller.window().show();
+  app::DeviceSettingsViewController& page = *controller.deviceSettingsViewController();
+  // Every model the page or the sheet knows, at the firmware versions where their rows change.
+  std::vector<std::pair<int, std::pair<int, int>>> units;
+  std::set<std::pair<int, int>> sheetLists;  // (model, list) seen
+  std::set<std::pair<app::basic_page::RowSet, int>> pageLayouts;
+  const std::pair<int, int> versions[] = {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 4}, {1, 5},
+                                          {2, 0}, {2, 1}, {2, 2}, {2, 5}, {3, 0}, {3, 1},
+                                          {3, 2}, {4, 0}, {4, 1}, {4, 2}, {5, 0}, {9, 9}};
+  for (int model = 0x2000; model < 0x7000; ++model) {
+    if (app::basic_page::groupOf(model) == app::basic_page::Group::kUnlisted) continue;
+    for (const auto& [major, minor] : versions) {
+      device_data::ORVABluetoothDeviceData record;
+      record.setDeviceRecognized(model);
+      record.setDeviceVersionMajor(major);
+      record.setDeviceVersionMinor(minor);
+      settings::SheetInputs inputs;
+      inputs.model = model;
+      inputs.reference = record;
+      const int list = settings::rowListNumber(inputs);
+      const auto placement = app::basic_page::placementFor(model, record);
+      const bool newList = list != 0 && sheetLists.insert({model, list}).second;
+      const bool newLayout = pageLayouts
+                                 .insert({app::basic_page::rowsShown(model, record),
+                                          placement ? placement->variant : -1})
+                                 .second;
+      if (newList || newLayout) units.push_back({model, {major, minor}});
+    }
+  }
+  std::vector<std::string> cut;
+  for (const auto& [model, version] : units) {
+    showSettingsPage(7, model, version.first, version.second);
+    const bool sheet = !page.btnAllSettings()->isHidden();
+    if (sheet) page.moveToAllSettins();
+    for (int language = 0; language < ui_text::kLanguageCount; ++language) {
+      controller.setLanguageManager(language);
+      controller.setControlsFont();
+      page.setControls();
+      page.callTableviewReloadDataForOutsideClass();
+      QCoreApplication::processEvents();
+      std::stringstream where;
+      where << "model 0x" << std::hex << model << std::dec << " " << version.first << "."
+            << version.second;
+      for (const std::string& text : cutTexts(*page.view(), language, where.str() + " page")) {
+        cut.push_back(text);
+      }
+      for (const std::string& text :
+           overlappingTexts(*page.view(), language, where.str() + " page")) {
+        cut.push_back(text);
+      }
+      if (sheet) {
+        for (const std::string& text :
+             cutTexts(*page.sheetDeviceAllSettings(), language, where.str() + " sheet")) {
+          cut.push_back(text);
+        }
+      }
+    }
+    if (sheet) page.endSheetDeviceAllSettings();
+  }
+  std::sort(cut.begin(), cut.end());
+  cut.erase(std::unique(cut.begin(), cut.end()), cut.end());
+  std::string listed;
+  for (const std::string& text : cut) listed += text + "\n";
+  EXPECT_TRUE(cut.empty()) << cut.size() << " texts do not stand whole:\n" << listed;
+}
+
+// The FM radio page in every language, with its labels and with the key hints in their place.
+TEST_F(WindowTexts, EveryTextOfTheFmPageFitsInEveryLanguage) {
+  auto& controller = startController();
+  controller.window().show();
+  app::DeviceSettingsSecondViewController& page = *controller.deviceSettingsSecondViewController();
+  std::vector<std::string> cut;
+  for (int model : {0x3310, 0x3128, 0x6030}) {
+    showSettingsPage(8, model, 2, 1, [](device_data::ORVABluetoothDeviceData& r) {
+      r.setFmRadioPresetsAt(0, 10790);
+    });
+    for (int language = 0; language < ui_text::kLanguageCount; ++language) {
+      controller.setLanguageManager(language);
+      controller.setControlsFont();
+      for (bool hints : {false, true}) {
+        controller.setShowShortcuts(hints);
+        page.setControls();
+        QCoreApplication::processEvents();
+        std::stringstream where;
+        where << "FM page of 0x" << std::hex << model << (hints ? " with key hints" : "");
+        for (const std::string& text : cutTexts(*page.view(), language, where.str())) {
+          cut.push_back(text);
+        }
+      }
+    }
+  }
+  std::string listed;
+  for (const std::string& text : cut) listed += text + "\n";
+  EXPECT_TRUE(cut.empty()) << cut.size() << " texts do not stand whole:\n" << listed;
 }
 
 }  // namespace

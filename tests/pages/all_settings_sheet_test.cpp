@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QTest>
 
 namespace app_test {
 namespace {
@@ -291,6 +292,51 @@ TEST_F(AllSettingsSheetTest, CloseAsksOnlyWithEditsAndItsAnswers) {
   EXPECT_TRUE(finishRecognition());
 }
 
+// Enter presses the sheet's default button, which is never one that throws values away: Close
+// on a sheet without edits, Save once there are some. Enter on a freshly opened sheet changes
+// nothing, whatever button has the focus.
+TEST_F(AllSettingsSheetTest, EnterNeverResetsTheRows) {
+  hidUnit(0x3310, 1, 0);
+  auto& controller = onBasicPage(0x3310, 0x3310, 1, 0, setWords3310);
+  controller.window().show();
+  const auto pressEnter = [this] {
+    QCoreApplication::processEvents();
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr && sheet().isAncestorOf(focused)
+                        ? focused
+                        : static_cast<QWidget*>(&sheet()),
+                    Qt::Key_Return);
+    QCoreApplication::processEvents();
+  };
+  openSheet();
+  const Record before = basicPage().dataCurrent();
+  pressEnter();
+  EXPECT_TRUE(basicPage().dataCurrent() == before);
+  EXPECT_FALSE(sheet().isVisible());  // Close: nothing to ask
+  EXPECT_EQ(controller.messageBoxStatus(), 0);
+
+  // Whatever button the user moved to, Enter still closes or saves.
+  for (QPushButton* button :
+       {sheet().btnDeviceAllSettingsBasicDefault(), sheet().btnDeviceAllSettingsBasicCancel()}) {
+    openSheet();
+    QCoreApplication::processEvents();
+    button->setFocus();
+    pressEnter();
+    EXPECT_TRUE(basicPage().dataCurrent() == before);
+    EXPECT_FALSE(sheet().isVisible());
+  }
+
+  openSheet();
+  cell(RowKind::kVoxPhone).disablebtn()->click();
+  EXPECT_TRUE(sheet().btnDeviceAllSettingsBasicSave()->isDefault());
+  EXPECT_FALSE(sheet().btnDeviceAllSettingsBasicDefault()->isDefault());
+  sheet().btnDeviceAllSettingsBasicCancel()->setFocus();
+  pressEnter();
+  EXPECT_TRUE(controller.onProcessing());  // saving the edit
+  EXPECT_TRUE(finishSave(basicPage()));
+  EXPECT_TRUE(finishRecognition());
+}
+
 // The page's Default keeps and forces some values for the unit; the sheet's takes the factory
 // defaults as they are, whether or not the page's Default was pressed before.
 TEST_F(AllSettingsSheetTest, SheetDefaultIsTheFactoryDefaultsWhateverThePageDid) {
@@ -376,14 +422,17 @@ TEST_F(AllSettingsSheetTest, NothingChangesWhileBusy) {
   controller.setOnProcessing(false);
 }
 
-// For checking by eye (ODM_SCREENSHOT_DIR names the folder): the sheet in English and German.
+// For checking by eye (ODM_SCREENSHOT_DIR names the folder): the sheet in the languages with the
+// longest titles and cells, and in CJK.
 TEST_F(AllSettingsSheetTest, Screenshots) {
   const QString folder = qEnvironmentVariable("ODM_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "ODM_SCREENSHOT_DIR not set";
   QDir().mkpath(folder);
   hidUnit(0x3310, 1, 0);
   auto& controller = onBasicPage(0x3310, 0x3310, 1, 0);
-  for (const auto& [language, tag] : {std::pair{0, "en"}, std::pair{2, "de"}}) {
+  for (const auto& [language, tag] :
+       {std::pair{0, "en"}, std::pair{2, "de"}, std::pair{4, "ja"}, std::pair{7, "nl"},
+        std::pair{8, "ru"}, std::pair{10, "fi"}, std::pair{12, "pl"}}) {
     controller.setLanguageManager(language);
     basicPage().setControls();
     controller.window().show();

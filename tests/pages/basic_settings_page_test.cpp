@@ -350,15 +350,20 @@ TEST_F(BasicSettingsPage, TheNoteButtonShowsTheWholeNote) {
   EXPECT_EQ(shownBoxSize(), 1);
 }
 
-// For checking by eye (ODM_SCREENSHOT_DIR names the folder): two models in English and French.
+// For checking by eye (ODM_SCREENSHOT_DIR names the folder): a model with on/off rows and the note
+// and one with the radio transmit gain, in the languages with the longest cells and in CJK.
 TEST_F(BasicSettingsPage, Screenshots) {
   const QString folder = qEnvironmentVariable("ODM_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "ODM_SCREENSHOT_DIR not set";
   QDir().mkpath(folder);
   for (int model : {0x4D10, 0x5210}) {
-    for (const auto& [language, tag] : {std::pair{0, "en"}, std::pair{1, "fr"}}) {
+    for (const auto& [language, tag] :
+         {std::pair{0, "en"}, std::pair{1, "fr"}, std::pair{2, "de"}, std::pair{4, "ja"},
+          std::pair{7, "nl"}, std::pair{8, "ru"}, std::pair{9, "zh"}, std::pair{10, "fi"},
+          std::pair{12, "pl"}}) {
       auto& controller = onBasicPage(model, 4, 1);
       controller.setLanguageManager(language);
+      controller.setControlsFont();
       controller.setControls();
       basicPage().setControls();
       controller.window().show();

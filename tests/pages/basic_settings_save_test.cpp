@@ -4,7 +4,11 @@
 
 #include "device_data/setting_words.h"
 #include "text/controller_texts.h"
+#include "text/menu_texts.h"
 #include "text/status_texts.h"
+
+#include <QMessageBox>
+#include <QTest>
 
 namespace app_test {
 namespace {
@@ -220,6 +224,115 @@ TEST_F(BasicSettingsSave, LeavingWithEditsAndYesSavesThenRecognitionGoesOn) {
   EXPECT_EQ(recognitionPage().callerMode(), 105);
   EXPECT_TRUE(finishRecognition());
   EXPECT_EQ(controller.mode(), 5);
+}
+
+// The question before quitting and its answers.
+class QuitWithEdits : public BasicSettingsSave {
+ protected:
+  // The user asks to quit: through the window's close button (the real close event) or the Quit
+  // menu item. YES when the window closed.
+  bool askToQuit(bool closeButton) {
+    controller_->window().show();
+    if (closeButton) return controller_->window().close();
+    controller_->window().menuItemQuit->trigger();
+    return false;
+  }
+  QMessageBox* prompt() const {
+    QMessageBox* prompt = controller_->quitPrompt();
+    return prompt != nullptr && prompt->isVisible() ? prompt : nullptr;
+  }
+  // The prompt's button titled with `title` of the current language.
+  void answer(std::string_view (*title)(int)) {
+    ASSERT_NE(prompt(), nullptr);
+    for (QAbstractButton* button : prompt()->buttons()) {
+      if (button->text() == QString::fromUtf8(title(controller_->languageManager()).data())) {
+        button->click();
+        return;
+      }
+    }
+    FAIL() << "no button " << title(0);
+  }
+};
+
+class QuitWays : public QuitWithEdits, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuitWays, AskAndOnlyCancelKeepsTheWindow) {
+  const bool closeButton = GetParam();
+  {
+    sim::CsrDevice& unit = csrUnit(0x4D10, 3, 2);
+    auto& controller = onBasicPage(0x4D10, 3, 2);
+    controller.setLanguageManager(ui_text::kGerman);
+    clickColumn(row::kIntercomVox, 0);
+
+    EXPECT_FALSE(askToQuit(closeButton));
+    ASSERT_NE(prompt(), nullptr);
+    EXPECT_EQ(prompt()->text(),
+              QString::fromStdString(ui_text::stringPromptSave(ui_text::kGerman)));
+    answer(&ui_text::vexa_string_cancel_in);
+    EXPECT_EQ(log_.quits, 0);
+    EXPECT_TRUE(controller.window().isVisible());
+    EXPECT_TRUE(basicPage().isSettingsChanged());
+
+    // Escape is Cancel too.
+    askToQuit(closeButton);
+    ASSERT_NE(prompt(), nullptr);
+    QTest::keyClick(prompt(), Qt::Key_Escape);
+    EXPECT_EQ(prompt(), nullptr);
+    EXPECT_EQ(log_.quits, 0);
+
+    askToQuit(closeButton);
+    answer(&ui_text::vexa_string_no_in);
+    EXPECT_EQ(log_.quits, 1);
+    EXPECT_TRUE(unit.unit.requests.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitWithEdits, QuitWays, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "CloseButton" : "QuitItem";
+                         });
+
+TEST_F(QuitWithEdits, WithoutEditsQuitAndCloseAskNothing) {
+  csrUnit(0x4D10, 3, 2);
+  auto& controller = onBasicPage(0x4D10, 3, 2);
+  askToQuit(false);
+  EXPECT_EQ(prompt(), nullptr);
+  EXPECT_EQ(log_.quits, 1);
+  EXPECT_TRUE(askToQuit(true));
+  EXPECT_EQ(prompt(), nullptr);
+  EXPECT_FALSE(controller.window().isVisible());
+}
+
+// YES saves and quits once the save has succeeded, without reading the unit again; a save that
+// fails keeps the window and the edits, and the failure in the status line.
+TEST_F(QuitWithEdits, YesQuitsOnlyAfterTheSaveSucceeded) {
+  sim::CsrDevice& unit = csrUnit(0x4D10, 3, 2);
+  unit.unit.refuseWrites = true;
+  auto& controller = onBasicPage(0x4D10, 3, 2);
+  clickColumn(row::kIntercomVox, 0);
+  EXPECT_FALSE(askToQuit(true));
+  answer(&ui_text::vexa_string_yes_in);
+  EXPECT_TRUE(controller.onProcessing());
+  EXPECT_FALSE(askToQuit(true));  // not while the save runs
+  EXPECT_EQ(prompt(), nullptr);
+  EXPECT_TRUE(finishSave(basicPage()));
+  EXPECT_EQ(basicPage().rcThreadSave(), 3);  // VOX intercom not saved
+  EXPECT_EQ(log_.quits, 0);
+  EXPECT_TRUE(controller.window().isVisible());
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_TRUE(basicPage().isSettingsChanged());
+
+  // A later save made from the page itself hands over to recognition as usual ...
+  unit.unit.refuseWrites = false;
+  askToQuit(false);
+  answer(&ui_text::vexa_string_yes_in);
+  EXPECT_TRUE(finishSave(basicPage()));
+  EXPECT_EQ(basicPage().rcThreadSave(), 0);
+  EXPECT_EQ(psWrites(unit.unit).back(), (KeyWords{0x0298, {1}}));
+  // ... but this one quits.
+  EXPECT_EQ(log_.quits, 1);
+  EXPECT_EQ(recognitionPage().recognitionsStarted(), 0);
+  EXPECT_EQ(controller.mode(), 7);
 }
 
 TEST_F(BasicSettingsSave, EveryActionIsRefusedWhileBusy) {

@@ -5,6 +5,8 @@
 
 #include "pages/settings/device_settings_second_view_controller.h"
 
+#include "app/text_fitting.h"
+
 #include "device_data/fm_block.h"
 #include "device_data/fm_region.h"
 #include "sim/unit_words.h"
@@ -14,6 +16,7 @@
 #include "text/status_texts.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace app_test {
 namespace {
@@ -205,6 +208,48 @@ TEST_F(FmRadioPage, RefusedCsrWriteNamesTheFmSettingAndKeepsTheEdits) {
   EXPECT_TRUE(finishRecognition());
 }
 
+// Default takes the FM settings of the unit's factory defaults: every preset of the model empty,
+// the factory's region and RDS AF (on for the six-preset models), no current frequency or preset.
+// A model whose factory defaults hold no FM settings keeps its own.
+TEST_F(FmRadioPage, DefaultTakesTheFactoryFmSettings) {
+  const struct {
+    int model;
+    bool factoryFm;
+    int rds;
+  } cases[] = {{0x6030, true, 1}, {0x3310, true, 0}, {0x3340, false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    sim::HidUnit& unit = hidUnit(c.model);
+    Record record = recognizedRecord(c.model, 2, 1);
+    record.setFmRadioMagicCode(0x66E9);
+    record.setFmRadioRegion(4);
+    for (int i = 0; i < device_data::kFmPresetCount; ++i)
+      record.setFmRadioPresetsAt(i, 8750 + 20 * i);
+    record.setFmRadioRDS(c.factoryFm ? 1 - c.rds : c.rds);
+    record.setFmRadioCurrentFrequency(9010);
+    record.setFmRadioCurrentPreset(2);
+    onSettingsPage(8, c.model, c.model, record);
+    page().btnDefault()->click();
+    const Record& edited = page().dataCurrent();
+    const int presets = c.model == 0x6030 ? 6 : 10;
+    for (int i = 0; i < presets; ++i) EXPECT_EQ(preset(i), c.factoryFm ? 0 : 8750 + 20 * i) << i;
+    EXPECT_EQ(edited.fmRadioRDS(), c.rds);
+    EXPECT_EQ(page().radioFMRadioRDS()->selectedColumn(), c.rds != 0 ? 0 : 1);
+    EXPECT_EQ(edited.fmRadioRegion(), c.factoryFm ? 0 : 4);
+    EXPECT_EQ(edited.fmRadioCurrentFrequency(), c.factoryFm ? 0 : 9010);
+    EXPECT_EQ(edited.fmRadioCurrentPreset(), c.factoryFm ? 0 : 2);
+    EXPECT_EQ(page().btnSave()->isEnabled(), c.factoryFm);
+    // Only FM settings change.
+    EXPECT_TRUE(edited.basicSettingTOVASK(0) == record.basicSettingTOVASK(0));
+    EXPECT_EQ(edited.voicePrompt(), record.voicePrompt());
+    if (c.model != 0x3310) continue;
+    // What Default set is what the save writes.
+    const std::vector<HidCommandSent> sent = saveAndWait(&unit);
+    EXPECT_EQ(sent, (std::vector<HidCommandSent>{{0x01, 0, {}}, {0x04, 0x15, block({}, 0, 0)}}));
+    EXPECT_TRUE(finishRecognition());
+  }
+}
+
 TEST_F(FmRadioPage, EnteringChangesNothing) {
   // Region 1 takes only odd tenths: 88.0 is off its grid and 76.0 below it; both only look empty.
   onFmPage(0x3310, {1, {0, 8800, 7600, 8770}});
@@ -316,6 +361,53 @@ TEST_F(FmRadioPage, SheetRoundsEntriesToTenthsAndRefusesTheRest) {
   }
 }
 
+// A refused entry shows the warning whole in every language, and the user gets back to the entry,
+// the typed text kept, with a click, Enter or Escape; only Cancel closes the sheet.
+TEST_F(FmRadioPage, WarningIsShownWholeAndLeadsBackToTheEntry) {
+  auto& controller = onFmPage(0x3310, {4, {9010}});
+  controller.window().show();
+  QDialog& sheet = *page().sheetFMRadioPresetEdit();
+  app::WrappingButton& warning = *page().btnFMRAdioPresetEditWarning();
+  const auto showsWarningWhole = [&](int language) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(warning.isVisible()) << language;
+    EXPECT_FALSE(page().tfFMRadioPresetEdit()->isVisible()) << language;
+    EXPECT_TRUE(sheet.rect().contains(warning.geometry())) << language;
+    EXPECT_TRUE(app::textFitsFrame(warning.text(), warning.font(), warning.titleFrame().size(),
+                                   app::WrappingButton::kTitleFlags))
+        << language << ": " << warning.text().toStdString();
+  };
+  const auto backAtTheEntry = [&](int language) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sheet.isVisible()) << language;
+    EXPECT_TRUE(page().tfFMRadioPresetEdit()->isVisible()) << language;
+    EXPECT_TRUE(page().btnFMRadioPresetEditOK()->isVisible()) << language;
+    EXPECT_FALSE(warning.isVisible()) << language;
+    EXPECT_EQ(page().tfFMRadioPresetEdit()->text(), QStringLiteral("120")) << language;
+  };
+  for (int language = 0; language < ui_text::kLanguageCount; ++language) {
+    controller.setLanguageManager(language);
+    page().setControls();
+    enter(0, QStringLiteral("120"));
+    showsWarningWhole(language);
+    const QSize sheetSize = sheet.size();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    backAtTheEntry(language);
+    page().btnFMRadioPresetEditOK()->click();
+    showsWarningWhole(language);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &warning,
+                    Qt::Key_Return);
+    backAtTheEntry(language);
+    EXPECT_EQ(sheet.size(), sheetSize) << "the sheet keeps one size in both views";
+    page().btnFMRadioPresetEditOK()->click();
+    warning.click();
+    backAtTheEntry(language);
+    page().btnFMRadioPresetEditCancel()->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(preset(0), 9010);
+  }
+}
+
 TEST_F(FmRadioPage, SixPresetModelsShowAndEditSixRows) {
   onFmPage(0x6030, {0, {9000}});
   for (int i = 0; i < 10; ++i) {
@@ -405,7 +497,9 @@ TEST_F(FmRadioPage, Screenshots) {
   const QString folder = qEnvironmentVariable("ODM_SCREENSHOT_DIR");
   if (folder.isEmpty()) GTEST_SKIP() << "ODM_SCREENSHOT_DIR not set";
   QDir().mkpath(folder);
-  for (const auto& [language, tag] : {std::pair{0, "en"}, std::pair{4, "ja"}}) {
+  for (const auto& [language, tag] :
+       {std::pair{0, "en"}, std::pair{2, "de"}, std::pair{4, "ja"}, std::pair{8, "ru"},
+        std::pair{9, "zh"}, std::pair{10, "fi"}, std::pair{12, "pl"}}) {
     auto& controller = onFmPage(0x3310, {4, {8750, 10130, 0, 9000, 0, 0, 0, 0, 10800}, 1});
     controller.setLanguageManager(language);
     controller.setControls();

@@ -28,7 +28,7 @@ DeviceSettingsTableCellView::DeviceSettingsTableCellView(QWidget* parent)
       infoOnOffBtn_(new QPushButton(QStringLiteral("i"), this)),
       infoPopUpBtn_(new QPushButton(QStringLiteral("i"), this)),
       radiobtn_(new RadioRow(2, this)),
-      popUpBtn_(new QComboBox(this)) {
+      popUpBtn_(new FittedComboBox(this)) {
   textField_->setGeometry(kTitleFrame);
   infoOnOffBtn_->setGeometry(kInformationFrame);
   infoPopUpBtn_->setGeometry(kInformationFrame);
@@ -62,6 +62,15 @@ AllSettingsSheet::AllSettingsSheet(QWidget* parent)
   cancel_->setGeometry(frameFromBottomLeft(height, kCancelFrame));
   save_->setGeometry(frameFromBottomLeft(height, kSaveFrame));
   close_->setGeometry(frameFromBottomLeft(height, kCloseFrame));
+  // A focused button takes Enter as the dialog's default unless told otherwise.
+  for (QPushButton* destructive : {default_, cancel_}) destructive->setAutoDefault(false);
+  enableSave(false);
+}
+
+void AllSettingsSheet::enableSave(bool enable) {
+  save_->setEnabled(enable);
+  save_->setDefault(enable);
+  close_->setDefault(!enable);
 }
 
 void AllSettingsSheet::setRowCount(int rows) {

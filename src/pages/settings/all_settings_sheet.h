@@ -52,6 +52,10 @@ class AllSettingsSheet : public QDialog {
   QPushButton* btnDeviceAllSettingsBasicCancel() const { return cancel_; }
   QPushButton* btnDeviceAllSettingsBasicClose() const { return close_; }
 
+  // Save is usable exactly while there are edits to save. Enter presses Save then, and Close
+  // otherwise: never Default or Cancel, which throw the edits away.
+  void enableSave(bool enable);
+
   // Sets the number of rows; cells are kept and reused, so a cell whose control is being clicked
   // stays alive while the table is drawn again.
   void setRowCount(int rows);

@@ -189,6 +189,8 @@ constexpr PlacementRow kPlacements[] = {
     {Group::kF7, below(1, 2), plain(1, {kHandsfreeVox, kEdr, kNote, kPlc})},
     {Group::kF7, between(1, 2, 2, 0), plain(4, {kHandsfreeVox, kEdr, kBitpoolRate})},
     {Group::kF7, from(2, 0), plain(4, {kHandsfreeVox, kEdr, kBitpoolRate, kSidetone})},
+    // Below 1.2 the group shows the EDR note and PLC, which need the slots F7 gives them.
+    {Group::kF8, below(1, 2), plain(1, {kHandsfreeVox, kEdr, kNote, kPlc})},
     {Group::kF8, kAlways, plain(4, {kHandsfreeVox, kEdr, kBitpoolRate, kSidetone})},
     {Group::kF9, below(4, 0), plain(0, {kHandsfreeVox, kIntercomVox, kEdr, kNote})},
     {Group::kF9, between(4, 0, 4, 1), plain(0, {kHandsfreeVox, kIntercomVox, kEdr, kNote, kPlc})},

@@ -117,6 +117,14 @@ inline constexpr Frame kSaveButtonFrame{185, 7, 155, 19};
 inline constexpr Frame kNewDeviceButtonFrame{375, 7, 140, 19};
 inline constexpr Frame kNoteLabelFrame{50, 58, 424, 17};
 inline constexpr Frame kNoteButtonFrame{465, 56, 20, 17};
+// The note row below a seventh slot that is taken (whose row reaches down to the note's frame).
+inline constexpr Frame kLowNoteLabelFrame{50, 38, 424, 17};
+inline constexpr Frame kLowNoteButtonFrame{465, 36, 20, 17};
+// The note label stops this far short of the note button while the button is shown.
+inline constexpr int kNoteButtonGap = 4;
 inline constexpr Frame kAllSettingsFrame{137, 76, 250, 19};
+// The radio transmit gain's three cells stand in the top slot of variant 0 and reach to the page's
+// right margin: in some languages their three titles need more than a plain control's width.
+inline constexpr Frame kGainControlFrame{289, 224, 226, 18};
 
 }  // namespace app::basic_page

@@ -5,6 +5,7 @@
 #include "app/plain_text.h"
 #include "app/qt_text.h"
 #include "app/standin_view.h"
+#include "app/text_fitting.h"
 #include "pages/settings/basic_page_layout.h"
 #include "pages/settings/fm_radio_rules.h"
 #include "pages/settings/fm_save_worker.h"
@@ -47,17 +48,31 @@ constexpr Frame kRdsRadioFrame{320, 40, 190, 19};
 constexpr const char* kUnitText = "MHz";
 
 // A pop-up that says when its menu is about to open.
-class PopUp : public QComboBox {
+class PopUp : public FittedComboBox {
  public:
   PopUp(QWidget* parent, std::function<void()> willOpen)
-      : QComboBox(parent), willOpen_(std::move(willOpen)) {}
+      : FittedComboBox(parent), willOpen_(std::move(willOpen)) {}
   void showPopup() override {
     willOpen_();
-    QComboBox::showPopup();
+    FittedComboBox::showPopup();
   }
 
  private:
   std::function<void()> willOpen_;
+};
+
+// The preset edit sheet. Escape and the window's close button leave the warning for the entry
+// (the typed text kept) rather than closing the sheet.
+class PresetEditSheet : public QDialog {
+ public:
+  PresetEditSheet(QWidget* parent, std::function<bool()> leaveWarning)
+      : QDialog(parent), leaveWarning_(std::move(leaveWarning)) {}
+  void reject() override {
+    if (!leaveWarning_()) QDialog::reject();
+  }
+
+ private:
+  std::function<bool()> leaveWarning_;
 };
 
 // A preset's frequency as its button shows it, "87.5".
@@ -92,7 +107,7 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
     return made;
   };
 
-  lblFMRadioRegion_ = new PlainLabel(page);
+  lblFMRadioRegion_ = new FittedLabel(page);
   place(lblFMRadioRegion_, kRegionLabelFrame);
   // Opening the menu closes the tab list, as every action does.
   popUpFMRadioRegion_ = new PopUp(page, [this] { beginAction(); });
@@ -103,11 +118,11 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
   // `activated` comes from the user alone; filling or selecting from code sends nothing here.
   connect(popUpFMRadioRegion_, &QComboBox::activated, this,
           [this](int index) { changeFMRadioRegion(index); });
-  lblFMRadioPresets_ = new PlainLabel(page);
+  lblFMRadioPresets_ = new FittedLabel(page);
   place(lblFMRadioPresets_, kPresetsLabelFrame);
   buildPresetRows();
 
-  lblFMRadioRDS_ = new PlainLabel(page);
+  lblFMRadioRDS_ = new FittedLabel(page);
   place(lblFMRadioRDS_, kRdsLabelFrame);
   btnFMRadioRDS_ = button(kRdsInformationFrame);
   btnFMRadioRDS_->setText(QStringLiteral("i"));
@@ -160,7 +175,11 @@ void DeviceSettingsSecondViewController::buildPresetRows() {
 }
 
 void DeviceSettingsSecondViewController::buildSheet() {
-  sheet_ = new QDialog(view());  // owned by the page view
+  sheet_ = new PresetEditSheet(view(), [this] {  // owned by the page view
+    if (btnEditWarning_->isHidden()) return false;
+    warnFMRadioPresetEdit();
+    return true;
+  });
   sheet_->setObjectName(QStringLiteral("sheetFMRadioPresetEdit"));
   sheet_->setWindowModality(Qt::WindowModal);
   auto* layout = new QVBoxLayout(sheet_);  // owned by the sheet, as everything below
@@ -174,10 +193,9 @@ void DeviceSettingsSecondViewController::buildSheet() {
   entry->addWidget(lblEditUnit_);
   lblEditRange_ = new PlainLabel(sheet_);
   layout->addWidget(lblEditRange_);
-  btnEditWarning_ = new QPushButton(sheet_);
-  btnEditWarning_->setFlat(true);
-  btnEditWarning_->setStyleSheet(QStringLiteral("text-align: left"));
+  btnEditWarning_ = new WrappingButton(sheet_);
   layout->addWidget(btnEditWarning_);
+  layout->addStretch(1);
   auto* buttons = new QHBoxLayout();
   layout->addLayout(buttons);
   buttons->addStretch(1);
@@ -212,9 +230,19 @@ bool DeviceSettingsSecondViewController::isSettingsChanged() const {
   return settings::fmSettingsChanged(model(), dataCurrent(), referenceData());
 }
 
+// The unit's factory defaults (the page's voice prompt kept); Default takes their FM settings
+// only, so a model whose factory defaults name no FM settings keeps its own.
 SettingsFrame::Record DeviceSettingsSecondViewController::makeDefaultData(
     const Record& current) const {
-  return Record::makeDefaultSecondDataWithSource(current);
+  Record defaults = Record::makeDefaultDataWithSource(current);
+  defaults.setVoicePrompt(current.voicePrompt());
+  return defaults;
+}
+
+SettingsFrame::Record DeviceSettingsSecondViewController::defaultsToApply() const {
+  Record edited = dataCurrent();
+  settings::takeFmSettings(edited, dataDefault());
+  return edited;
 }
 
 SettingsFrame::SaveJob DeviceSettingsSecondViewController::makeSaveJob() {
@@ -405,6 +433,24 @@ void DeviceSettingsSecondViewController::showSheetEditView(bool edit) {
   }
   btnEditWarning_->setVisible(!edit);
   btnEditWarning_->setEnabled(!edit);
+  // Enter answers the view shown: OK in the entry, back to the entry from the warning.
+  btnEditOK_->setDefault(edit);
+  btnEditWarning_->setDefault(!edit);
+  (edit ? static_cast<QWidget*>(tfEdit_) : btnEditWarning_)->setFocus();
+}
+
+// The sheet takes the size that both its views need, so that the warning is shown whole and
+// nothing moves when the views change.
+void DeviceSettingsSecondViewController::sizeSheetForBothViews() {
+  QSize size;
+  for (bool edit : {false, true}) {
+    showSheetEditView(edit);
+    sheet_->layout()->activate();
+    size = size.expandedTo(sheet_->layout()->totalMinimumSize())
+               .expandedTo(sheet_->layout()->totalSizeHint());
+  }
+  const int warningHeight = sheet_->layout()->totalHeightForWidth(size.width());
+  sheet_->setFixedSize(size.width(), std::max(size.height(), warningHeight));
 }
 
 void DeviceSettingsSecondViewController::openFMRadioPresetEdit(int index) {
@@ -419,13 +465,13 @@ void DeviceSettingsSecondViewController::openFMRadioPresetEdit(int index) {
       toQString(ui_text::stringMessageFMRadioPreset(limits.minimum, limits.maximum, language)));
   indexSelectedForFMRadioEdit_ = index;
   lblEditNumber_->setText(QString::number(index + 1));
-  showSheetEditView(true);
   tfEdit_->setText(btnFMRadioPresets_[at(index)]->text());
-  tfEdit_->selectAll();
   btnEditOK_->setText(toQString(ui_text::vexa_string_ok_in(language)));
   btnEditCancel_->setText(toQString(ui_text::vexa_string_cancel_in(language)));
+  sizeSheetForBothViews();
   sheet_->open();
-  tfEdit_->setFocus();
+  showSheetEditView(true);
+  tfEdit_->selectAll();
 }
 
 bool DeviceSettingsSecondViewController::isFMRadioPresetValid() {

@@ -83,10 +83,12 @@ class DeviceSettingsSecondViewController : public SettingsFrame {
   QLabel* lblFMRadioPresetEditRange() const { return lblEditRange_; }
   QPushButton* btnFMRadioPresetEditOK() const { return btnEditOK_; }
   QPushButton* btnFMRadioPresetEditCancel() const { return btnEditCancel_; }
-  QPushButton* btnFMRAdioPresetEditWarning() const { return btnEditWarning_; }
+  // The warning that replaces the entry while it is refused; its title is shown whole.
+  WrappingButton* btnFMRAdioPresetEditWarning() const { return btnEditWarning_; }
 
  protected:
   Record makeDefaultData(const Record& current) const override;
+  Record defaultsToApply() const override;
   SaveJob makeSaveJob() override;
   int workerFailureCode() const override;
   bool dropsEditsOn(int result) const override;
@@ -103,6 +105,7 @@ class DeviceSettingsSecondViewController : public SettingsFrame {
   // Validates the sheet's entry and stores it (YES), or shows the warning view (NO).
   bool isFMRadioPresetValid();
   void showSheetEditView(bool edit);
+  void sizeSheetForBothViews();
   void refresh();
 
   QLabel* lblFMRadioRegion_ = nullptr;
@@ -129,7 +132,7 @@ class DeviceSettingsSecondViewController : public SettingsFrame {
   QLabel* lblEditRange_ = nullptr;
   QPushButton* btnEditOK_ = nullptr;
   QPushButton* btnEditCancel_ = nullptr;
-  QPushButton* btnEditWarning_ = nullptr;
+  WrappingButton* btnEditWarning_ = nullptr;
 
   int indexSelectedForFMRadioEdit_ = -1;
 };

@@ -257,7 +257,7 @@ void DeviceSettingsViewController::buildRows() {
         }
         break;
       case ControlKind::kPopUp:
-        widgets.popUp = new QComboBox(page);
+        widgets.popUp = new FittedComboBox(page);
         widgets.control = widgets.popUp;
         connect(widgets.popUp, &QComboBox::activated, this,
                 [this, action = *def.action](int index) { changeSetting(action, index); });
@@ -282,7 +282,7 @@ void DeviceSettingsViewController::buildRows() {
   gain.label->setGeometry(frameFromBottomLeft(height, slotFrame(0, 1, SlotPart::kLabel)));
   gain.information->setGeometry(
       frameFromBottomLeft(height, slotFrame(0, 1, SlotPart::kInformation)));
-  gain.control->setGeometry(frameFromBottomLeft(height, slotFrame(0, 1, SlotPart::kControl)));
+  gain.control->setGeometry(frameFromBottomLeft(height, kGainControlFrame));
   const FixedRowWidgets& timeout = rows_[kAudioChannelTimeout];
   timeout.label->setGeometry(frameFromBottomLeft(height, slotFrame(0, 2, SlotPart::kLabel)));
   timeout.information->setGeometry(
@@ -303,7 +303,7 @@ void DeviceSettingsViewController::buildButtons() {
     made->setGeometry(frameFromBottomLeft(height, frame));
     return made;
   };
-  lblNoteApply_ = new PlainLabel(page);
+  lblNoteApply_ = new FittedLabel(page);
   lblNoteApply_->setGeometry(frameFromBottomLeft(height, kNoteLabelFrame));
   btnNoteApply_ = button(kNoteButtonFrame);
   btnNoteApply_->setText(QStringLiteral("…"));
@@ -437,8 +437,9 @@ void DeviceSettingsViewController::placeRows(const Placement& placement) {
     place(btnNewDevice_, kNewDeviceButtonFrame);
   }
   if (placement.noteRow) {
-    place(lblNoteApply_, kNoteLabelFrame);
-    place(btnNoteApply_, kNoteButtonFrame);
+    const bool lastSlotTaken = placement.contents[kSlotCount - 1] != kEmptySlot;
+    place(lblNoteApply_, lastSlotTaken ? kLowNoteLabelFrame : kNoteLabelFrame);
+    place(btnNoteApply_, lastSlotTaken ? kLowNoteButtonFrame : kNoteButtonFrame);
   }
   switch (placement.allSettings) {
     case AllSettingsPlace::kOwnFrame:
@@ -522,11 +523,11 @@ void DeviceSettingsViewController::disableForProcessing() {
     if (widgets.control != nullptr) widgets.control->setEnabled(false);
   }
   stepperACT_->setEnabled(false);
-  for (QPushButton* button :
-       {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_,
-        sheet_->btnDeviceAllSettingsBasicSave(), btnAllSettings_, btnNoteApply_}) {
+  for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_,
+                              btnAllSettings_, btnNoteApply_}) {
     button->setEnabled(false);
   }
+  sheet_->enableSave(false);
 }
 
 void DeviceSettingsViewController::setRowTexts(int language) {
@@ -565,6 +566,10 @@ void DeviceSettingsViewController::setNoteRow() {
           std::end(kNoteButtonLanguages);
   btnNoteApply_->setVisible(noteButton);
   btnNoteApply_->setEnabled(noteButton);
+  // The note is fitted into the room left of its button.
+  lblNoteApply_->resize(
+      noteButton ? btnNoteApply_->x() - kNoteButtonGap - lblNoteApply_->x() : kNoteLabelFrame.width,
+      lblNoteApply_->height());
 }
 
 void DeviceSettingsViewController::setControls() {
@@ -592,7 +597,7 @@ void DeviceSettingsViewController::setControls() {
   }
   const bool changed = isSettingsChanged();
   btnSave_->setEnabled(changed);
-  sheet_->btnDeviceAllSettingsBasicSave()->setEnabled(changed);
+  sheet_->enableSave(changed);
 }
 
 void DeviceSettingsViewController::setShortcuts() {

@@ -1,5 +1,6 @@
 #include "pages/settings/fm_radio_rules.h"
 
+#include "device_data/fm_block.h"
 #include "device_data/fm_region.h"
 #include "pages/settings/fm_save_worker.h"
 
@@ -50,6 +51,14 @@ bool fmSettingsChanged(int model, const FmRecord& current, const FmRecord& refer
     if (current.fmRadioPresetsAt(i) != reference.fmRadioPresetsAt(i)) return true;
   }
   return false;
+}
+
+void takeFmSettings(FmRecord& record, const FmRecord& source) {
+  device_data::readFmBlockWords(
+      record,
+      device_data::fmBlockWords(source, device_data::kFmPresetCount,
+                                static_cast<std::uint16_t>(source.fmRadioMagicCode())),
+      device_data::kFmPresetCount);
 }
 
 void changeFmRegion(FmRecord& record, int model, int region) {

@@ -21,6 +21,10 @@ bool hidesFmRegion(int model);
 // for a model without an FM page).
 bool fmSettingsChanged(int model, const FmRecord& current, const FmRecord& reference);
 
+// The record takes every FM setting of `source` (marker, current frequency and preset, the ten
+// presets, RDS AF, region) and keeps everything else.
+void takeFmSettings(FmRecord& record, const FmRecord& source);
+
 // The region becomes `region`; the model's presets that it does not accept become empty (0).
 void changeFmRegion(FmRecord& record, int model, int region);
 

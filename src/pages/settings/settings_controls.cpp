@@ -1,23 +1,70 @@
 #include "pages/settings/settings_controls.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace app {
 
+namespace {
+
+constexpr int kCellSpacing = 4;
+
+}  // namespace
+
 RadioRow::RadioRow(int columns, QWidget* parent) : QWidget(parent) {
-  auto* layout = new QHBoxLayout(this);  // owned by the row, as the cells
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(4);
   for (int column = 0; column < columns; ++column) {
-    auto* cell = new QRadioButton(this);
+    auto* cell = new FittedRadioButton(this);  // owned by the row
     group_.addButton(cell, column);
-    layout->addWidget(cell);
     cells_.push_back(cell);
   }
   connect(&group_, &QButtonGroup::idClicked, this, &RadioRow::columnClicked);
+  placeCells();
+}
+
+// A new size, a shown row and a new title (a cell asks its parent for a new layout) all place the
+// cells again.
+bool RadioRow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::LayoutRequest:
+    case QEvent::FontChange:
+      placeCells();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void RadioRow::placeCells() {
+  const int count = columnCount();
+  const int room = std::max(0, width() - kCellSpacing * (count - 1));
+  std::vector<int> needed;
+  int neededInAll = 0;
+  for (const FittedRadioButton* cell : cells_) {
+    needed.push_back(std::max(1, cell->sizeHint().width()));
+    neededInAll += needed.back();
+  }
+  const bool equalShares =
+      std::all_of(needed.begin(), needed.end(), [&](int need) { return need <= room / count; });
+  int x = 0;
+  for (int column = 0; column < count; ++column) {
+    const bool last = column == count - 1;
+    const auto at = static_cast<std::size_t>(column);
+    int share = equalShares
+                    ? room / count
+                    : static_cast<int>(static_cast<long long>(room) * needed[at] / neededInAll);
+    if (last) share = width() - x;
+    cells_[at]->setGeometry(x, 0, std::max(0, share), height());
+    x += share + kCellSpacing;
+  }
 }
 
 int RadioRow::selectedColumn() const {
@@ -32,6 +79,33 @@ void RadioRow::selectColumn(int column) {
   group_.setExclusive(false);
   for (QRadioButton* cell : cells_) cell->setChecked(false);
   group_.setExclusive(true);
+}
+
+QSize WrappingButton::sizeHint() const {
+  const int width =
+      std::min(fontMetrics().boundingRect(QRect(), Qt::AlignLeft, text()).width(), kLongestLine) +
+      kMargins.left() + kMargins.right();
+  return {width, heightForWidth(width)};
+}
+
+QSize WrappingButton::minimumSizeHint() const {
+  return sizeHint();
+}
+
+int WrappingButton::heightForWidth(int width) const {
+  const int textWidth = std::max(1, width - kMargins.left() - kMargins.right());
+  return fontMetrics().boundingRect(QRect(0, 0, textWidth, 0), kTitleFlags, text()).height() +
+         kMargins.top() + kMargins.bottom();
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  painter.setPen(palette().color(QPalette::ButtonText));
+  painter.drawText(titleFrame(), kTitleFlags, text());
 }
 
 Stepper::Stepper(double minimum, double maximum, double increment, QWidget* parent)

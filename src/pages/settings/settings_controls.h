@@ -2,7 +2,11 @@
 // radio) and a stepper beside a number field.
 #pragma once
 
+#include "app/text_fitting.h"
+
 #include <QButtonGroup>
+#include <QMargins>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QWidget>
@@ -12,7 +16,9 @@
 namespace app {
 
 // A one-row matrix of radio cells. Selecting a cell from code sends nothing; a click on a cell
-// sends columnClicked.
+// sends columnClicked. The cells share the row equally while every title fits its share; else each
+// takes a share of the row in proportion to what its title needs, and a title that still does not
+// fit is drawn fitted (text_fitting.h).
 class RadioRow : public QWidget {
   Q_OBJECT
 
@@ -20,7 +26,7 @@ class RadioRow : public QWidget {
   RadioRow(int columns, QWidget* parent);
 
   int columnCount() const { return static_cast<int>(cells_.size()); }
-  QRadioButton* cell(int column) const { return cells_.at(static_cast<std::size_t>(column)); }
+  FittedRadioButton* cell(int column) const { return cells_.at(static_cast<std::size_t>(column)); }
   // The checked column, or -1.
   int selectedColumn() const;
   // Checks `column`; any other value leaves no cell checked.
@@ -29,9 +35,41 @@ class RadioRow : public QWidget {
  signals:
   void columnClicked(int column);
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  // Gives the cells their shares of the row for their current titles.
+  void placeCells();
+
   QButtonGroup group_;
-  std::vector<QRadioButton*> cells_;
+  std::vector<FittedRadioButton*> cells_;
+};
+
+// A push button whose title is drawn whole, wrapped at word boundaries inside the button: a
+// layout gives it the height its title needs for the width it has.
+class WrappingButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  // The title is wrapped before it grows the button wider than this.
+  static constexpr int kLongestLine = 460;
+
+  explicit WrappingButton(QWidget* parent) : QPushButton(parent) {}
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  // Where the title is drawn, and how.
+  QRect titleFrame() const { return rect().marginsRemoved(kMargins); }
+  static constexpr int kTitleFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  static constexpr QMargins kMargins{10, 6, 10, 6};
 };
 
 // Up and down arrows that step a value within its limits; a click sends stepped.

@@ -12,6 +12,7 @@
 #include <array>
 #include <exception>
 #include <system_error>
+#include <utility>
 
 namespace app {
 
@@ -124,6 +125,12 @@ void SettingsFrame::save() {
   startSave();
 }
 
+void SettingsFrame::saveThenQuit() {
+  save();
+  // The timer runs from the start of a save until its result has been reported.
+  quitAfterSave_ = timer_.isActive();
+}
+
 void SettingsFrame::startSave() {
   auto& controller = *appController();
   controller.setStatus(controller.getStatusProcessing(), false);
@@ -197,7 +204,10 @@ void SettingsFrame::reportResult(int result) {
   controller.setControls();
   setControls();
 
-  if (result == kSaved) {
+  const bool quit = std::exchange(quitAfterSave_, false);
+  if (result == kSaved && quit) {
+    controller.quitWithoutAsking();
+  } else if (result == kSaved) {
     // The unit is read again; a page switch that waited for the save goes on from there.
     const int from = modeToGo_ != 0 ? modeToGo_ + kRecognitionAfterSave : mode;
     controller.setDeviceRecognitionWithStatus(false, nullptr, from);

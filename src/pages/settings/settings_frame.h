@@ -54,6 +54,7 @@ class SettingsFrame : public SettingsPage {
   void moveToModeToGo() override;
   // Starts a save (refused while busy or when the page's own check says no).
   void save() override;
+  void saveThenQuit() override;
   void moveToDeviceSelection() override;
   void moveToFirmwareUpdate() override;
 
@@ -63,9 +64,6 @@ class SettingsFrame : public SettingsPage {
   void changeToDefault();
   // Cancel: the edited copy takes the recognized values again.
   void changeToOriginal();
-
-  // Whether the edited copy differs from the recognized data in what the save would write.
-  virtual bool isSettingsChanged() const = 0;
 
   Record& dataCurrent() { return dataCurrent_; }
   const Record& dataCurrent() const { return dataCurrent_; }
@@ -130,6 +128,7 @@ class SettingsFrame : public SettingsPage {
   int mode_;
   int promptCode_;
   int modeToGo_ = 0;
+  bool quitAfterSave_ = false;
   Record dataCurrent_;
   Record dataDefault_;
   std::atomic<int> rcThreadSave_{kSaved};

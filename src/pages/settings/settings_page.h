@@ -23,6 +23,11 @@ class SettingsPage : public DetailViewController {
   virtual void moveToModeToGo() = 0;
   // Writes the edits to the unit (ignored while the controller is busy).
   virtual void save() = 0;
+  // Whether the edited copy differs from the recognized data in what the save would write.
+  virtual bool isSettingsChanged() const = 0;
+  // Saves as save() does; once the save has succeeded the application quits instead of reading
+  // the unit again. A save that fails, or does not start, leaves the page shown with its edits.
+  virtual void saveThenQuit() = 0;
 
   virtual QPushButton* btnNewDevice() const = 0;
   virtual QPushButton* btnBack() const = 0;

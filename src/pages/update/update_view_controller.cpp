@@ -145,17 +145,20 @@ void bindKey(QPushButton* button, const QKeySequence& key) {
   QObject::connect(shortcut, &QShortcut::activated, button, [button] { button->click(); });
 }
 
-// Shows `title` on `button`: in the usual font when it fits, else in a smaller one (down to three
-// quarters of the size), else elided with the whole title as the tooltip, so that no title is cut
-// without a trace.
+// Point sizes a fitted text tries, from its own size down to the smallest readable one.
+constexpr double kFittingStep = 0.5;
+
+// Shows `title` on `button`: in the usual font when it fits, else in a smaller one (down to the
+// smallest readable size), else elided with the whole title as the tooltip, so that no title is
+// cut without a trace.
 void setButtonTitle(QPushButton* button, const QString& title) {
   constexpr int kPadding = 10;
-  constexpr double kStep = 0.05;
   const QFont usual = QApplication::font(button);
   const int room = button->width() - kPadding;
   QFont font = usual;
-  for (double share = 1.0; share >= kSmallestFontShare - 1e-9; share -= kStep) {
-    font.setPointSizeF(usual.pointSizeF() * share);
+  for (double size = usual.pointSizeF(); size >= smallestFontSize(usual) - 1e-9;
+       size -= kFittingStep) {
+    font.setPointSizeF(size);
     if (QFontMetrics(font).horizontalAdvance(title) <= room) {
       button->setFont(font);
       button->setText(title);
@@ -203,20 +206,27 @@ QString voicePromptLabel(int language) {
 }  // namespace
 
 void setLabelFitting(QLabel* label, const QString& text, int room) {
-  constexpr double kStep = 0.05;
   QFont font = label->font();
   const double usual = label->property("usualPointSize").isValid()
                            ? label->property("usualPointSize").toDouble()
                            : font.pointSizeF();
   label->setProperty("usualPointSize", usual);
-  for (double share = 1.0; share >= kSmallestFontShare - 1e-9; share -= kStep) {
-    font.setPointSizeF(usual * share);
+  font.setPointSizeF(usual);
+  const double smallest = smallestFontSize(font);
+  for (double size = usual; size >= smallest - 1e-9; size -= kFittingStep) {
+    font.setPointSizeF(size);
     if (QFontMetrics(font).horizontalAdvance(text) <= room) {
-      break;
+      label->setFont(font);
+      label->setText(text);
+      label->setToolTip(QString());
+      return;
     }
   }
+  // Too long even at the smallest readable size: elided, the whole text as the tooltip.
+  font.setPointSizeF(smallest);
   label->setFont(font);
-  label->setText(text);
+  label->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+  label->setToolTip(text);
 }
 
 UpdateViewController::UpdateViewController(int mode)
