@@ -283,7 +283,7 @@ TEST_P(QuitWays, AskAndOnlyCancelKeepsTheWindow) {
     askToQuit(closeButton);
     answer(&ui_text::vexa_string_no_in);
     EXPECT_EQ(log_.quits, 1);
-    EXPECT_TRUE(unit.unit.requests.empty());
+    EXPECT_TRUE(unit.unit.requests().empty());
   }
 }
 
