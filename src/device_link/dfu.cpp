@@ -25,11 +25,21 @@ enum Request : int {
   kRequest7 = 7,
 };
 
+// One class request. Inside an operation (operation_deadline.h) a request is not sent once the
+// operation is over, its time-out is cut to the time left, and a transfer that timed out ends the
+// operation: the unit has stopped answering. A refused request (a stall) is an answer.
 int request(Usb01Handle* handle, int requestType, int request, int value, int interface,
             std::span<std::uint8_t> data) {
   if (handle == nullptr) return kDfuMissingArgument;
-  return DeviceLink::current().usb01().controlMsg(handle, requestType, request, value, interface,
-                                                  data, kDfuTimeoutMs);
+  DeviceLink& link = DeviceLink::current();
+  if (link.operationOver()) return -ETIMEDOUT;
+  // At least 1 ms: a time-out of 0 would let the transfer wait for ever.
+  const auto timeoutMs =
+      static_cast<int>(std::max<std::uint64_t>(1, link.boundedWaitMs(kDfuTimeoutMs)));
+  const int result =
+      link.usb01().controlMsg(handle, requestType, request, value, interface, data, timeoutMs);
+  if (result == -ETIMEDOUT) link.noteBoundRanOut();
+  return result;
 }
 
 bool passesMode(int mode, std::uint16_t productId) {

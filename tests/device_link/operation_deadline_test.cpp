@@ -2,9 +2,12 @@
 // out its bound ends the operation, and a unit that stopped answering is not asked again.
 #include "device_link/operation_deadline.h"
 #include "device_link/bccmd.h"
+#include "device_link/dfu.h"
 #include "device_link/hid_transport.h"
 #include "device_link/usb_units.h"
 #include "sim/device_rig.h"
+#include "sim/dfu_unit.h"
+#include "sim/usb_rig.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,34 @@ TEST_F(OperationOnUsb, ANoReplyOrATimedOutTransferEndsTheOperationARefusalDoesNo
     EXPECT_EQ(csr.requests().size(), sent + (c.over ? 0 : 2));
     EXPECT_EQ(errno, c.over ? ETIMEDOUT : 0);
   }
+}
+
+// A DFU class request: a transfer that timed out ends the operation (its time-out cut to the time
+// left); a stalled request was answered; once over, nothing is sent.
+TEST(OperationOnDfu, ATimedOutRequestEndsTheOperationAStallDoesNot) {
+  sim::UsbRig rig;
+  sim::UsbDevice& device = rig.unit(0xD020);
+  sim::DfuUnit unit(device, 0x5020, 0xD020, rig.timing);
+  unit.startInFirmwareMode(device);
+  std::vector<Usb01Device*> devices;
+  rig.bus.usb01().listDevices(devices);
+  Usb01Handle* handle = rig.bus.usb01().open(devices.at(0));
+
+  OperationDeadline refused(kBudgetMs);
+  EXPECT_LT(DeviceDfuClearStatus(handle, 0), 0);  // no error to clear: a stall
+  EXPECT_FALSE(refused.over());
+
+  unit.silentAfterBlocks = 0;
+  OperationDeadline operation(4'000);
+  const std::uint64_t start = rig.timing.nowMs();
+  DfuStatus status;
+  EXPECT_EQ(DeviceDfuGetStatus(handle, 0, &status), -ETIMEDOUT);
+  EXPECT_EQ(rig.timing.nowMs() - start, 4'000u);
+  EXPECT_TRUE(operation.boundRanOut());
+  const std::size_t sent = device.controls.size();
+  EXPECT_EQ(DeviceDfuGetStatus(handle, 0, &status), -ETIMEDOUT);
+  EXPECT_EQ(device.controls.size(), sent);
+  rig.bus.usb01().close(handle);
 }
 
 TEST(OperationOpenRetries, StopPausingOnceTheOperationIsOver) {

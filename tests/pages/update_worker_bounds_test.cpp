@@ -173,6 +173,23 @@ TEST(UpdateWorkerBounds, AWaitThatPollsTheUnitEndsInTimeWhateverTheUnitDoes) {
   }
 }
 
+// Whether a poll went unanswered is the link's word, not a guess from how long it took: a unit that
+// stays busy for half a minute and then refuses has answered, and the wait polls on until the
+// loader is done.
+TEST(UpdateWorkerBounds, ARefusalAfterALongBusySpellIsAnAnswer) {
+  HidRun r;
+  sim::HidUnit& unit = r.addUnit(0x5320);
+  int polls = 0;
+  unit.onCommand(0x0D, [&polls](sim::HidUnit&, auto) {
+    return ++polls < 3 ? sim::CommandReply{2, {}} : sim::CommandReply{0, {1}};
+  });
+  unit.setBusyIntervalMs(10'000).setBusyReplies(0x0D, 3);
+  FakeWorkerContext& ctx =
+      r.run(0x5320, recordsImage(0x5320, {{.bytes = sim::patternBytes(2'000)}}));
+  EXPECT_EQ(ctx.processed, 100);
+  EXPECT_EQ(countOf(unit.commandsReceived(), 0x0D), 3);
+}
+
 // The camera of a 0x5580 headset applies its file and switches itself off; the worker polls its
 // status meanwhile.
 TEST(UpdateWorkerBounds, TheCameraSwitchOffWaitEndsInTimeWhenTheCameraHangs) {

@@ -96,8 +96,7 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
                                      std::span<std::uint8_t> data) {
   if (silentAfterBlocks >= 0 && nextBlock_ >= silentAfterBlocks) {
     ++unanswered;
-    timing_.sleepMs(device_link::kDfuTimeoutMs);
-    return {UsbError::Timeout, 0};
+    return {UsbError::Timeout, 0};  // the bus charges the transfer's time-out
   }
   // While busy the unit answers nothing until its poll time-out has passed.
   if (state_ == kDfuDnBusy || state_ == kDfuManifest) {
