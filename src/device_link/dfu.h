@@ -58,6 +58,7 @@ int DeviceDfuDownload(Usb01Handle* handle, int interface, std::uint16_t block,
                       std::span<const std::uint8_t> data);
 int DeviceDfuUpload(Usb01Handle* handle, int interface, std::uint16_t block,
                     std::span<std::uint8_t> data);
+// A status of fewer than its 6 bytes fails (-EPROTO).
 int DeviceDfuGetStatus(Usb01Handle* handle, int interface, DfuStatus* status);
 int DeviceDfuClearStatus(Usb01Handle* handle, int interface);
 int DeviceDfuGetState(Usb01Handle* handle, int interface, std::uint8_t* state);

@@ -120,6 +120,38 @@ TEST_F(OperationOnHid, AnAirohaQueryThatRunsOutEndsTheOperation) {
   EXPECT_FALSE(next.over());
 }
 
+// A unit whose device has left (a write or a read the system fails) has stopped answering like one
+// that is silent; a final reply shorter than its report is malformed, not an answer that ends the
+// operation. The operation counts the exchanges it sent and those that succeeded.
+TEST_F(OperationOnHid, AUnitThatLeftEndsTheOperationAMalformedReplyDoesNot) {
+  {
+    OperationDeadline operation(kBudgetMs);
+    EXPECT_EQ(DeviceHidCommand(0, command(0x05), reply), 1);
+    unit.setShortReplies(true);
+    EXPECT_EQ(DeviceHidCommand(0, command(0x05), reply), 0);
+    EXPECT_FALSE(operation.over());
+    EXPECT_EQ(operation.exchangesSent(), 2);
+    EXPECT_EQ(operation.exchangesDone(), 1);
+    unit.setShortReplies(false);
+  }
+  const std::function<void(sim::HidUnit&)> losses[] = {
+      [](sim::HidUnit& u) { u.failNextWrites(1); },
+      [](sim::HidUnit& u) { u.failNextReads(1); },
+  };
+  for (const auto& lose : losses) {
+    OperationDeadline operation(kBudgetMs);
+    lose(unit);
+    EXPECT_EQ(DeviceHidCommand(0, command(0x05), reply), 0);
+    EXPECT_TRUE(operation.unitLost());
+    EXPECT_FALSE(operation.boundRanOut());
+    EXPECT_TRUE(operation.over());
+    const std::size_t written = unit.commandsReceived().size();
+    EXPECT_EQ(DeviceHidCommand(0, command(0x05), reply), 0);
+    EXPECT_EQ(unit.commandsReceived().size(), written);
+    EXPECT_EQ(operation.exchangesDone(), 0);
+  }
+}
+
 TEST_F(OperationOnHid, OnlyTheOpeningThreadsExchangesAndOnlyWhileItLasts) {
   unit.setSilent(true);
   {
@@ -216,7 +248,23 @@ TEST(OperationOnDfu, ATimedOutRequestEndsTheOperationAStallDoesNot) {
   const std::size_t sent = device.controls.size();
   EXPECT_EQ(DeviceDfuGetStatus(handle, 0, &status), -ETIMEDOUT);
   EXPECT_EQ(device.controls.size(), sent);
+
+  // A unit whose device has left.
+  unit.silentAfterBlocks = -1;
+  unit.vanishAfterBlocks = 0;
+  OperationDeadline lost(kBudgetMs);
+  EXPECT_EQ(DeviceDfuGetStatus(handle, 0, &status), -ENODEV);
+  EXPECT_TRUE(lost.unitLost());
   rig.bus.usb01().close(handle);
+}
+
+TEST_F(OperationOnUsb, AUnitWhoseDeviceLeftEndsTheOperation) {
+  csr.requestsBeforeVanishing = 0;
+  OperationDeadline operation(kBudgetMs);
+  std::array<std::uint16_t, 8> words{};
+  EXPECT_NE(DeviceUsbGetPsKeyU16(kPsKeyProductId, words), 2);
+  EXPECT_TRUE(operation.unitLost());
+  EXPECT_TRUE(operation.over());
 }
 
 TEST(OperationOpenRetries, StopPausingOnceTheOperationIsOver) {

@@ -31,14 +31,6 @@ int countOf(const std::vector<std::uint8_t>& codes, std::uint8_t code) {
   return static_cast<int>(std::count(codes.begin(), codes.end(), code));
 }
 
-sim::Bytes recordsImage(int model, std::vector<sim::SectionSpec> sections,
-                        bool placesInEntries = false) {
-  return sim::buildSectionedImage({.productId = static_cast<std::uint32_t>(model),
-                                   .layout = device_link::SectionLayout::kRecords,
-                                   .sections = std::move(sections),
-                                   .placesInEntries = placesInEntries});
-}
-
 // How a unit holds the exchanges of one command.
 enum class Hold {
   kSilent,  // no answer at all
@@ -300,6 +292,17 @@ TEST(UpdateWorkerBounds, AUnitThatLeftAnExchangeUnansweredIsNotAskedAgain) {
     FakeWorkerContext& ctx = r.run(5'000);
     EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Cannot get status 5 [0]");
     EXPECT_EQ(r.unit.dfu.unanswered, 1);
+    EXPECT_EQ(r.rig.bus.openHandles(), 0);
+  }
+  {
+    SCOPED_TRACE("a DFU unit that leaves the bus during the download");
+    DfuRun r;
+    r.unit.dfu.vanishAfterBlocks = 2;
+    const std::uint64_t start = r.rig.timing.nowMs();
+    FakeWorkerContext& ctx = r.run(5'000);
+    EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Cannot get status 5 [0]");
+    // Not asked again a second apart ten times: the run ends with the first status it lost.
+    EXPECT_LT(r.rig.timing.nowMs() - start, 5'000u);
     EXPECT_EQ(r.rig.bus.openHandles(), 0);
   }
   // A mesh headset: the main unit, its mesh module and the voice processor behind it. An empty

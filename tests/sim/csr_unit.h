@@ -50,6 +50,8 @@ class CsrUnit final : public UsbFunction {
   bool refuseWrites = false;            // SETREQ answered with a non-zero status
   std::set<std::uint16_t> refusedKeys;  // SETREQ of these keys answered with a non-zero status
   std::size_t chunkSize = 254;          // bytes delivered per interrupt read
+  // Takes this many more BCCMD requests, then leaves the bus at the next one (-1: never).
+  int requestsBeforeVanishing = -1;
   // Leaves an event in the endpoint queue, as if an earlier exchange's reply was never read.
   void queueEvent(std::vector<std::uint8_t> event) { events_.push_back(std::move(event)); }
 

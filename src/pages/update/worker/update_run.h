@@ -160,14 +160,14 @@ class UpdateRun {
 
 // Exchanges with the unit made while it lives, watched by the link: they form an operation of their
 // own (device_link/operation_deadline.h) whose budget is the run's exchangeBudgetMs(), so each
-// wait is cut to the phase's end and the link tells whether one of them ran out its bound (no
-// reply in time, busy until its bound, a DFU request that timed out: the unit did not answer)
-// rather than being refused (a refusal is an answer). A step that polls the unit stops at the
-// first exchange left unanswered.
+// wait is cut to the phase's end and the link tells whether one of them went unanswered (it ran
+// out its bound: no reply in time, busy until its bound, a DFU request that timed out; or it found
+// the unit gone) rather than being refused (a refusal is an answer). A step that polls the unit
+// stops at the first exchange left unanswered.
 class ExchangeWatch {
  public:
   explicit ExchangeWatch(UpdateRun& run) : operation_(run.exchangeBudgetMs()) {}
-  bool unanswered() const { return operation_.boundRanOut(); }
+  bool unanswered() const { return operation_.unanswered(); }
 
  private:
   device_link::OperationDeadline operation_;
