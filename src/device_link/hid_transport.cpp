@@ -345,12 +345,10 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
   while (!complete && timing().nowMs() - start < budget) {
     HidQueryFrame chunk{};
     chunk[0] = kAirohaReportId;
-    const int got = hid().getInputReport(device, chunk);
-    if (got < 0) {
-      noteUnitLost();  // the device has left: no answer will come
-      return 0;
-    }
-    const std::size_t length = got > 0 ? static_cast<std::size_t>(chunk[1]) : 0;
+    // A poll that fails counts as an empty one (a unit may refuse a poll while it has nothing to
+    // say); a unit that has left runs out the budget.
+    const std::size_t length =
+        hid().getInputReport(device, chunk) > 0 ? static_cast<std::size_t>(chunk[1]) : 0;
     if (length != 0) {
       // A chunk that claims more than it carries, or more than the reply holds, is malformed
       // (and longer than any expected reply).
