@@ -108,7 +108,7 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
     return -1;
   }
   // A unit whose operation is over is not asked again.
-  if (link.operationOver()) {
+  if (!link.exchangeMayStart()) {
     errno = ETIMEDOUT;
     return -1;
   }
@@ -134,12 +134,17 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
   int sent =
       link.usb1().controlTransfer(handle, 0x20, 0, 0, 0, {packet.data(), sendBytes}, timeoutMs);
   if (sent != static_cast<int>(sendBytes)) {
-    // A unit that does not take the command within the time has stopped answering.
+    // A unit that does not take the command within the time has stopped answering; one whose
+    // device is gone will not answer either.
     if (sent == kLibusbErrorTimeout) link.noteBoundRanOut();
+    if (sent == kLibusbErrorNoDevice) link.noteUnitLost();
     errno = EIO;
     return -1;
   }
-  if (varid >= 0x4001 && varid <= 0x4004) return 0;
+  if (varid >= 0x4001 && varid <= 0x4004) {
+    link.noteExchangeDone();
+    return 0;
+  }
 
   reply.fill(0);
   std::size_t received = 0;
@@ -154,6 +159,7 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
     return -1;
   }
   std::copy_n(reply.begin() + kReplyHeader, payload.size(), payload.begin());
+  link.noteExchangeDone();
   return 0;
 }
 

@@ -81,14 +81,20 @@ class DeviceLink {
 
   // Operations on a unit (operation_deadline.h). The exchanges ask for the calling thread's
   // operation: whether it is over (the exchange is then not made), the wait left to it, and they
-  // tell it when one of their bounds ran out.
+  // tell it when one of their bounds ran out, when they found the unit gone and when they
+  // succeeded.
   void openOperation(OperationDeadline& operation);
   void closeOperation(OperationDeadline& operation);
   OperationDeadline* operationOfThisThread();
   bool operationOver();
+  // An exchange is about to be sent: false when the calling thread's operation is over (the
+  // exchange is then not made), else the operation counts it.
+  bool exchangeMayStart();
   // `ms`, cut to the time the calling thread's operation has left.
   std::uint64_t boundedWaitMs(std::uint64_t ms);
   void noteBoundRanOut();
+  void noteUnitLost();
+  void noteExchangeDone();
 
  private:
   // Whether an opener takes a device; `ids` is the product set of the openers that take one.
@@ -99,6 +105,10 @@ class DeviceLink {
   int hidExchange(HidDevice* device, std::span<const std::uint8_t> request,
                   std::span<std::uint8_t> reply, bool logLine);
   int hidSend(int slot, std::span<const std::uint8_t> request);
+  // Writes a request; a write that fails tells the operation that the unit is gone.
+  bool hidWriteRequest(HidDevice* device, std::span<const std::uint8_t> request);
+  // A status read (the second half of a write-only send): 1 for a whole final reply of status 0.
+  int hidStatusOf(HidDevice* device, std::span<std::uint8_t> reply);
   int hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply);
   void hidDropStaleReplies(HidDevice* device);
 

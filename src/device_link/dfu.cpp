@@ -25,11 +25,24 @@ enum Request : int {
   kRequest7 = 7,
 };
 
+// One class request. Inside an operation (operation_deadline.h) a request is not sent once the
+// operation is over, its time-out is cut to the time left, and a transfer that timed out or found
+// the device gone ends the operation: the unit has stopped answering. A refused request (a stall)
+// is an answer.
 int request(Usb01Handle* handle, int requestType, int request, int value, int interface,
             std::span<std::uint8_t> data) {
   if (handle == nullptr) return kDfuMissingArgument;
-  return DeviceLink::current().usb01().controlMsg(handle, requestType, request, value, interface,
-                                                  data, kDfuTimeoutMs);
+  DeviceLink& link = DeviceLink::current();
+  if (!link.exchangeMayStart()) return -ETIMEDOUT;
+  // At least 1 ms: a time-out of 0 would let the transfer wait for ever.
+  const auto timeoutMs =
+      static_cast<int>(std::max<std::uint64_t>(1, link.boundedWaitMs(kDfuTimeoutMs)));
+  const int result =
+      link.usb01().controlMsg(handle, requestType, request, value, interface, data, timeoutMs);
+  if (result == -ETIMEDOUT) link.noteBoundRanOut();
+  if (result == -ENODEV) link.noteUnitLost();
+  if (result >= 0) link.noteExchangeDone();
+  return result;
 }
 
 bool passesMode(int mode, std::uint16_t productId) {
@@ -91,7 +104,10 @@ int DeviceDfuUpload(Usb01Handle* handle, int interface, std::uint16_t block,
 
 int DeviceDfuGetStatus(Usb01Handle* handle, int interface, DfuStatus* status) {
   if (status == nullptr) return kDfuMissingArgument;
-  return request(handle, kIn, kGetStatus, 0, interface, status->bytes);
+  const int got = request(handle, kIn, kGetStatus, 0, interface, status->bytes);
+  // A status without all of its bytes would leave the record's other fields from before.
+  if (got >= 0 && static_cast<std::size_t>(got) < status->bytes.size()) return -EPROTO;
+  return got;
 }
 
 int DeviceDfuClearStatus(Usb01Handle* handle, int interface) {

@@ -51,11 +51,15 @@ inline constexpr int kDfuFirmwareMode = 2;
 
 // Every request returns the bytes transferred or the library's negative error; a null handle
 // (or a null status/state pointer, or a data span without storage) gives -5 and sends nothing.
+// Requests take part in the calling thread's operation (operation_deadline.h): once it is over
+// they give -ETIMEDOUT without being sent, and a request that timed out or found the device gone
+// ends it.
 int DeviceDfuDetach(Usb01Handle* handle, int interface);
 int DeviceDfuDownload(Usb01Handle* handle, int interface, std::uint16_t block,
                       std::span<const std::uint8_t> data);
 int DeviceDfuUpload(Usb01Handle* handle, int interface, std::uint16_t block,
                     std::span<std::uint8_t> data);
+// A status of fewer than its 6 bytes fails (-EPROTO).
 int DeviceDfuGetStatus(Usb01Handle* handle, int interface, DfuStatus* status);
 int DeviceDfuClearStatus(Usb01Handle* handle, int interface);
 int DeviceDfuGetState(Usb01Handle* handle, int interface, std::uint8_t* state);

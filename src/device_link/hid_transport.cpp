@@ -211,9 +211,11 @@ int DeviceLink::hidOpenCuzzelPair(std::array<int, 2>& pids, std::string& message
 
 // Reads replies until one is not busy. The first reply must come within kHidReplyTimeoutMs; after
 // a busy reply the unit may stay quiet until kHidBusyLimitMs after the start. Both waits are cut to
-// the time the calling thread's operation has left, and a wait that runs out ends that operation.
-// A read that fails or times out leaves the unset status, which fails the exchange. Result: -1
-// when the first read failed, else 1 for final status 0 and 0 for anything else.
+// the time the calling thread's operation has left, and a wait that runs out ends that operation;
+// so does a read that fails (the unit is gone). A read that fails or times out leaves the unset
+// status, which fails the exchange, and so does a final reply shorter than the report (its data
+// is missing; a busy reply only needs its status). Result: -1 when the first read failed, else 1
+// for a whole final reply of status 0 and 0 for anything else.
 int DeviceLink::hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply) {
   const std::uint64_t deadline = timing().nowMs() + boundedWaitMs(kHidBusyLimitMs);
   reply[2] = kStatusUnset;
@@ -221,6 +223,7 @@ int DeviceLink::hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply)
   if (read <= 0) {
     hidStale_ = device;
     if (read == 0) noteBoundRanOut();
+    if (read < 0) noteUnitLost();
     return -1;
   }
   while (reply[2] == kStatusBusy) {
@@ -236,7 +239,9 @@ int DeviceLink::hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply)
     // A wait that ran out may leave the unit's answer on its way: drop it before the next request.
     hidStale_ = device;
     if (read == 0) noteBoundRanOut();
+    if (read < 0) noteUnitLost();
   }
+  if (reply[2] == kStatusDone && static_cast<std::size_t>(read) < reply.size()) return 0;
   return reply[2] == kStatusDone ? 1 : 0;
 }
 
@@ -244,20 +249,27 @@ int DeviceLink::hidExchange(HidDevice* device, std::span<const std::uint8_t> req
                             std::span<std::uint8_t> reply, bool logLine) {
   reply[2] = kStatusUnset;
   // A unit whose operation is over is not asked again.
-  if (device == nullptr || operationOver()) return 0;
+  if (device == nullptr || !exchangeMayStart()) return 0;
   hidDropStaleReplies(device);
-  if (hid().write(device, request) < 0) return 0;
+  if (!hidWriteRequest(device, request)) return 0;
   int result = hidAwaitStatus(device, reply);
   if (result < 0) return 0;
   if (logLine) logOut(log(), "com[%d] lsatcom[%d] status[%d]\n", request[1], reply[1], reply[2]);
+  if (result == 1) noteExchangeDone();
   return result;
+}
+
+bool DeviceLink::hidWriteRequest(HidDevice* device, std::span<const std::uint8_t> request) {
+  if (hid().write(device, request) >= 0) return true;
+  noteUnitLost();  // the device did not take the report: it has left
+  return false;
 }
 
 int DeviceLink::hidSend(int slot, std::span<const std::uint8_t> request) {
   HidDevice* device = hidSlot(slot);
-  if (device == nullptr || operationOver()) return 0;
+  if (device == nullptr || !exchangeMayStart()) return 0;
   hidDropStaleReplies(device);
-  return hid().write(device, request) >= 0 ? 1 : 0;
+  return hidWriteRequest(device, request) ? 1 : 0;
 }
 
 // After a wait ran out on `device`, reads (without waiting) and drops whatever replies arrived
@@ -298,15 +310,19 @@ int DeviceLink::hidWrite65(int slot, const HidReport65& request) {
 int DeviceLink::hidReadStatus(int slot) {
   Lock lock(hidMutex_);
   HidReply reply{};
-  HidDevice* device = hidSlot(slot);
-  return device != nullptr && !operationOver() && hidAwaitStatus(device, reply) == 1 ? 1 : 0;
+  return hidStatusOf(hidSlot(slot), reply);
 }
 
 int DeviceLink::hidReadStatus65(int slot) {
   Lock lock(hidMutex_);
   HidReport65 reply{};
-  HidDevice* device = hidSlot(slot);
-  return device != nullptr && !operationOver() && hidAwaitStatus(device, reply) == 1 ? 1 : 0;
+  return hidStatusOf(hidSlot(slot), reply);
+}
+
+int DeviceLink::hidStatusOf(HidDevice* device, std::span<std::uint8_t> reply) {
+  if (device == nullptr || operationOver() || hidAwaitStatus(device, reply) != 1) return 0;
+  noteExchangeDone();
+  return 1;
 }
 
 // The Airoha unit answers a query frame through input report 2, in chunks (byte 1 the length, data
@@ -320,7 +336,7 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
   reply.fill(0);
   reply[3] = kStatusUnset;
   HidDevice* device = hidSlot(slot);
-  if (device == nullptr || operationOver() || hid().write(device, request) < 0) return 0;
+  if (device == nullptr || !exchangeMayStart() || !hidWriteRequest(device, request)) return 0;
   timing().sleepMs(1);
 
   constexpr std::size_t kRoom = std::tuple_size_v<HidQueryFrame> - 2;  // data bytes of a frame
@@ -329,6 +345,8 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
   while (!complete && timing().nowMs() - start < budget) {
     HidQueryFrame chunk{};
     chunk[0] = kAirohaReportId;
+    // A poll that fails counts as an empty one (a unit may refuse a poll while it has nothing to
+    // say); a unit that has left runs out the budget.
     const std::size_t length =
         hid().getInputReport(device, chunk) > 0 ? static_cast<std::size_t>(chunk[1]) : 0;
     if (length != 0) {
@@ -344,10 +362,10 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
     if (!complete) timing().sleepMs(1);
   }
   if (!complete) noteBoundRanOut();  // the answer did not come within the budget
-  return complete && gathered == expected && reply[0] == kAirohaReportId &&
-                 reply[2] == request[2] && reply[3] == kStatusDone
-             ? 1
-             : 0;
+  const bool done = complete && gathered == expected && reply[0] == kAirohaReportId &&
+                    reply[2] == request[2] && reply[3] == kStatusDone;
+  if (done) noteExchangeDone();
+  return done ? 1 : 0;
 }
 
 // --- plain functions ----------------------------------------------------------------------------

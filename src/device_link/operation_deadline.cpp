@@ -21,7 +21,7 @@ OperationDeadline::~OperationDeadline() {
 }
 
 bool OperationDeadline::over() const {
-  return boundRanOut() || link_.timing().nowMs() >= deadlineMs_;
+  return unanswered() || link_.timing().nowMs() >= deadlineMs_;
 }
 
 std::uint64_t OperationDeadline::remainingMs() const {
@@ -55,6 +55,14 @@ bool DeviceLink::operationOver() {
   return operation != nullptr && operation->over();
 }
 
+bool DeviceLink::exchangeMayStart() {
+  OperationDeadline* operation = operationOfThisThread();
+  if (operation == nullptr) return true;
+  if (operation->over()) return false;
+  operation->noteExchangeSent();
+  return true;
+}
+
 std::uint64_t DeviceLink::boundedWaitMs(std::uint64_t ms) {
   const OperationDeadline* operation = operationOfThisThread();
   return operation != nullptr ? std::min(ms, operation->remainingMs()) : ms;
@@ -62,6 +70,14 @@ std::uint64_t DeviceLink::boundedWaitMs(std::uint64_t ms) {
 
 void DeviceLink::noteBoundRanOut() {
   if (OperationDeadline* operation = operationOfThisThread()) operation->noteBoundRanOut();
+}
+
+void DeviceLink::noteUnitLost() {
+  if (OperationDeadline* operation = operationOfThisThread()) operation->noteUnitLost();
+}
+
+void DeviceLink::noteExchangeDone() {
+  if (OperationDeadline* operation = operationOfThisThread()) operation->noteExchangeDone();
 }
 
 }  // namespace device_link

@@ -14,7 +14,9 @@ struct Usb1Device;
 struct Usb1Handle;
 struct Usb1Transfer;
 
-// LIBUSB_ERROR_TIMEOUT: a transfer that did not complete within its time-out.
+// LIBUSB_ERROR_NO_DEVICE: the device has left; LIBUSB_ERROR_TIMEOUT: a transfer that did not
+// complete within its time-out.
+inline constexpr int kLibusbErrorNoDevice = -4;
 inline constexpr int kLibusbErrorTimeout = -7;
 
 // bDeviceClass of a hub; the device walks pass hubs over.

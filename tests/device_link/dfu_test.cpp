@@ -214,6 +214,19 @@ class DfuCycle : public ::testing::Test {
   sim::DfuUnit unit;
 };
 
+// A status of fewer than its six bytes fails: the record would keep the state of an earlier one.
+TEST_F(DfuCycle, AStatusWithoutAllItsBytesFails) {
+  unit.startInFirmwareMode(device);
+  auto [h, interface] = open(kDfuFirmwareMode);
+  unit.statusBytes = 3;
+  DfuStatus s;
+  s.bytes[4] = kDfuManifest;
+  EXPECT_EQ(DeviceDfuGetStatus(h, interface, &s), -EPROTO);
+  unit.statusBytes.reset();
+  EXPECT_EQ(status(h, interface).state(), kDfuIdle);
+  rig.bus.usb01().close(h);
+}
+
 TEST_F(DfuCycle, DetachResetDownloadManifestAndBackToNormalMode) {
   std::vector<std::uint8_t> firmware(200);
   for (std::size_t i = 0; i < firmware.size(); ++i) firmware[i] = static_cast<std::uint8_t>(i * 7);

@@ -2,9 +2,12 @@
 // out its bound ends the operation, and a unit that stopped answering is not asked again.
 #include "device_link/operation_deadline.h"
 #include "device_link/bccmd.h"
+#include "device_link/dfu.h"
 #include "device_link/hid_transport.h"
 #include "device_link/usb_units.h"
 #include "sim/device_rig.h"
+#include "sim/dfu_unit.h"
+#include "sim/usb_rig.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,38 @@ TEST_F(OperationOnHid, AnAirohaQueryThatRunsOutEndsTheOperation) {
   EXPECT_FALSE(next.over());
 }
 
+// A unit whose device has left (a write or a read the system fails) has stopped answering like one
+// that is silent; a final reply shorter than its report is malformed, not an answer that ends the
+// operation. The operation counts the exchanges it sent and those that succeeded.
+TEST_F(OperationOnHid, AUnitThatLeftEndsTheOperationAMalformedReplyDoesNot) {
+  {
+    OperationDeadline operation(kBudgetMs);
+    EXPECT_EQ(DeviceHidCommand(0, command(0x05), reply), 1);
+    unit.setShortReplies(true);
+    EXPECT_EQ(DeviceHidCommand(0, command(0x05), reply), 0);
+    EXPECT_FALSE(operation.over());
+    EXPECT_EQ(operation.exchangesSent(), 2);
+    EXPECT_EQ(operation.exchangesDone(), 1);
+    unit.setShortReplies(false);
+  }
+  const std::function<void(sim::HidUnit&)> losses[] = {
+      [](sim::HidUnit& u) { u.failNextWrites(1); },
+      [](sim::HidUnit& u) { u.failNextReads(1); },
+  };
+  for (const auto& lose : losses) {
+    OperationDeadline operation(kBudgetMs);
+    lose(unit);
+    EXPECT_EQ(DeviceHidCommand(0, command(0x05), reply), 0);
+    EXPECT_TRUE(operation.unitLost());
+    EXPECT_FALSE(operation.boundRanOut());
+    EXPECT_TRUE(operation.over());
+    const std::size_t written = unit.commandsReceived().size();
+    EXPECT_EQ(DeviceHidCommand(0, command(0x05), reply), 0);
+    EXPECT_EQ(unit.commandsReceived().size(), written);
+    EXPECT_EQ(operation.exchangesDone(), 0);
+  }
+}
+
 TEST_F(OperationOnHid, OnlyTheOpeningThreadsExchangesAndOnlyWhileItLasts) {
   unit.setSilent(true);
   {
@@ -186,6 +221,50 @@ TEST_F(OperationOnUsb, ANoReplyOrATimedOutTransferEndsTheOperationARefusalDoesNo
     EXPECT_EQ(csr.requests().size(), sent + (c.over ? 0 : 2));
     EXPECT_EQ(errno, c.over ? ETIMEDOUT : 0);
   }
+}
+
+// A DFU class request: a transfer that timed out ends the operation (its time-out cut to the time
+// left); a stalled request was answered; once over, nothing is sent.
+TEST(OperationOnDfu, ATimedOutRequestEndsTheOperationAStallDoesNot) {
+  sim::UsbRig rig;
+  sim::UsbDevice& device = rig.unit(0xD020);
+  sim::DfuUnit unit(device, 0x5020, 0xD020, rig.timing);
+  unit.startInFirmwareMode(device);
+  std::vector<Usb01Device*> devices;
+  rig.bus.usb01().listDevices(devices);
+  Usb01Handle* handle = rig.bus.usb01().open(devices.at(0));
+
+  OperationDeadline refused(kBudgetMs);
+  EXPECT_LT(DeviceDfuClearStatus(handle, 0), 0);  // no error to clear: a stall
+  EXPECT_FALSE(refused.over());
+
+  unit.silentAfterBlocks = 0;
+  OperationDeadline operation(4'000);
+  const std::uint64_t start = rig.timing.nowMs();
+  DfuStatus status;
+  EXPECT_EQ(DeviceDfuGetStatus(handle, 0, &status), -ETIMEDOUT);
+  EXPECT_EQ(rig.timing.nowMs() - start, 4'000u);
+  EXPECT_TRUE(operation.boundRanOut());
+  const std::size_t sent = device.controls.size();
+  EXPECT_EQ(DeviceDfuGetStatus(handle, 0, &status), -ETIMEDOUT);
+  EXPECT_EQ(device.controls.size(), sent);
+
+  // A unit whose device has left.
+  unit.silentAfterBlocks = -1;
+  unit.vanishAfterBlocks = 0;
+  OperationDeadline lost(kBudgetMs);
+  EXPECT_EQ(DeviceDfuGetStatus(handle, 0, &status), -ENODEV);
+  EXPECT_TRUE(lost.unitLost());
+  rig.bus.usb01().close(handle);
+}
+
+TEST_F(OperationOnUsb, AUnitWhoseDeviceLeftEndsTheOperation) {
+  csr.requestsBeforeVanishing = 0;
+  OperationDeadline operation(kBudgetMs);
+  std::array<std::uint16_t, 8> words{};
+  EXPECT_NE(DeviceUsbGetPsKeyU16(kPsKeyProductId, words), 2);
+  EXPECT_TRUE(operation.unitLost());
+  EXPECT_TRUE(operation.over());
 }
 
 TEST(OperationOpenRetries, StopPausingOnceTheOperationIsOver) {

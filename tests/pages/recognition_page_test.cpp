@@ -17,16 +17,10 @@ namespace {
 
 using app::DeviceRecognitionViewController;
 
-constexpr std::array<std::uint8_t, 6> kAddress{0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F};
+constexpr std::array<std::uint8_t, 6> kAddress = sim::kRiderAddress;
 
 sim::HidUnit& belvorskFour(sim::DeviceRig& rig, std::uint16_t productId = 0x3310) {
-  return rig.addHidUnit(productId)
-      .setVersion({2, 3, 0, 1})
-      .setAddress(kAddress)
-      .setKey(0x1D, sim::nameKeyWords("Rider"))
-      .setKey(0x04, {0x1234, 0x0583, 0x0010, 0x0002})
-      .setKey(0x15, sim::fmBlockWords(0x66E9, 9870, 2, {8750, 9010}, 1, 4))
-      .setKey(0x5A, sim::speedDialKeyWords("0123"));
+  return sim::withRiderData(rig.addHidUnit(productId));
 }
 
 class RecognitionPage : public ShellTest {

@@ -6,6 +6,8 @@
 #include "app/message_box.h"
 
 #include "device_link/bccmd.h"
+#include "pages/settings/device_settings_second_view_controller.h"
+#include "pages/settings/device_settings_speed_dial_view_controller.h"
 #include "pages/settings/device_settings_view_controller.h"
 #include "sim/csr_unit.h"
 #include "sim/hid_unit.h"
@@ -130,6 +132,18 @@ class SettingsPageTest : public ShellTest {
 
   app::DeviceSettingsViewController& basicPage() {
     return *controller_->deviceSettingsViewController();
+  }
+
+  // The settings page of mode 7 (basic), 8 (FM radio) or 9 (speed dial).
+  app::SettingsFrame& settingsFrame(int mode) {
+    switch (mode) {
+      case 7:
+        return *controller_->deviceSettingsViewController();
+      case 8:
+        return *controller_->deviceSettingsSecondViewController();
+      default:
+        return *controller_->deviceSettingsSpeedDialViewController();
+    }
   }
 
   QString statusText() const { return controller_->window().tfStatus->text(); }

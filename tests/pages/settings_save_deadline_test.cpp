@@ -42,17 +42,6 @@ struct UnansweringSave {
 class SettingsSaveDeadline : public SettingsPageTest,
                              public testing::WithParamInterface<UnansweringSave> {
  protected:
-  app::SettingsFrame& page(int mode) {
-    switch (mode) {
-      case 7:
-        return *controller_->deviceSettingsViewController();
-      case 8:
-        return *controller_->deviceSettingsSecondViewController();
-      default:
-        return *controller_->deviceSettingsSpeedDialViewController();
-    }
-  }
-
   // The attached unit with the fault; the requests it received so far.
   std::function<std::size_t()> attach(const UnansweringSave& c) {
     if (c.usb) {
@@ -82,7 +71,7 @@ TEST_P(SettingsSaveDeadline, EndsWithinItsDeadlineWithAFailureAndKeepsTheRecord)
   record.setDeviceName(std::string("Rider"));
   record.setSpeedDialAt(0, std::string("0123"));
   auto& controller = onSettingsPage(c.page.mode, c.model, c.model, record);
-  app::SettingsFrame& frame = page(c.page.mode);
+  app::SettingsFrame& frame = settingsFrame(c.page.mode);
   const QString product = controller.window().lblProduct->text();
   const QString version = controller.window().lblVersion->text();
   ASSERT_EQ(product, QStringLiteral("Rider"));

@@ -20,12 +20,6 @@ namespace {
 using device_link::SectionLayout;
 using ::testing::ElementsAre;
 
-sim::Bytes recordsImage(int model, std::vector<sim::SectionSpec> sections) {
-  return sim::buildSectionedImage({.productId = static_cast<std::uint32_t>(model),
-                                   .layout = SectionLayout::kRecords,
-                                   .sections = std::move(sections)});
-}
-
 // Chunk lengths (byte 3) of the 0x06 queries a unit received.
 std::vector<int> chunkLengths(const sim::HidUnit& unit) {
   std::vector<int> lengths;

@@ -31,14 +31,6 @@ int countOf(const std::vector<std::uint8_t>& codes, std::uint8_t code) {
   return static_cast<int>(std::count(codes.begin(), codes.end(), code));
 }
 
-sim::Bytes recordsImage(int model, std::vector<sim::SectionSpec> sections,
-                        bool placesInEntries = false) {
-  return sim::buildSectionedImage({.productId = static_cast<std::uint32_t>(model),
-                                   .layout = device_link::SectionLayout::kRecords,
-                                   .sections = std::move(sections),
-                                   .placesInEntries = placesInEntries});
-}
-
 // How a unit holds the exchanges of one command.
 enum class Hold {
   kSilent,  // no answer at all
@@ -173,6 +165,23 @@ TEST(UpdateWorkerBounds, AWaitThatPollsTheUnitEndsInTimeWhateverTheUnitDoes) {
   }
 }
 
+// Whether a poll went unanswered is the link's word, not a guess from how long it took: a unit that
+// stays busy for half a minute and then refuses has answered, and the wait polls on until the
+// loader is done.
+TEST(UpdateWorkerBounds, ARefusalAfterALongBusySpellIsAnAnswer) {
+  HidRun r;
+  sim::HidUnit& unit = r.addUnit(0x5320);
+  int polls = 0;
+  unit.onCommand(0x0D, [&polls](sim::HidUnit&, auto) {
+    return ++polls < 3 ? sim::CommandReply{2, {}} : sim::CommandReply{0, {1}};
+  });
+  unit.setBusyIntervalMs(10'000).setBusyReplies(0x0D, 3);
+  FakeWorkerContext& ctx =
+      r.run(0x5320, recordsImage(0x5320, {{.bytes = sim::patternBytes(2'000)}}));
+  EXPECT_EQ(ctx.processed, 100);
+  EXPECT_EQ(countOf(unit.commandsReceived(), 0x0D), 3);
+}
+
 // The camera of a 0x5580 headset applies its file and switches itself off; the worker polls its
 // status meanwhile.
 TEST(UpdateWorkerBounds, TheCameraSwitchOffWaitEndsInTimeWhenTheCameraHangs) {
@@ -283,6 +292,17 @@ TEST(UpdateWorkerBounds, AUnitThatLeftAnExchangeUnansweredIsNotAskedAgain) {
     FakeWorkerContext& ctx = r.run(5'000);
     EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Cannot get status 5 [0]");
     EXPECT_EQ(r.unit.dfu.unanswered, 1);
+    EXPECT_EQ(r.rig.bus.openHandles(), 0);
+  }
+  {
+    SCOPED_TRACE("a DFU unit that leaves the bus during the download");
+    DfuRun r;
+    r.unit.dfu.vanishAfterBlocks = 2;
+    const std::uint64_t start = r.rig.timing.nowMs();
+    FakeWorkerContext& ctx = r.run(5'000);
+    EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Cannot get status 5 [0]");
+    // Not asked again a second apart ten times: the run ends with the first status it lost.
+    EXPECT_LT(r.rig.timing.nowMs() - start, 5'000u);
     EXPECT_EQ(r.rig.bus.openHandles(), 0);
   }
   // A mesh headset: the main unit, its mesh module and the voice processor behind it. An empty

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pages/update/worker/worker_context.h"
+#include "sim/firmware_builders.h"
 #include "sim/hid_unit.h"
 #include "sim/temp_dir.h"
 
@@ -37,6 +38,16 @@ inline RunSetup setupFor(int model, int usbStatus, const std::filesystem::path& 
   setup.backupFile = setup.archiveFolder / "unit.vexaarch";
   setup.record = recordOf(model);
   return setup;
+}
+
+// A sectioned image of records for `model`; with `placesInEntries` its entries carry the sections'
+// places too (valid in either layout).
+inline sim::Bytes recordsImage(int model, std::vector<sim::SectionSpec> sections,
+                               bool placesInEntries = false) {
+  return sim::buildSectionedImage({.productId = static_cast<std::uint32_t>(model),
+                                   .layout = device_link::SectionLayout::kRecords,
+                                   .sections = std::move(sections),
+                                   .placesInEntries = placesInEntries});
 }
 
 // A command report as the unit received it.

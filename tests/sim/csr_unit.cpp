@@ -45,6 +45,12 @@ UsbFunction::Result CsrUnit::control(UsbDevice& device, std::uint8_t requestType
   if (failTransfer) return {UsbError::Io, 0};
   if (stalled) return {UsbError::Timeout, 0};
   if (requestType != 0x20 || request != 0) return {UsbError::Pipe, 0};
+  if (requestsBeforeVanishing == 0) {
+    requestsBeforeVanishing = -1;
+    device.vanish();
+    return {UsbError::NoDevice, 0};
+  }
+  if (requestsBeforeVanishing > 0) --requestsBeforeVanishing;
   // HCI command: opcode, parameter length, then the BCCMD PDU behind its channel byte.
   if (data.size() < 14 || get16(data, 0) != 0xFC00 || data[2] + 3u != data.size() ||
       data[3] != 0xC2) {

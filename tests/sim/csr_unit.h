@@ -54,6 +54,8 @@ class CsrUnit final : public UsbFunction {
   // Sees each reply event (after the faults above) before it is queued and may change it; false
   // drops it. Fields it sets apply from this reply on.
   std::function<bool(const BccmdRecord& request, std::vector<std::uint8_t>& event)> replyFilter;
+  // Takes this many more BCCMD requests, then leaves the bus at the next one (-1: never).
+  int requestsBeforeVanishing = -1;
   // Leaves an event in the endpoint queue, as if an earlier exchange's reply was never read.
   void queueEvent(std::vector<std::uint8_t> event) { events_.push_back(std::move(event)); }
 

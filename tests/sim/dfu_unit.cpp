@@ -3,6 +3,7 @@
 #include "device_link/dfu.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace sim {
@@ -81,23 +82,31 @@ UsbFunction::Result DfuUnit::getStatus(std::span<std::uint8_t> data) {
     image = received;
     imageBytes = receivedBytes;
   }
-  data[0] = status_;
-  data[1] = static_cast<std::uint8_t>(poll_ & 0xFF);
-  data[2] = static_cast<std::uint8_t>((poll_ >> 8) & 0xFF);
-  data[3] = static_cast<std::uint8_t>((poll_ >> 16) & 0xFF);
-  data[4] = state_;
-  data[5] = 0;
+  std::array<std::uint8_t, 6> answer{status_,
+                                     static_cast<std::uint8_t>(poll_ & 0xFF),
+                                     static_cast<std::uint8_t>((poll_ >> 8) & 0xFF),
+                                     static_cast<std::uint8_t>((poll_ >> 16) & 0xFF),
+                                     state_,
+                                     0};
+  if (garbledStatus) answer = {0xC3, 0x5A, 0xE1, 0x00, 0xEE, 0x77};
+  // A short answer leaves the rest of the host's buffer as it was.
+  const std::size_t n = std::min(answer.size(), statusBytes.value_or(answer.size()));
+  std::copy_n(answer.begin(), n, data.begin());
   requests.push_back(line("GETSTATUS", state_, static_cast<int>(poll_)));
-  return {UsbError::None, 6};
+  return {UsbError::None, static_cast<int>(n)};
 }
 
-UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::uint8_t request,
-                                     std::uint16_t value, std::uint16_t,
+UsbFunction::Result DfuUnit::control(UsbDevice& device, std::uint8_t requestType,
+                                     std::uint8_t request, std::uint16_t value, std::uint16_t,
                                      std::span<std::uint8_t> data) {
+  if (vanishAfterBlocks >= 0 && nextBlock_ >= vanishAfterBlocks) {
+    vanishAfterBlocks = -1;
+    device.vanish();
+    return {UsbError::NoDevice, 0};
+  }
   if (silentAfterBlocks >= 0 && nextBlock_ >= silentAfterBlocks) {
     ++unanswered;
-    timing_.sleepMs(device_link::kDfuTimeoutMs);
-    return {UsbError::Timeout, 0};
+    return {UsbError::Timeout, 0};  // the bus charges the transfer's time-out
   }
   // While busy the unit answers nothing until its poll time-out has passed.
   if (state_ == kDfuDnBusy || state_ == kDfuManifest) {
@@ -126,6 +135,7 @@ UsbFunction::Result DfuUnit::control(UsbDevice&, std::uint8_t requestType, std::
           return {UsbError::None, 0};
         }
         if (value != nextBlock_) return stall(kErrAddress);
+        if (refuseDownloads) return stall(kErrWrite);
         if (shortDownloads != 0) {
           if (shortDownloads > 0) --shortDownloads;
           requests.push_back(line("DNLOAD short", value, static_cast<int>(data.size()) - 1));

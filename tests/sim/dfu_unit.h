@@ -12,6 +12,7 @@
 #include "sim/usb_bus.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class DfuUnit final : public UsbFunction {
  public:
   // bStatus codes.
   static constexpr std::uint8_t kOk = 0x00;
+  static constexpr std::uint8_t kErrWrite = 0x03;
   static constexpr std::uint8_t kErrAddress = 0x08;
   static constexpr std::uint8_t kErrNotDone = 0x09;
   static constexpr std::uint8_t kErrStalledPacket = 0x0F;
@@ -48,6 +50,14 @@ class DfuUnit final : public UsbFunction {
   int silentAfterBlocks = -1;
   // Requests left unanswered.
   int unanswered = 0;
+  // Once this many download blocks are taken the unit leaves the bus (-1: never).
+  int vanishAfterBlocks = -1;
+  // DNLOAD blocks are refused (a stall with errWRITE).
+  bool refuseDownloads = false;
+  // GETSTATUS answers with only this many of its 6 bytes (a short reply).
+  std::optional<std::size_t> statusBytes;
+  // GETSTATUS answers noise: a bStatus that is not OK, a state that is none.
+  bool garbledStatus = false;
   // What the reset after manifestation does.
   enum class AfterManifest { kNormalMode, kStaysInFirmwareMode, kVanishes };
   AfterManifest afterManifest = AfterManifest::kNormalMode;

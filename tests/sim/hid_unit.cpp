@@ -257,6 +257,35 @@ HidUnit& HidUnit::setSilent(bool silent) {
   return *this;
 }
 
+HidUnit& HidUnit::vanishAfterRequests(int count) {
+  Lock lock(mutex_);
+  requestsBeforeVanishing_ = count;
+  return *this;
+}
+
+HidUnit& HidUnit::setShortReplies(bool shortReplies) {
+  Lock lock(mutex_);
+  shortReplies_ = shortReplies;
+  return *this;
+}
+
+HidUnit& HidUnit::setGarbledReplies(bool garbled) {
+  Lock lock(mutex_);
+  garbled_ = garbled;
+  return *this;
+}
+
+void HidUnit::spoil(Bytes& report, std::size_t statusAt) const {
+  if (garbled_) {
+    for (std::size_t i = statusAt; i < report.size(); ++i) {
+      report[i] = static_cast<std::uint8_t>(0xA7 ^ (i * 29));
+    }
+    // Noise, never "done" or "busy".
+    if (statusAt < report.size()) report[statusAt] = 0xC3;
+  }
+  if (shortReplies_) report.resize(report.size() / 2);
+}
+
 HidUnit& HidUnit::setInputReportPollCostMs(std::uint64_t ms) {
   Lock lock(mutex_);
   inputReportPollCostMs_ = ms;
@@ -380,12 +409,20 @@ bool HidUnit::takeFailure(int& count) {
 
 int HidUnit::handleWrite(std::size_t entry, std::span<const std::uint8_t> data) {
   if (takeFailure(writeFailures_) || !entries_.at(entry).carriesCommands) return -1;
+  if (requestsBeforeVanishing_ == 0) {
+    requestsBeforeVanishing_ = kAlways;
+    goAway();
+    return -1;
+  }
+  if (requestsBeforeVanishing_ > 0) --requestsBeforeVanishing_;
   transcript_.push_back(HidRecord{HidOp::Write, entry, Bytes(data.begin(), data.end())});
   if (silent_) return static_cast<int>(data.size());
   if (data.size() == kQuerySize) {
     if (auto answer = answerQuery(data); answer && present_) {
       Bytes bytes{answer->echo.value_or(byteAt(data, 2)), answer->status};
       bytes.insert(bytes.end(), answer->data.begin(), answer->data.end());
+      // The echo stays: a garbled answer is noise from its status on.
+      spoil(bytes, 1);
       queueQueryAnswer(bytes);
     }
   } else if (auto reply = answerCommand(data); reply && present_) {
@@ -466,6 +503,8 @@ void HidUnit::queueCommandReplies(std::uint8_t code, const CommandReply& reply, 
   busy[0] = replyReportId_;
   busy[1] = echo;
   busy[2] = kBusy;
+  // A garbled reply keeps its report id and echo: noise from the status on.
+  spoil(busy, 2);
   int busyCount = busyReplies_.contains(code) ? busyReplies_[code] : 0;
   if (busyCount == kEndless) {
     endlessBusy_ = Pending{busy, at};
@@ -480,6 +519,7 @@ void HidUnit::queueCommandReplies(std::uint8_t code, const CommandReply& reply, 
   final[1] = echo;
   final[2] = reply.status;
   std::copy_n(reply.data.begin(), std::min(reply.data.size(), size - 3), final.begin() + 3);
+  spoil(final, 2);
   pending_.push_back(Pending{std::move(final), at});
 }
 

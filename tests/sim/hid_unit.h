@@ -153,6 +153,15 @@ class HidUnit {
   HidUnit& filterReplies(ReplyFilter filter);
   // Takes every request and answers none.
   HidUnit& setSilent(bool silent);
+  // Takes `count` more requests (command reports and Airoha queries), then leaves the HID list at
+  // the next one, which fails as a write to an unplugged device (kAlways: never).
+  HidUnit& vanishAfterRequests(int count);
+  // Every reply report and Airoha answer carries only the first half of its bytes (a short reply:
+  // a command reply keeps its status, its data is cut).
+  HidUnit& setShortReplies(bool shortReplies);
+  // Every reply report and Airoha answer is noise behind its report id: the status is neither
+  // done nor busy, the data bytes are not the unit's (a garbled reply).
+  HidUnit& setGarbledReplies(bool garbled);
   HidUnit& failNextWrites(int count);  // kAlways: every write fails
   // After `after` reads that go through, `count` reads fail (kAlways: every read fails).
   HidUnit& failNextReads(int count, int after = 0);
@@ -210,6 +219,9 @@ class HidUnit {
   std::optional<CommandReply> answerCommand(std::span<const std::uint8_t> request);
   std::optional<CommandReply> answerQuery(std::span<const std::uint8_t> request);
   void queueCommandReplies(std::uint8_t code, const CommandReply& reply, std::size_t size);
+  // The garbled and short reply faults applied to a reply whose status is at `statusAt` (what
+  // comes before it stays as it is).
+  void spoil(Bytes& report, std::size_t statusAt) const;
   void queueQueryAnswer(const Bytes& answer);
   static bool takeFailure(int& count);
 
@@ -246,6 +258,9 @@ class HidUnit {
   std::uint64_t replyDelayMs_ = 1;
   std::uint8_t replyReportId_ = 1;
   bool silent_ = false;
+  int requestsBeforeVanishing_ = kAlways;
+  bool shortReplies_ = false;
+  bool garbled_ = false;
   std::uint64_t inputReportPollCostMs_ = 0;
   int writeFailures_ = 0;
   int readFailures_ = 0;

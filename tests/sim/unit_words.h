@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sim/csr_unit.h"
+#include "sim/hid_unit.h"
 
 #include <array>
 #include <cstdint>
@@ -60,6 +61,19 @@ inline void setCsrIdentity(CsrUnit& unit, std::uint16_t productId, int major, in
   unit.store[0x02A4] = {static_cast<std::uint16_t>(major * 10 + minor), 0};
   unit.store[0x0108] = csrNameWords(name);
   unit.store[0x0001] = csrAddressWords(address);
+}
+
+// The unit the recognition and settings tests know: firmware 2.3 (secondary type 0, version 1),
+// the name "Rider", an address, settings words, an FM block and the speed-dial number "0123";
+// every read of recognition and the saves finds its answer.
+inline constexpr std::array<std::uint8_t, 6> kRiderAddress{0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F};
+inline HidUnit& withRiderData(HidUnit& unit) {
+  return unit.setVersion({2, 3, 0, 1})
+      .setAddress(kRiderAddress)
+      .setKey(0x1D, nameKeyWords("Rider"))
+      .setKey(0x04, {0x1234, 0x0583, 0x0010, 0x0002})
+      .setKey(0x15, fmBlockWords(0x66E9, 9870, 2, {8750, 9010}, 1, 4))
+      .setKey(0x5A, speedDialKeyWords("0123"));
 }
 
 }  // namespace sim

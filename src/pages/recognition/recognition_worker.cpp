@@ -475,8 +475,11 @@ RecognitionOutcome recognize(const RecognitionRequest& request) {
     logOut(workerLog(), "recognition ended by an error: %s\n", error.what());
     run.outcome.code = kRunning;
   }
-  // A unit that stopped answering was not recognized, whatever its reads left by default.
-  if (operation.over()) run.failNotAnswering();
+  // A unit that stopped answering, or that took none of the run's requests (each refused or
+  // garbled), was not recognized, whatever its reads left by default.
+  const bool unitFound = run.outcome.code == kRecognized || run.outcome.code == kOtherModel;
+  const bool noneTaken = operation.exchangesSent() > 0 && operation.exchangesDone() == 0;
+  if (operation.over() || (unitFound && noneTaken)) run.failNotAnswering();
   // Whatever way the run ended, it ends with a code.
   if (run.outcome.code == kRunning) run.failWithoutUnit();
   return std::move(run.outcome);

@@ -90,7 +90,8 @@ struct RecognitionOutcome {
 };
 
 // Runs one recognition on the calling thread, within kRecognitionDeadlineMs. Always ends with a
-// code other than kRunning; a unit that stopped answering fails it with nothing of it kept.
+// code other than kRunning; a unit that stopped answering (or left), or that answered none of the
+// run's requests, fails it with nothing of it kept.
 RecognitionOutcome recognize(const RecognitionRequest& request);
 
 }  // namespace recognition

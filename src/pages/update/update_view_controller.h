@@ -139,6 +139,8 @@ class UpdateViewController : public DetailViewController {
   // end has been seen, or at the end of the page.
   void joinListWorker();
   void joinUpdateWorker();
+  // An update worker's thread exists that the timer has not yet joined.
+  bool updateWorkerRunning() const { return updateWorker_.joinable(); }
   // The list worker's body. A read that ends by an exception ends as one that got no list.
   void threadMethodReadLatest();
   // Set when the page ends: the workers' waits end early, so that joining them takes no long.

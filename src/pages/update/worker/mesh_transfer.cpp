@@ -255,7 +255,7 @@ void runIm501Update(UpdateRun& run, const Section& im501) {
         workerLog("im501 nCountToWrite = %d\n", static_cast<int>(section.size() - offset));
       }
       const std::span<const std::uint8_t> chunk = section.subspan(offset, n);
-      const std::uint64_t start = run.nowMs();
+      const ExchangeWatch watch(run);
       const TransferStep step = sendChunk(run, 0, chunk);
       if (step == TransferStep::kChunkWrite) {
         workerLog("--------iM501 Write ERROR\n");
@@ -263,7 +263,7 @@ void runIm501Update(UpdateRun& run, const Section& im501) {
       }
       if (step != TransferStep::kNone) {
         workerLog("--------iM501 Read ERROR\n");
-        unanswered = run.ranOutSince(start) || run.phaseOver();
+        unanswered = watch.unanswered() || run.phaseOver();
         break;
       }
       const Answer check = sendCheck(run, kChunkCheck, device_link::Crc16Ccitt(chunk));

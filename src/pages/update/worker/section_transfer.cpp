@@ -55,16 +55,16 @@ bool sendCommand(int slot, std::uint8_t command, std::uint8_t argument) {
 
 Answer pollCommand(UpdateRun& run, int slot, std::uint8_t command, HidReply& reply,
                    std::uint8_t argument) {
-  const std::uint64_t start = run.nowMs();
+  const ExchangeWatch watch(run);
   if (exchangeCommand(slot, command, reply, argument)) return Answer::kDone;
-  return run.ranOutSince(start) ? Answer::kUnanswered : Answer::kRefused;
+  return watch.unanswered() ? Answer::kUnanswered : Answer::kRefused;
 }
 
 Answer pollRequest(UpdateRun& run, int slot, std::uint8_t command,
                    std::span<const std::uint8_t> arguments, HidReply& reply) {
-  const std::uint64_t start = run.nowMs();
+  const ExchangeWatch watch(run);
   if (exchangeRequest(slot, command, arguments, reply)) return Answer::kDone;
-  return run.ranOutSince(start) ? Answer::kUnanswered : Answer::kRefused;
+  return watch.unanswered() ? Answer::kUnanswered : Answer::kRefused;
 }
 
 TransferStep sendChunk(UpdateRun& run, int slot, std::span<const std::uint8_t> chunk,

@@ -64,12 +64,12 @@ bool sendCommand(int slot, std::uint8_t command, std::uint8_t argument = 0);
 enum class Answer {
   kDone,        // final status 0
   kRefused,     // failed at once (a failure status, a write the device did not take)
-  kUnanswered,  // failed after running out its bound: the unit is not asked again
+  kUnanswered,  // ran out its bound (the link says so): the unit is not asked again
 };
-// exchangeCommand, timed on the run's clock.
+// exchangeCommand under the run's watch (ExchangeWatch, update_run.h).
 Answer pollCommand(UpdateRun& run, int slot, std::uint8_t command, device_link::HidReply& reply,
                    std::uint8_t argument = 0);
-// exchangeRequest, timed on the run's clock.
+// exchangeRequest under the run's watch.
 Answer pollRequest(UpdateRun& run, int slot, std::uint8_t command,
                    std::span<const std::uint8_t> arguments, device_link::HidReply& reply);
 

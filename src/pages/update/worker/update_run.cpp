@@ -136,8 +136,10 @@ Deadline UpdateRun::waitFor(std::uint64_t boundMs) {
   return Deadline(context_, phaseEndMs_ ? std::min(end, *phaseEndMs_) : end);
 }
 
-bool UpdateRun::ranOutSince(std::uint64_t startMs) {
-  return nowMs() - startMs >= kUnansweredExchangeMs;
+std::uint64_t UpdateRun::exchangeBudgetMs() {
+  const std::uint64_t now = nowMs();
+  if (!phaseEndMs_) return kExchangeLimitMs;
+  return std::min(kExchangeLimitMs, *phaseEndMs_ > now ? *phaseEndMs_ - now : 0);
 }
 
 // ---- Boxes ----------------------------------------------------------------------------------

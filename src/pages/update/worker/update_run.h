@@ -8,6 +8,7 @@
 #include "pages/update/worker/worker_context.h"
 
 #include "device_link/firmware_image.h"
+#include "device_link/operation_deadline.h"
 
 #include <cstdint>
 #include <functional>
@@ -95,9 +96,9 @@ class UpdateRun {
   bool phaseOver();
   // A wait of at most `boundMs` from now that also ends with the phase.
   Deadline waitFor(std::uint64_t boundMs);
-  // Whether a failed exchange that started at `startMs` failed by running out its bound (the unit
-  // did not answer) rather than by being refused.
-  bool ranOutSince(std::uint64_t startMs);
+  // The time an exchange may take from now: what is left of the phase, and never more than the
+  // longest exchange (kExchangeLimitMs).
+  std::uint64_t exchangeBudgetMs();
 
   // ---- Boxes ----
   // Opens the box and marks it open.
@@ -155,6 +156,21 @@ class UpdateRun {
   bool usesHid_ = false;
   bool leaveUnfinished_ = false;
   std::optional<std::uint64_t> phaseEndMs_;
+};
+
+// Exchanges with the unit made while it lives, watched by the link: they form an operation of their
+// own (device_link/operation_deadline.h) whose budget is the run's exchangeBudgetMs(), so each
+// wait is cut to the phase's end and the link tells whether one of them went unanswered (it ran
+// out its bound: no reply in time, busy until its bound, a DFU request that timed out; or it found
+// the unit gone) rather than being refused (a refusal is an answer). A step that polls the unit
+// stops at the first exchange left unanswered.
+class ExchangeWatch {
+ public:
+  explicit ExchangeWatch(UpdateRun& run) : operation_(run.exchangeBudgetMs()) {}
+  bool unanswered() const { return operation_.unanswered(); }
+
+ private:
+  device_link::OperationDeadline operation_;
 };
 
 // A debug line of the worker, printf-style, to the device link's log.

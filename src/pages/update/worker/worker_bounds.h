@@ -15,14 +15,12 @@ namespace update_worker {
 // ---- Exchanges
 // ------------------------------------------------------------------------------------
 
-// A HID exchange waits kHidReplyTimeoutMs for the unit's first answer, a DFU request kDfuTimeoutMs.
-// An exchange that failed only after this long ran out its bound: the unit has stopped answering.
-// It is not asked again: the step ends with its failure instead of polling on.
-inline constexpr std::uint64_t kUnansweredExchangeMs = 9'000;
-static_assert(kUnansweredExchangeMs < device_link::kHidReplyTimeoutMs &&
-              kUnansweredExchangeMs < device_link::kDfuTimeoutMs);
-// The longest a single exchange may take (a unit that keeps answering busy): a phase or wait whose
-// deadline passes during an exchange ends when the exchange does, at most this much later.
+// A HID exchange waits kHidReplyTimeoutMs for the unit's first answer, a DFU request kDfuTimeoutMs;
+// the link tells when one ran out that bound (ExchangeWatch, update_run.h): the unit has stopped
+// answering and is not asked again, the step ends with its failure instead of polling on.
+// The longest a single exchange may take (a unit that keeps answering busy): a wait whose deadline
+// passes during an exchange ends when the exchange does, at most this much later. Exchanges
+// watched by the run are cut at the phase's end.
 inline constexpr std::uint64_t kExchangeLimitMs = device_link::kHidBusyLimitMs;
 
 // ---- Phases

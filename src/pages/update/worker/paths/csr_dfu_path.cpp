@@ -164,9 +164,10 @@ class CsrDfuPath {
 
   // Fails the run with `message` and `suffix`, first releasing and closing every unit.
   bool fail(const Message& message, std::string_view suffix = {});
-  // A DFU request that failed at `startMs`: when it ran out its bound the unit has stopped
+  // A DFU request made under `watch` that failed: when it ran out its bound the unit has stopped
   // answering, and the run fails with `message` and `suffix` instead of asking again.
-  bool failedUnanswered(std::uint64_t startMs, const Message& message, std::string_view suffix);
+  bool failedUnanswered(const ExchangeWatch& watch, const Message& message,
+                        std::string_view suffix);
   void closeUnits();
   void resetAndClose(Unit& unit, int interface);
   // Opens the units that show themselves in `mode` (sending each the unit's request 7 when
@@ -570,10 +571,10 @@ bool CsrDfuPath::downloadTo(int index) {
   while (unit.remaining > 0) {
     if (run_.phaseOver())
       return fail(ui_text::vexa_string_cannot_update_next_block_in, bracket(index));
-    std::uint64_t start = run_.nowMs();
-    if (DeviceDfuGetStatus(unit.handle, 0, &unit.status) < 0) {
+    const std::uint64_t start = run_.nowMs();
+    if (const ExchangeWatch watch(run_); DeviceDfuGetStatus(unit.handle, 0, &unit.status) < 0) {
       const std::string suffix = " 5" + bracket(index);
-      if (failedUnanswered(start, ui_text::vexa_string_cannot_get_status_in, suffix) ||
+      if (failedUnanswered(watch, ui_text::vexa_string_cannot_get_status_in, suffix) ||
           !retry(ui_text::vexa_string_cannot_get_status_in, suffix)) {
         return false;
       }
@@ -599,12 +600,12 @@ bool CsrDfuPath::downloadTo(int index) {
     }
     busySince.reset();
     const std::size_t length = std::min<std::size_t>(unit.remaining, kDfuBlockBytes);
-    start = run_.nowMs();
+    const ExchangeWatch watch(run_);
     const int moved =
         DeviceDfuDownload(unit.handle, 0, unit.block, std::span(file_).subspan(offset, length));
     // A block only counts when all of it went over.
     if (moved != static_cast<int>(length)) {
-      if ((moved < 0 && failedUnanswered(start, ui_text::vexa_string_cannot_update_next_block_in,
+      if ((moved < 0 && failedUnanswered(watch, ui_text::vexa_string_cannot_update_next_block_in,
                                          bracket(index))) ||
           !retry(ui_text::vexa_string_cannot_update_next_block_in, bracket(index))) {
         return false;
@@ -787,9 +788,9 @@ bool CsrDfuPath::fail(const Message& message, std::string_view suffix) {
   return false;
 }
 
-bool CsrDfuPath::failedUnanswered(std::uint64_t startMs, const Message& message,
+bool CsrDfuPath::failedUnanswered(const ExchangeWatch& watch, const Message& message,
                                   std::string_view suffix) {
-  if (!run_.ranOutSince(startMs)) return false;
+  if (!watch.unanswered()) return false;
   fail(message, suffix);
   return true;
 }
