@@ -332,7 +332,10 @@ class UpdateViewController : public DetailViewController {
   void refuseBackup();
   // The end of an update or restore run: the result's box, then recognition or the relaunch.
   void endOperation();
-  void showRestoreProgress();
+  // The progress display of both pages: the circular indicator runs while a list or an image comes
+  // in (`fetching`) and the controller is busy; otherwise the bar and its number show the progress
+  // once there is one. Whether the bar is shown.
+  bool showProgress(bool fetching);
   // Stores what the list worker read for the model: the latest version, the file and the
   // language items.
   void takeListReading(const FirmwareListReading& reading);
