@@ -724,15 +724,7 @@ void UpdateViewController::restoreFirmware() {
   controller.setControls();
   setControls();
 
-  const int mode = controller.mode();
-  const int usbStatus = controller.usbStatus();
-  setUpdateStatusTexts([&](int language) {
-    return toQString(ui_text::joinSentences(
-        ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
-        ui_text::vexa_string_about_to_download_backup_firmware_in(language), language));
-  });
-  copyUpdateStatusToController();
-  controller.setStatus(controller.getStrStatus(), false);
+  showProcessingTexts(ui_text::vexa_string_about_to_download_backup_firmware_in);
 
   if (handOver) {
     // The restore image of the interrupted run is flashed again, without a download.

@@ -30,6 +30,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -345,8 +346,13 @@ class UpdateViewController : public DetailViewController {
   // Titles and enables the page's action button as Cancel while a download runs, and arms the
   // Escape key for as long.
   void showCancelControl();
+  // The main controller's status in every UI language: the failure text of the mode followed by
+  // `message`, shown with the warning.
+  void showFailureStatus(std::string_view (*message)(int language));
   // Sets the 13 status texts of the page and the main controller and shows the UI language's.
   void showDownloadTexts(const std::function<std::string(int language)>& textIn, bool withWarning);
+  // Those texts as the processing text of the mode followed by `message`, without the warning.
+  void showProcessingTexts(std::string_view (*message)(int language));
 
   const int pageMode_;
   UpdatePageServices services_;
