@@ -7,7 +7,8 @@
 // main thread) sees the code, composes the status in every UI language and, after a success,
 // hands over to recognition so that the unit is read again.
 //
-// A page derived from the frame supplies its rules (see the protected hooks).
+// A page derived from the frame supplies its result codes (SaveCodes) and its rules (see the
+// protected hooks).
 #pragma once
 
 #include "pages/settings/settings_page.h"
