@@ -14,7 +14,8 @@ namespace {
 // pages: the window shows the update page meanwhile (mode 5), so the frame's texts are mode 5's.
 class ProbePage : public app::SettingsFrame {
  public:
-  ProbePage() : SettingsFrame(8, 5) {}
+  // Code 3 not saved (and the end of a worker without a result), 4 not the recognized unit.
+  ProbePage() : SettingsFrame(8, 5, {3, 4, 5}) {}
 
   std::function<int()> job;
   int jobsMade = 0;
@@ -35,8 +36,6 @@ class ProbePage : public app::SettingsFrame {
     ++jobsMade;
     return job;
   }
-  int workerFailureCode() const override { return 3; }
-  bool dropsEditsOn(int result) const override { return result == 4; }
   std::string failureReason(int result, int language) const override {
     return "reason " + std::to_string(result) + " in " + std::to_string(language);
   }

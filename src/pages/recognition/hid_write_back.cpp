@@ -3,6 +3,7 @@
 #include "pages/recognition/hid_commands.h"
 #include "pages/recognition/recognition_models.h"
 #include "pages/recognition/usb_keys.h"
+#include "pages/settings/basic_save_worker.h"
 
 #include "device_data/archived_settings.h"
 #include "device_data/fm_block.h"
@@ -22,29 +23,7 @@ using device_data::ArchivedSetting;
 using device_data::ORVABluetoothDeviceData;
 using device_data::SettingValue;
 using device_link::logOut;
-
-// Where a written word comes from in the backup.
-enum class Word {
-  kZero,
-  kRaw0,
-  kRaw1,
-  kRaw2,
-  kRaw3,
-  kRaw4,
-  kRaw5,
-  kRaw6,
-  kRaw7,
-  kRaw8,
-  kRaw9,
-  kSettings40,
-  kSettings40Second,
-  kVox,
-  kSmartVolume,
-  kCamera0,
-  kCamera1,
-  kCamera2,
-  kCamera3
-};
+using settings::Word;
 
 // The backup's values a word takes.
 std::vector<SettingValue> wordValues(const ORVABluetoothDeviceData& b, Word word) {
@@ -55,7 +34,7 @@ std::vector<SettingValue> wordValues(const ORVABluetoothDeviceData& b, Word word
       return device_data::settingsWordValues(b);
     case Word::kSettings40Second:
       return device_data::secondSettingsWordValues(b);
-    case Word::kVox:
+    case Word::kVoxSensitivity:
       return {{ArchivedSetting::kVoxSensitivityWords, 0}};
     case Word::kSmartVolume:
       return {{ArchivedSetting::kSmartVolumeWords, 0}};
@@ -68,29 +47,6 @@ std::vector<SettingValue> wordValues(const ORVABluetoothDeviceData& b, Word word
     default:
       return {
           {ArchivedSetting::kSettingWords, static_cast<int>(word) - static_cast<int>(Word::kRaw0)}};
-  }
-}
-
-int wordFrom(const ORVABluetoothDeviceData& b, Word word) {
-  switch (word) {
-    case Word::kZero:
-      return 0;
-    case Word::kSettings40:
-      return static_cast<int>(device_data::getSettings40(b));
-    case Word::kSettings40Second:
-      return static_cast<int>(device_data::getSettings40Second(b));
-    case Word::kVox:
-      return b.basicSettingDOVRINVOXSensitivityAt(0);
-    case Word::kSmartVolume:
-      return b.basicSettingHURROWSmartVolumeControlAt(0);
-    case Word::kCamera0:
-    case Word::kCamera1:
-    case Word::kCamera2:
-    case Word::kCamera3:
-      return b.basicSettingHALMUNCameraAt(static_cast<int>(word) -
-                                          static_cast<int>(Word::kCamera0));
-    default:
-      return b.basicSettingTOVASK(static_cast<int>(word) - static_cast<int>(Word::kRaw0));
   }
 }
 
@@ -162,7 +118,7 @@ struct Family {
 };
 
 const std::vector<Family>& families() {
-  const Step vox = key(kKeyVox, {Word::kVox});
+  const Step vox = key(kKeyVox, {Word::kVoxSensitivity});
   const Step smart = key(kKeySmartVolume, {Word::kSmartVolume});
   const std::vector<Step> row5 = {key(kKeySecondSettings, kRaw0To1), fm(kKeyFmSecond), kSpeedDialB};
   const std::vector<Step> row10 = {key(kKeySettings, kRaw0To3), fm(kKeyFm), kSpeedDialA};
@@ -211,12 +167,12 @@ const std::vector<Family>& families() {
        true},
       {{0x5622, 0x5624},
        {key(kKeySettings, {Word::kSettings40, Word::kSettings40Second}), smart,
-        keyFrom(kKeyVox, {Word::kVox}, {1, 1}), fm(kKeyFm), kSpeedDialA},
+        keyFrom(kKeyVox, {Word::kVoxSensitivity}, {1, 1}), fm(kKeyFm), kSpeedDialA},
        false,
        true},
       {{0x5623},
        {key(kKeySettings, {Word::kSettings40, Word::kSettings40Second}),
-        keyFrom(kKeyVox, {Word::kVox}, {1, 1}), fm(kKeyFm), kSpeedDialA},
+        keyFrom(kKeyVox, {Word::kVoxSensitivity}, {1, 1}), fm(kKeyFm), kSpeedDialA},
        false,
        true},
       {{0x5610, 0x5611, 0x5612, 0x5620, 0x5621, 0x5576, 0x5530, 0x5532, 0x5550,
@@ -242,7 +198,7 @@ const std::vector<Family>& families() {
        kSecondMarker},
       {{0x6020, 0x6022, 0x6024},
        {key(kKeySettings, {Word::kSettings40, Word::kZero, Word::kZero, Word::kZero}),
-        key(kKeyVoxSecond, {Word::kVox}), kSpeedDialA},
+        key(kKeyVoxSecond, {Word::kVoxSensitivity}), kSpeedDialA},
        true,
        true},
   };
@@ -357,7 +313,7 @@ class HidWriteBack {
   std::vector<std::uint16_t> words(const std::vector<Word>& sources) const {
     std::vector<std::uint16_t> values;
     for (Word source : sources) {
-      values.push_back(static_cast<std::uint16_t>(wordFrom(backup_, source) & 0xFFFF));
+      values.push_back(settings::wordValue(backup_, source));
     }
     return values;
   }

@@ -50,7 +50,8 @@ int saveBasicSettings(const BasicSaveRequest& request);
 
 // ---- The routes, as data ------------------------------------------------------------------------
 
-// A value a route writes, taken from the edited record.
+// A word a HID setting key carries, taken from a record: the edited one of a save, or the backup
+// that recognition writes back into a unit (hid_write_back.cpp).
 enum class Word : std::uint8_t {
   kRaw0,  // raw setting words 0 to 9 follow in order
   kRaw1,

@@ -82,11 +82,6 @@ QString megahertz(int preset) {
   return QString::fromLatin1(text);
 }
 
-void setTextAndKey(QAbstractButton* button, const QString& text, QKeyCombination key) {
-  button->setText(text);
-  button->setShortcut(QKeySequence(key));
-}
-
 Qt::Key digitKey(int index) {
   // Preset 10 takes the key 0.
   return static_cast<Qt::Key>(Qt::Key_0 + (index + 1) % 10);
@@ -95,7 +90,9 @@ Qt::Key digitKey(int index) {
 }  // namespace
 
 DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
-    : SettingsFrame(kMode, kSavePromptCode) {
+    : SettingsFrame(
+          kMode, kSavePromptCode,
+          {settings::kFmNotSaved, settings::kFmNotRecognizedUnit, settings::kFmUnitNotAnswering}) {
   QWidget* page = view();
   const int height = kPageSize.height();
   const auto place = [height](QWidget* widget, const Frame& frame) {
@@ -132,16 +129,7 @@ DeviceSettingsSecondViewController::DeviceSettingsSecondViewController()
   connect(radioFMRadioRDS_, &RadioRow::columnClicked, this,
           [this](int column) { changeFMRadioRDS(column); });
 
-  btnDefault_ = button(basic_page::kDefaultButtonFrame);
-  connect(btnDefault_, &QPushButton::clicked, this, [this] { changeToDefault(); });
-  btnCancel_ = button(basic_page::kCancelButtonFrame);
-  connect(btnCancel_, &QPushButton::clicked, this, [this] { changeToOriginal(); });
-  btnBack_ = button(basic_page::kBackButtonFrame);
-  connect(btnBack_, &QPushButton::clicked, this, [this] { moveToFirmwareUpdate(); });
-  btnSave_ = button(basic_page::kSaveButtonFrame);
-  connect(btnSave_, &QPushButton::clicked, this, [this] { save(); });
-  btnNewDevice_ = button(basic_page::kNewDeviceButtonFrame);
-  connect(btnNewDevice_, &QPushButton::clicked, this, [this] { moveToDeviceSelection(); });
+  buildPageButtons();
   piProcessing_ = new QProgressBar(page);
   place(piProcessing_, {352, 9, 16, 16});
   showProcessing(piProcessing_, false);
@@ -246,39 +234,15 @@ SettingsFrame::Record DeviceSettingsSecondViewController::defaultsToApply() cons
 }
 
 SettingsFrame::SaveJob DeviceSettingsSecondViewController::makeSaveJob() {
-  auto& controller = *appController();
-  settings::FmSaveRequest request;
-  request.deviceTarget = controller.deviceTarget();
-  request.usbStatus = controller.usbStatus();
+  auto request = saveRequest<settings::FmSaveRequest>();
   request.current = dataCurrent();
-  request.reference = referenceData();
   return [request = std::move(request)] { return settings::saveFmSettings(request); };
 }
 
-int DeviceSettingsSecondViewController::workerFailureCode() const {
-  return settings::kFmNotSaved;
-}
-
-bool DeviceSettingsSecondViewController::dropsEditsOn(int result) const {
-  return result == settings::kFmCannotOpenUsb || result == settings::kFmFirmwareManagementMode ||
-         result == settings::kFmNotRecognizedUnit;
-}
-
 std::string DeviceSettingsSecondViewController::failureReason(int result, int language) const {
-  switch (result) {
-    case settings::kFmCannotOpenUsb:
-      return std::string(ui_text::vexa_string_cannot_open_usb_in(language));
-    case settings::kFmFirmwareManagementMode:
-      return std::string(ui_text::vexa_string_firmware_management_mode_in(language));
-    case settings::kFmNotSaved:
-      return ui_text::vexa_string_cannot_save_in(ui_text::kItemFmRadioSetting, language);
-    case settings::kFmNotRecognizedUnit:
-      return std::string(ui_text::vexa_string_not_recognized_device_in(language));
-    case settings::kFmUnitNotAnswering:
-      return std::string(ui_text::stringDeviceNotAnswering(language));
-    default:
-      return {};
-  }
+  return result == settings::kFmNotSaved
+             ? ui_text::vexa_string_cannot_save_in(ui_text::kItemFmRadioSetting, language)
+             : std::string();
 }
 
 void DeviceSettingsSecondViewController::savedSuccessfully() {
@@ -327,10 +291,7 @@ void DeviceSettingsSecondViewController::setControls() {
   }
   const bool busy = controller.onProcessing();
   showProcessing(piProcessing_, busy);
-  for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_}) {
-    button->setEnabled(!busy);
-  }
-  btnSave_->setEnabled(!busy && isSettingsChanged());
+  enablePageButtons(busy);
   const int shownRows = presetCount();
   for (int i = 0; i < kPresetRows; ++i) {
     const bool on = cbFMRadioPresets_[at(i)]->isChecked();
@@ -355,22 +316,12 @@ void DeviceSettingsSecondViewController::setShortcuts() {
   auto& controller = *appController();
   const int language = controller.languageManager();
   const bool hints = controller.showShortcuts();
-  const auto titled = [hints](QAbstractButton* button, const char* hint, std::string_view text,
-                              QKeyCombination key) {
-    setTextAndKey(button, hints ? QString::fromUtf8(hint) : toQString(text), key);
-  };
-  titled(btnBack_, "[C]-◀", ui_text::vexa_string_back_in(language), QKeyCombination());
-  titled(btnNewDevice_, "[C]-▶", ui_text::vexa_string_new_device_in(language), QKeyCombination());
-  titled(btnSave_, "[O][C]-S", ui_text::vexa_string_save_in(language),
-         Qt::ControlModifier | Qt::AltModifier | Qt::Key_S);
-  titled(btnDefault_, "[C]-D", ui_text::vexa_string_default_in(language),
-         Qt::ControlModifier | Qt::Key_D);
-  titled(btnCancel_, "[C]-C", ui_text::vexa_string_cancel_in(language),
-         Qt::ControlModifier | Qt::Key_C);
-  titled(radioFMRadioRDS_->cell(0), "[O]-A", ui_text::vexa_string_enable_in(language),
-         Qt::AltModifier | Qt::Key_A);
-  titled(radioFMRadioRDS_->cell(1), "[S][O]-A", ui_text::vexa_string_disable_in(language),
-         Qt::ShiftModifier | Qt::AltModifier | Qt::Key_A);
+  setPageButtonTitles(hints, language);
+  setTitleAndKey(radioFMRadioRDS_->cell(0), hints, "[O]-A",
+                 toQString(ui_text::vexa_string_enable_in(language)), Qt::AltModifier | Qt::Key_A);
+  setTitleAndKey(radioFMRadioRDS_->cell(1), hints, "[S][O]-A",
+                 toQString(ui_text::vexa_string_disable_in(language)),
+                 Qt::ShiftModifier | Qt::AltModifier | Qt::Key_A);
   btnFMRadioRDS_->setShortcut(QKeySequence(Qt::ControlModifier | Qt::AltModifier | Qt::Key_A));
   for (int i = 0; i < kPresetRows; ++i) {
     cbFMRadioPresets_[at(i)]->setShortcut(QKeySequence(Qt::AltModifier | digitKey(i)));

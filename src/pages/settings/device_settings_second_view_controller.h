@@ -68,11 +68,6 @@ class DeviceSettingsSecondViewController : public SettingsFrame {
   QLabel* lblFMRadioRDS() const { return lblFMRadioRDS_; }
   QPushButton* btnFMRadioRDS() const { return btnFMRadioRDS_; }
   RadioRow* radioFMRadioRDS() const { return radioFMRadioRDS_; }
-  QPushButton* btnDefault() const { return btnDefault_; }
-  QPushButton* btnCancel() const { return btnCancel_; }
-  QPushButton* btnSave() const { return btnSave_; }
-  QPushButton* btnBack() const override { return btnBack_; }
-  QPushButton* btnNewDevice() const override { return btnNewDevice_; }
   QProgressBar* piProcessing() const { return piProcessing_; }
 
   // The preset edit sheet.
@@ -90,8 +85,6 @@ class DeviceSettingsSecondViewController : public SettingsFrame {
   Record makeDefaultData(const Record& current) const override;
   Record defaultsToApply() const override;
   SaveJob makeSaveJob() override;
-  int workerFailureCode() const override;
-  bool dropsEditsOn(int result) const override;
   std::string failureReason(int result, int language) const override;
   void savedSuccessfully() override;
   void dataCurrentReplaced() override;
@@ -118,11 +111,6 @@ class DeviceSettingsSecondViewController : public SettingsFrame {
   QLabel* lblFMRadioRDS_ = nullptr;
   QPushButton* btnFMRadioRDS_ = nullptr;
   RadioRow* radioFMRadioRDS_ = nullptr;
-  QPushButton* btnDefault_ = nullptr;
-  QPushButton* btnCancel_ = nullptr;
-  QPushButton* btnSave_ = nullptr;
-  QPushButton* btnBack_ = nullptr;
-  QPushButton* btnNewDevice_ = nullptr;
   QProgressBar* piProcessing_ = nullptr;
 
   QDialog* sheet_ = nullptr;

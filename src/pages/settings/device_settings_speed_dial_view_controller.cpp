@@ -7,6 +7,7 @@
 #include "app/qt_text.h"
 #include "app/standin_view.h"
 #include "pages/settings/basic_page_layout.h"
+#include "pages/settings/settings_controls.h"
 #include "pages/settings/speed_dial_save_worker.h"
 
 #include "text/controller_texts.h"
@@ -33,14 +34,6 @@ constexpr int kEntryButtonWidth = 230;
 constexpr int kEntryHeight = 24;
 constexpr Frame kProcessingFrame{185, 32, 155, 10};
 constexpr int kSheetWidth = 320;
-
-const QKeyCombination kNoKey{};
-
-// Sets a button's text and then its key (a new text drops the key).
-void setTextAndKey(QAbstractButton* button, const QString& text, QKeyCombination key) {
-  button->setText(text);
-  if (key != kNoKey) button->setShortcut(QKeySequence(key));
-}
 
 QKeyCombination entryKey(int entry) {
   return Qt::AltModifier | static_cast<Qt::Key>(Qt::Key_1 + entry);
@@ -72,7 +65,9 @@ QValidator::State SpeedDialFormatter::validate(QString& input, int&) const {
 // ---- The page ----------------------------------------------------------------------------------
 
 DeviceSettingsSpeedDialViewController::DeviceSettingsSpeedDialViewController()
-    : SettingsFrame(kMode, kSavePromptCode) {
+    : SettingsFrame(kMode, kSavePromptCode,
+                    {settings::kSpeedDialNotSaved, settings::kSpeedDialNotRecognizedUnit,
+                     settings::kSpeedDialUnitNotAnswering}) {
   QWidget* page = view();
   const int height = kPageSize.height();
   for (int entry = 0; entry < kEntryCount; ++entry) {
@@ -88,21 +83,7 @@ DeviceSettingsSpeedDialViewController::DeviceSettingsSpeedDialViewController()
     lblSpeedDials_[static_cast<std::size_t>(entry)] = label;
     btnSpeedDials_[static_cast<std::size_t>(entry)] = button;
   }
-  const auto button = [&](const Frame& frame) {
-    auto* made = new QPushButton(page);
-    made->setGeometry(frameFromBottomLeft(height, frame));
-    return made;
-  };
-  btnDefault_ = button(basic_page::kDefaultButtonFrame);
-  connect(btnDefault_, &QPushButton::clicked, this, [this] { changeToDefault(); });
-  btnCancel_ = button(basic_page::kCancelButtonFrame);
-  connect(btnCancel_, &QPushButton::clicked, this, [this] { changeToOriginal(); });
-  btnBack_ = button(basic_page::kBackButtonFrame);
-  connect(btnBack_, &QPushButton::clicked, this, [this] { moveToFirmwareUpdate(); });
-  btnSave_ = button(basic_page::kSaveButtonFrame);
-  connect(btnSave_, &QPushButton::clicked, this, [this] { save(); });
-  btnNewDevice_ = button(basic_page::kNewDeviceButtonFrame);
-  connect(btnNewDevice_, &QPushButton::clicked, this, [this] { moveToDeviceSelection(); });
+  buildPageButtons();
   piProcessing_ = new QProgressBar(page);
   piProcessing_->setGeometry(frameFromBottomLeft(height, kProcessingFrame));
   piProcessing_->setTextVisible(false);
@@ -169,40 +150,16 @@ SettingsFrame::Record DeviceSettingsSpeedDialViewController::makeDefaultData(
 }
 
 SettingsFrame::SaveJob DeviceSettingsSpeedDialViewController::makeSaveJob() {
-  auto& controller = *appController();
-  settings::SpeedDialSaveRequest request;
-  request.deviceTarget = controller.deviceTarget();
-  request.usbStatus = controller.usbStatus();
+  auto request = saveRequest<settings::SpeedDialSaveRequest>();
   for (int entry = 0; entry < kEntryCount; ++entry) {
     request.entries[static_cast<std::size_t>(entry)] = dataCurrent().speedDialAt(entry);
   }
-  request.reference = referenceData();
   return [request = std::move(request)] { return settings::saveSpeedDial(request); };
 }
 
-int DeviceSettingsSpeedDialViewController::workerFailureCode() const {
-  return settings::kSpeedDialNotSaved;
-}
-
-bool DeviceSettingsSpeedDialViewController::dropsEditsOn(int result) const {
-  return result == settings::kSpeedDialCannotOpenUsb ||
-         result == settings::kSpeedDialFirmwareManagementMode ||
-         result == settings::kSpeedDialNotRecognizedUnit;
-}
-
-std::string DeviceSettingsSpeedDialViewController::failureReason(int result, int language) const {
-  switch (result) {
-    case settings::kSpeedDialCannotOpenUsb:
-      return std::string(ui_text::vexa_string_cannot_open_usb_in(language));
-    case settings::kSpeedDialFirmwareManagementMode:
-      return std::string(ui_text::vexa_string_firmware_management_mode_in(language));
-    case settings::kSpeedDialNotRecognizedUnit:
-      return std::string(ui_text::vexa_string_not_recognized_device_in(language));
-    case settings::kSpeedDialUnitNotAnswering:
-      return std::string(ui_text::stringDeviceNotAnswering(language));
-    default:
-      return ui_text::vexa_string_cannot_save_in(ui_text::kItemSpeedDialFirst, language);
-  }
+// Every other result names the first entry.
+std::string DeviceSettingsSpeedDialViewController::failureReason(int, int language) const {
+  return ui_text::vexa_string_cannot_save_in(ui_text::kItemSpeedDialFirst, language);
 }
 
 // ---- Controls
@@ -224,11 +181,8 @@ void DeviceSettingsSpeedDialViewController::setControls() {
   setShortcuts();
   setControlsWithData();
   const bool busy = appController()->onProcessing();
-  for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_}) {
-    button->setEnabled(!busy);
-  }
+  enablePageButtons(busy);
   for (QPushButton* button : btnSpeedDials_) button->setEnabled(!busy);
-  btnSave_->setEnabled(!busy && isSettingsChanged());
   showProcessing(piProcessing_, busy);
 }
 
@@ -236,18 +190,7 @@ void DeviceSettingsSpeedDialViewController::setShortcuts() {
   auto& controller = *appController();
   const int language = controller.languageManager();
   const bool hints = controller.showShortcuts();
-  const auto titled = [hints](QAbstractButton* button, const char* hint, std::string_view text,
-                              QKeyCombination key) {
-    setTextAndKey(button, hints ? QString::fromUtf8(hint) : toQString(text), key);
-  };
-  titled(btnBack_, "[C]-◀", ui_text::vexa_string_back_in(language), kNoKey);
-  titled(btnNewDevice_, "[C]-▶", ui_text::vexa_string_new_device_in(language), kNoKey);
-  titled(btnSave_, "[O][C]-S", ui_text::vexa_string_save_in(language),
-         Qt::ControlModifier | Qt::AltModifier | Qt::Key_S);
-  titled(btnDefault_, "[C]-D", ui_text::vexa_string_default_in(language),
-         Qt::ControlModifier | Qt::Key_D);
-  titled(btnCancel_, "[C]-C", ui_text::vexa_string_cancel_in(language),
-         Qt::ControlModifier | Qt::Key_C);
+  setPageButtonTitles(hints, language);
   for (int entry = 0; entry < kEntryCount; ++entry) {
     lblSpeedDials_[static_cast<std::size_t>(entry)]->setText(
         hints ? QString::fromStdString(ui_text::formatText("[O]-%d", {entry + 1}))

@@ -71,11 +71,6 @@ class DeviceSettingsSpeedDialViewController : public SettingsFrame {
   // ---- Widgets
   QPushButton* btnSpeedDial(int entry) const { return btnSpeedDials_.at(entry); }
   QLabel* lblSpeedDial(int entry) const { return lblSpeedDials_.at(entry); }
-  QPushButton* btnDefault() const { return btnDefault_; }
-  QPushButton* btnCancel() const { return btnCancel_; }
-  QPushButton* btnSave() const { return btnSave_; }
-  QPushButton* btnBack() const override { return btnBack_; }
-  QPushButton* btnNewDevice() const override { return btnNewDevice_; }
   QProgressBar* piProcessing() const { return piProcessing_; }
   // The edit sheet (made on first use, owned by the main window).
   QDialog* sheetSpeedDialEdit();
@@ -87,8 +82,6 @@ class DeviceSettingsSpeedDialViewController : public SettingsFrame {
  protected:
   Record makeDefaultData(const Record& current) const override;
   SaveJob makeSaveJob() override;
-  int workerFailureCode() const override;
-  bool dropsEditsOn(int result) const override;
   std::string failureReason(int result, int language) const override;
 
  private:
@@ -105,11 +98,6 @@ class DeviceSettingsSpeedDialViewController : public SettingsFrame {
 
   std::array<QLabel*, kEntryCount> lblSpeedDials_{};
   std::array<QPushButton*, kEntryCount> btnSpeedDials_{};
-  QPushButton* btnDefault_ = nullptr;
-  QPushButton* btnCancel_ = nullptr;
-  QPushButton* btnSave_ = nullptr;
-  QPushButton* btnBack_ = nullptr;
-  QPushButton* btnNewDevice_ = nullptr;
   QProgressBar* piProcessing_ = nullptr;
   EditSheet sheet_;
   int indexSelectedSpeedDialEdit_ = -1;

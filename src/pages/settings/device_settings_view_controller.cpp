@@ -205,12 +205,6 @@ void selectItem(QComboBox* popUp, int index) {
   popUp->setCurrentIndex(index >= 0 && index < popUp->count() ? index : -1);
 }
 
-// Sets a button's text and then its key (a new text drops the key).
-void setTextAndKey(QAbstractButton* button, const QString& text, QKeyCombination key) {
-  button->setText(text);
-  if (key != kNoKey) button->setShortcut(QKeySequence(key));
-}
-
 QString textIn(int language, std::string_view (*catalog)(int)) {
   return toQString(catalog(language));
 }
@@ -218,7 +212,9 @@ QString textIn(int language, std::string_view (*catalog)(int)) {
 }  // namespace
 
 DeviceSettingsViewController::DeviceSettingsViewController()
-    : SettingsFrame(kMode, kSavePromptCode) {
+    : SettingsFrame(kMode, kSavePromptCode,
+                    {settings::kDeviceSettingNotSaved, settings::kNotRecognizedUnit,
+                     settings::kUnitNotAnswering}) {
   buildRows();
   buildButtons();
 }
@@ -308,16 +304,7 @@ void DeviceSettingsViewController::buildButtons() {
   btnNoteApply_ = button(kNoteButtonFrame);
   btnNoteApply_->setText(QStringLiteral("…"));
   connect(btnNoteApply_, &QPushButton::clicked, this, [this] { displayNoteApply(); });
-  btnDefault_ = button(kDefaultButtonFrame);
-  connect(btnDefault_, &QPushButton::clicked, this, [this] { changeToDefault(); });
-  btnCancel_ = button(kCancelButtonFrame);
-  connect(btnCancel_, &QPushButton::clicked, this, [this] { changeToOriginal(); });
-  btnBack_ = button(kBackButtonFrame);
-  connect(btnBack_, &QPushButton::clicked, this, [this] { moveToFirmwareUpdate(); });
-  btnSave_ = button(kSaveButtonFrame);
-  connect(btnSave_, &QPushButton::clicked, this, [this] { save(); });
-  btnNewDevice_ = button(kNewDeviceButtonFrame);
-  connect(btnNewDevice_, &QPushButton::clicked, this, [this] { moveToDeviceSelection(); });
+  buildPageButtons();
   btnAllSettings_ = button(kAllSettingsFrame);
   btnAllSettings_->hide();
   connect(btnAllSettings_, &QPushButton::clicked, this, [this] { moveToAllSettins(); });
@@ -345,49 +332,28 @@ SettingsFrame::Record DeviceSettingsViewController::defaultsToApply() const {
 }
 
 SettingsFrame::SaveJob DeviceSettingsViewController::makeSaveJob() {
-  auto& controller = *appController();
-  settings::BasicSaveRequest request;
-  request.deviceTarget = controller.deviceTarget();
-  request.usbStatus = controller.usbStatus();
+  auto request = saveRequest<settings::BasicSaveRequest>();
   request.current = dataCurrent();
-  request.reference = referenceData();
   return [request = std::move(request)] { return settings::saveBasicSettings(request); };
 }
 
-int DeviceSettingsViewController::workerFailureCode() const {
-  return settings::kDeviceSettingNotSaved;
-}
-
-bool DeviceSettingsViewController::dropsEditsOn(int result) const {
-  return result == settings::kCannotOpenUsb || result == settings::kFirmwareManagementMode ||
-         result == settings::kNotRecognizedUnit;
-}
-
 std::string DeviceSettingsViewController::failureReason(int result, int language) const {
-  switch (result) {
-    case settings::kCannotOpenUsb:
-      return std::string(ui_text::vexa_string_cannot_open_usb_in(language));
-    case settings::kFirmwareManagementMode:
-      return std::string(ui_text::vexa_string_firmware_management_mode_in(language));
-    case settings::kVoxIntercomNotSaved:
-      return ui_text::vexa_string_cannot_save_in(ui_text::kItemVoxIntercom, language);
-    case settings::kVoxPhoneNotSaved:
-      return ui_text::vexa_string_cannot_save_in(ui_text::kItemVoxPhone, language);
-    case settings::kEdrNotSaved:
-      return ui_text::vexa_string_cannot_save_in(ui_text::kItemEdr, language);
-    case settings::kRadioTransmitGainNotSaved:
-      return ui_text::vexa_string_cannot_save_in(ui_text::kItemRadioTransmitGain, language);
-    case settings::kAudioChannelTimeoutNotSaved:
-      return ui_text::vexa_string_cannot_save_in(ui_text::kItemAudioChannelTimeout, language);
-    case settings::kDeviceSettingNotSaved:
-      return ui_text::vexa_string_cannot_save_in(ui_text::kItemDeviceSetting, language);
-    case settings::kNotRecognizedUnit:
-      return std::string(ui_text::vexa_string_not_recognized_device_in(language));
-    case settings::kUnitNotAnswering:
-      return std::string(ui_text::stringDeviceNotAnswering(language));
-    default:
-      return {};
+  struct NotSaved {
+    int result;
+    int item;
+  };
+  constexpr NotSaved kNotSaved[] = {
+      {settings::kVoxIntercomNotSaved, ui_text::kItemVoxIntercom},
+      {settings::kVoxPhoneNotSaved, ui_text::kItemVoxPhone},
+      {settings::kEdrNotSaved, ui_text::kItemEdr},
+      {settings::kRadioTransmitGainNotSaved, ui_text::kItemRadioTransmitGain},
+      {settings::kAudioChannelTimeoutNotSaved, ui_text::kItemAudioChannelTimeout},
+      {settings::kDeviceSettingNotSaved, ui_text::kItemDeviceSetting},
+  };
+  for (const NotSaved& line : kNotSaved) {
+    if (line.result == result) return ui_text::vexa_string_cannot_save_in(line.item, language);
   }
+  return {};
 }
 
 void DeviceSettingsViewController::savedSuccessfully() {
@@ -429,13 +395,7 @@ void DeviceSettingsViewController::placeRows(const Placement& placement) {
     place(widgets.information, slotFrame(placement.variant, slot, SlotPart::kInformation));
     place(widgets.control, slotFrame(placement.variant, slot, SlotPart::kControl));
   }
-  if (placement.bottomButtons) {
-    place(btnDefault_, kDefaultButtonFrame);
-    place(btnCancel_, kCancelButtonFrame);
-    place(btnBack_, kBackButtonFrame);
-    place(btnSave_, kSaveButtonFrame);
-    place(btnNewDevice_, kNewDeviceButtonFrame);
-  }
+  if (placement.bottomButtons) placePageButtons();
   if (placement.noteRow) {
     const bool lastSlotTaken = placement.contents[kSlotCount - 1] != kEmptySlot;
     place(lblNoteApply_, lastSlotTaken ? kLowNoteLabelFrame : kNoteLabelFrame);
@@ -523,10 +483,9 @@ void DeviceSettingsViewController::disableForProcessing() {
     if (widgets.control != nullptr) widgets.control->setEnabled(false);
   }
   stepperACT_->setEnabled(false);
-  for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_, btnSave_,
-                              btnAllSettings_, btnNoteApply_}) {
-    button->setEnabled(false);
-  }
+  enablePageButtons(true);
+  btnAllSettings_->setEnabled(false);
+  btnNoteApply_->setEnabled(false);
   sheet_->enableSave(false);
 }
 
@@ -592,32 +551,17 @@ void DeviceSettingsViewController::setControls() {
       if ((shown & rowBit(static_cast<FixedRow>(i))) == 0) showRow(static_cast<FixedRow>(i), false);
     }
   }
-  for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_}) {
-    button->setEnabled(true);
-  }
-  const bool changed = isSettingsChanged();
-  btnSave_->setEnabled(changed);
-  sheet_->enableSave(changed);
+  sheet_->enableSave(enablePageButtons(false));
 }
 
 void DeviceSettingsViewController::setShortcuts() {
   auto& controller = *appController();
   const int language = controller.languageManager();
   const bool hints = controller.showShortcuts();
-  const auto titled = [hints](QAbstractButton* button, const char* hint, const QString& text,
-                              QKeyCombination key) {
-    setTextAndKey(button, hints ? QString::fromUtf8(hint) : text, key);
-  };
-  titled(btnBack_, "[C]-◀", textIn(language, &ui_text::vexa_string_back_in), kNoKey);
-  titled(btnNewDevice_, "[C]-▶", textIn(language, &ui_text::vexa_string_new_device_in), kNoKey);
-  titled(btnSave_, "[O][C]-S", textIn(language, &ui_text::vexa_string_save_in),
-         Qt::ControlModifier | Qt::AltModifier | Qt::Key_S);
-  titled(btnDefault_, "[C]-D", textIn(language, &ui_text::vexa_string_default_in),
-         Qt::ControlModifier | Qt::Key_D);
-  titled(btnCancel_, "[C]-C", textIn(language, &ui_text::vexa_string_cancel_in),
-         Qt::ControlModifier | Qt::Key_C);
-  titled(btnAllSettings_, "[S][C]-M", textIn(language, &ui_text::vexa_string_more_settings_in),
-         Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M);
+  setPageButtonTitles(hints, language);
+  setTitleAndKey(btnAllSettings_, hints, "[S][C]-M",
+                 textIn(language, &ui_text::vexa_string_more_settings_in),
+                 Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_M);
   // The sheet's buttons keep their texts while the hints are shown.
   sheet_->btnDeviceAllSettingsBasicSave()->setText(textIn(language, &ui_text::vexa_string_save_in));
   sheet_->btnDeviceAllSettingsBasicDefault()->setText(
@@ -644,16 +588,16 @@ void DeviceSettingsViewController::setShortcuts() {
       widgets.label->setText(toQString(ui_text::localizedTitle(def.title, language)));
     }
     if (def.kind == ControlKind::kOnOff) {
-      titled(widgets.radio->cell(0), def.enableHint, enable, def.enableKey);
-      titled(widgets.radio->cell(1), def.disableHint, disable, def.disableKey);
+      setTitleAndKey(widgets.radio->cell(0), hints, def.enableHint, enable, def.enableKey);
+      setTitleAndKey(widgets.radio->cell(1), hints, def.disableHint, disable, def.disableKey);
     } else if (def.kind == ControlKind::kGain) {
       for (int column = 0; column < 3; ++column) {
-        titled(widgets.radio->cell(column), kGainHints[column],
-               toQString(device_data::getRTGStringFromRTG(column == 0   ? 12
-                                                          : column == 1 ? 15
-                                                                        : 17,
-                                                          language)),
-               kGainKeys[column]);
+        setTitleAndKey(widgets.radio->cell(column), hints, kGainHints[column],
+                       toQString(device_data::getRTGStringFromRTG(column == 0   ? 12
+                                                                  : column == 1 ? 15
+                                                                                : 17,
+                                                                  language)),
+                       kGainKeys[column]);
       }
     }
   }

@@ -101,20 +101,13 @@ class DeviceSettingsViewController : public SettingsFrame {
   QLineEdit* tfACT() const { return tfACT_; }
   Stepper* stepperACT() const { return stepperACT_; }
   QLabel* lblACTUnit() const { return lblACTUnit_; }
-  QPushButton* btnDefault() const { return btnDefault_; }
-  QPushButton* btnCancel() const { return btnCancel_; }
-  QPushButton* btnSave() const { return btnSave_; }
   QPushButton* btnAllSettings() const { return btnAllSettings_; }
-  QPushButton* btnBack() const override { return btnBack_; }
-  QPushButton* btnNewDevice() const override { return btnNewDevice_; }
 
  protected:
   Record makeDefaultData(const Record& current) const override;
   Record defaultsToApply() const override;
   SaveJob makeSaveJob() override;
   bool checkBeforeSave() override { return checkACT(); }
-  int workerFailureCode() const override;
-  bool dropsEditsOn(int result) const override;
   std::string failureReason(int result, int language) const override;
   void savedSuccessfully() override;
   void dataCurrentReplaced() override;
@@ -139,11 +132,6 @@ class DeviceSettingsViewController : public SettingsFrame {
   QLabel* lblACTUnit_ = nullptr;
   QLabel* lblNoteApply_ = nullptr;
   QPushButton* btnNoteApply_ = nullptr;
-  QPushButton* btnDefault_ = nullptr;
-  QPushButton* btnCancel_ = nullptr;
-  QPushButton* btnBack_ = nullptr;
-  QPushButton* btnSave_ = nullptr;
-  QPushButton* btnNewDevice_ = nullptr;
   QPushButton* btnAllSettings_ = nullptr;
   AllSettingsSheet* sheet_ = nullptr;
 };

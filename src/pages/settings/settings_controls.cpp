@@ -16,6 +16,16 @@ constexpr int kCellSpacing = 4;
 
 }  // namespace
 
+void setTextAndKey(QAbstractButton* button, const QString& text, QKeyCombination key) {
+  button->setText(text);
+  if (key != QKeyCombination()) button->setShortcut(QKeySequence(key));
+}
+
+void setTitleAndKey(QAbstractButton* button, bool hints, const char* hint, const QString& text,
+                    QKeyCombination key) {
+  setTextAndKey(button, hints ? QString::fromUtf8(hint) : text, key);
+}
+
 RadioRow::RadioRow(int columns, QWidget* parent) : QWidget(parent) {
   for (int column = 0; column < columns; ++column) {
     auto* cell = new FittedRadioButton(this);  // owned by the row

@@ -1,10 +1,12 @@
 // Small controls of the settings pages: a row of radio cells (an on/off pair or a three-choice
-// radio) and a stepper beside a number field.
+// radio) and a stepper beside a number field; titling a button with its key.
 #pragma once
 
 #include "app/text_fitting.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QKeyCombination>
 #include <QMargins>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +16,12 @@
 #include <vector>
 
 namespace app {
+
+// Sets a button's text and then its key (a new text drops the key); an empty `key` sets none.
+void setTextAndKey(QAbstractButton* button, const QString& text, QKeyCombination key);
+// The same with the key hint `hint` as the text while the window shows key hints (`hints`).
+void setTitleAndKey(QAbstractButton* button, bool hints, const char* hint, const QString& text,
+                    QKeyCombination key);
 
 // A one-row matrix of radio cells. Selecting a cell from code sends nothing; a click on a cell
 // sends columnClicked. The cells share the row equally while every title fits its share; else each

@@ -1,12 +1,17 @@
 #include "pages/settings/settings_frame.h"
 
 #include "app/app_controller.h"
+#include "app/geometry.h"
 #include "app/qt_text.h"
+#include "pages/settings/basic_page_layout.h"
+#include "pages/settings/save_checks.h"
+#include "pages/settings/settings_controls.h"
 
 #include "device_data/debug_log.h"
 #include "text/controller_texts.h"
 #include "text/menu_texts.h"
 #include "text/recognition_texts.h"
+#include "text/settings_frame_texts.h"
 #include "text/status_texts.h"
 
 #include <array>
@@ -27,9 +32,43 @@ int reducedMode(int mode) {
   return mode > kRecognitionAfterSave ? mode - kRecognitionAfterSave : mode;
 }
 
+// The reasons of the failures every save shares, by result code.
+struct SharedReason {
+  int result;
+  std::string_view (*text)(int language);
+};
+
 }  // namespace
 
-SettingsFrame::SettingsFrame(int mode, int promptCode) : mode_(mode), promptCode_(promptCode) {
+// The page's buttons in the order they are built: their frames, their key hints and titles with
+// their keys, and the frame's actions they run.
+struct SettingsFrame::PageButton {
+  QPushButton* SettingsFrame::*button;
+  Frame frame;
+  const char* hint;
+  std::string_view (*title)(int language);
+  QKeyCombination key;
+  void (SettingsFrame::*action)();
+};
+
+const SettingsFrame::PageButton SettingsFrame::kPageButtons[] = {
+    {&SettingsFrame::btnDefault_, basic_page::kDefaultButtonFrame, "[C]-D",
+     &ui_text::vexa_string_default_in, Qt::ControlModifier | Qt::Key_D,
+     &SettingsFrame::changeToDefault},
+    {&SettingsFrame::btnCancel_, basic_page::kCancelButtonFrame, "[C]-C",
+     &ui_text::vexa_string_cancel_in, Qt::ControlModifier | Qt::Key_C,
+     &SettingsFrame::changeToOriginal},
+    {&SettingsFrame::btnBack_, basic_page::kBackButtonFrame, "[C]-◀", &ui_text::vexa_string_back_in,
+     QKeyCombination(), &SettingsFrame::moveToFirmwareUpdate},
+    {&SettingsFrame::btnSave_, basic_page::kSaveButtonFrame, "[O][C]-S",
+     &ui_text::vexa_string_save_in, Qt::ControlModifier | Qt::AltModifier | Qt::Key_S,
+     &SettingsFrame::save},
+    {&SettingsFrame::btnNewDevice_, basic_page::kNewDeviceButtonFrame, "[C]-▶",
+     &ui_text::vexa_string_new_device_in, QKeyCombination(), &SettingsFrame::moveToDeviceSelection},
+};
+
+SettingsFrame::SettingsFrame(int mode, int promptCode, SaveCodes codes)
+    : mode_(mode), promptCode_(promptCode), codes_(codes) {
   timer_.setInterval(kPollInterval);
   connect(&timer_, &QTimer::timeout, this, [this] { timerMethodSave(); });
 }
@@ -48,6 +87,13 @@ SettingsFrame::Record SettingsFrame::referenceData() const {
   return controller.data();
 }
 
+void SettingsFrame::nameSaveTarget(int& deviceTarget, int& usbStatus, Record& reference) const {
+  auto& controller = *appController();
+  deviceTarget = controller.deviceTarget();
+  usbStatus = controller.usbStatus();
+  reference = referenceData();
+}
+
 bool SettingsFrame::beginAction() {
   auto& controller = *appController();
   if (controller.onProcessing()) return false;
@@ -56,6 +102,39 @@ bool SettingsFrame::beginAction() {
     controller.enableListTabsTo(false);
   }
   return true;
+}
+
+// ---- The page's buttons -------------------------------------------------------------------------
+
+void SettingsFrame::buildPageButtons() {
+  for (const PageButton& row : kPageButtons) {
+    auto* button = new QPushButton(view());  // owned by the page view
+    this->*row.button = button;
+    connect(button, &QPushButton::clicked, this,
+            [this, action = row.action] { (this->*action)(); });
+  }
+  placePageButtons();
+}
+
+void SettingsFrame::placePageButtons() {
+  for (const PageButton& row : kPageButtons) {
+    (this->*row.button)->setGeometry(frameFromBottomLeft(kPageSize.height(), row.frame));
+  }
+}
+
+void SettingsFrame::setPageButtonTitles(bool hints, int language) {
+  for (const PageButton& row : kPageButtons) {
+    setTitleAndKey(this->*row.button, hints, row.hint, toQString(row.title(language)), row.key);
+  }
+}
+
+bool SettingsFrame::enablePageButtons(bool busy) {
+  for (QPushButton* button : {btnBack_, btnNewDevice_, btnDefault_, btnCancel_}) {
+    button->setEnabled(!busy);
+  }
+  const bool changed = !busy && isSettingsChanged();
+  btnSave_->setEnabled(changed);
+  return changed;
 }
 
 // ---- Entering and leaving ----------------------------------------------------------------------
@@ -140,7 +219,7 @@ void SettingsFrame::startSave() {
 
   joinWorker();
   rcThreadSave_ = kSaveRunning;
-  const int failure = workerFailureCode();
+  const int failure = codes_.notSaved;
   try {
     worker_ = std::thread([this, job = makeSaveJob(), failure] {
       int result = failure;
@@ -165,6 +244,24 @@ void SettingsFrame::timerMethodSave() {
   reportResult(result);
 }
 
+bool SettingsFrame::dropsEditsOn(int result) const {
+  return result == settings::kSaveCannotOpenUsb ||
+         result == settings::kSaveFirmwareManagementMode || result == codes_.notRecognized;
+}
+
+std::string SettingsFrame::reasonOf(int result, int language) const {
+  const SharedReason shared[] = {
+      {settings::kSaveCannotOpenUsb, &ui_text::vexa_string_cannot_open_usb_in},
+      {settings::kSaveFirmwareManagementMode, &ui_text::vexa_string_firmware_management_mode_in},
+      {codes_.notRecognized, &ui_text::vexa_string_not_recognized_device_in},
+      {codes_.notAnswering, &ui_text::stringDeviceNotAnswering},
+  };
+  for (const SharedReason& reason : shared) {
+    if (reason.result == result) return std::string(reason.text(language));
+  }
+  return failureReason(result, language);
+}
+
 void SettingsFrame::reportResult(int result) {
   auto& controller = *appController();
   const int mode = controller.mode();
@@ -176,8 +273,8 @@ void SettingsFrame::reportResult(int result) {
       text = ui_text::vexa_status_success_usb_in(mode, usbStatus, i).value_or("");
     } else {
       text = ui_text::joinSentences(
-          ui_text::vexa_status_failure_usb_in(mode, usbStatus, i).value_or(""),
-          failureReason(result, i), i);
+          ui_text::vexa_status_failure_usb_in(mode, usbStatus, i).value_or(""), reasonOf(result, i),
+          i);
     }
   }
 

@@ -7,7 +7,8 @@
 // main thread) sees the code, composes the status in every UI language and, after a success,
 // hands over to recognition so that the unit is read again.
 //
-// A page derived from the frame supplies its rules (see the protected hooks).
+// A page derived from the frame supplies its result codes (SaveCodes) and its rules (see the
+// protected hooks).
 #pragma once
 
 #include "pages/settings/settings_page.h"
@@ -71,6 +72,13 @@ class SettingsFrame : public SettingsPage {
   // A copy of the main controller's device data (the reference the edits are compared with).
   Record referenceData() const;
 
+  // ---- The buttons every settings page shows: Default, Cancel, Back, Save and New device
+  QPushButton* btnDefault() const { return btnDefault_; }
+  QPushButton* btnCancel() const { return btnCancel_; }
+  QPushButton* btnSave() const { return btnSave_; }
+  QPushButton* btnBack() const override { return btnBack_; }
+  QPushButton* btnNewDevice() const override { return btnNewDevice_; }
+
   // ---- The save worker
   // ------------------------------------------------------------------------------- -1 while a save
   // runs, else the last result (0 before the first save).
@@ -84,8 +92,17 @@ class SettingsFrame : public SettingsPage {
   bool workerRunning() const { return worker_.joinable(); }
 
  protected:
+  // The result codes of a page's save that the frame tells apart, besides the two every save shares
+  // (settings::kSaveCannotOpenUsb and settings::kSaveFirmwareManagementMode, after which the edits
+  // are dropped too).
+  struct SaveCodes {
+    int notSaved;       // also the end of a save whose worker cannot run or ends without a result
+    int notRecognized;  // the attached unit is not the recognized one: the edits are dropped
+    int notAnswering;   // the unit stopped answering
+  };
+
   // `mode` 7, 8 or 9; `promptCode` the message-box code of the page's save prompt.
-  SettingsFrame(int mode, int promptCode);
+  SettingsFrame(int mode, int promptCode, SaveCodes codes);
 
   int pageMode() const { return mode_; }
 
@@ -98,6 +115,22 @@ class SettingsFrame : public SettingsPage {
   // Replaces the edited copy as a whole and refreshes every control (after Default, Cancel and the
   // save results that drop the edits).
   void replaceDataCurrent(const Record& source);
+  // A save request (of any page's save worker) with what every save names besides the edits: the
+  // selected model, the product id recognition recorded and a copy of the recognized record.
+  template <typename Request>
+  Request saveRequest() const {
+    Request request;
+    nameSaveTarget(request.deviceTarget, request.usbStatus, request.reference);
+    return request;
+  }
+
+  // The page's buttons: built at their frames in the page view and connected to the frame's
+  // actions; put at their frames again; titled (key hints while the window shows them) with their
+  // keys; enabled unless `busy`, Save only while the edits differ from the unit's (whether it is).
+  void buildPageButtons();
+  void placePageButtons();
+  void setPageButtonTitles(bool hints, int language);
+  bool enablePageButtons(bool busy);
 
   // ---- Hooks of a page
   // --------------------------------------------------------------------------- The factory
@@ -109,12 +142,8 @@ class SettingsFrame : public SettingsPage {
   virtual SaveJob makeSaveJob() = 0;
   // What the page's checks say before a save starts (the basic page's timeout field).
   virtual bool checkBeforeSave() { return true; }
-  // The code a save ends with when its worker cannot run or ends without a result.
-  virtual int workerFailureCode() const = 0;
-  // Results after which the attached unit is not the recognized one: the edits are dropped and
-  // the recognized-device warning opens.
-  virtual bool dropsEditsOn(int result) const = 0;
-  // The reason of a failed save in a UI language.
+  // The reason of a failed save in a UI language, for the results SaveCodes leaves to the page
+  // (what it could not save).
   virtual std::string failureReason(int result, int language) const = 0;
   // After a successful save, before the status is shown.
   virtual void savedSuccessfully() {}
@@ -122,11 +151,21 @@ class SettingsFrame : public SettingsPage {
   virtual void dataCurrentReplaced() { setControls(); }
 
  private:
+  // A row of kPageButtons (settings_frame.cpp).
+  struct PageButton;
+  static const PageButton kPageButtons[];
+
+  void nameSaveTarget(int& deviceTarget, int& usbStatus, Record& reference) const;
   void joinWorker();
   void reportResult(int result);
+  // Results after which the attached unit is not the recognized one: the edits are dropped and the
+  // recognized-device warning opens.
+  bool dropsEditsOn(int result) const;
+  std::string reasonOf(int result, int language) const;
 
   int mode_;
   int promptCode_;
+  SaveCodes codes_;
   int modeToGo_ = 0;
   bool quitAfterSave_ = false;
   Record dataCurrent_;
@@ -134,6 +173,11 @@ class SettingsFrame : public SettingsPage {
   std::atomic<int> rcThreadSave_{kSaved};
   std::thread worker_;
   QTimer timer_;
+  QPushButton* btnDefault_ = nullptr;
+  QPushButton* btnCancel_ = nullptr;
+  QPushButton* btnBack_ = nullptr;
+  QPushButton* btnSave_ = nullptr;
+  QPushButton* btnNewDevice_ = nullptr;
 };
 
 }  // namespace app

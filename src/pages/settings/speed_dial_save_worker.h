@@ -24,8 +24,8 @@ inline constexpr int kSpeedDialEntries = 3;
 // Result codes of a speed-dial save.
 enum SpeedDialSaveResult : int {
   kSpeedDialSaved = 0,
-  kSpeedDialCannotOpenUsb = 1,
-  kSpeedDialFirmwareManagementMode = 2,
+  kSpeedDialCannotOpenUsb = kSaveCannotOpenUsb,
+  kSpeedDialFirmwareManagementMode = kSaveFirmwareManagementMode,
   kSpeedDialNotSaved = 3,  // a write failed, or the unit refused the save
   kSpeedDialNotRecognizedUnit = 4,
   kSpeedDialUnitNotAnswering = 5,  // the unit stopped answering, or the save ran out of time

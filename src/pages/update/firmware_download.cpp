@@ -22,20 +22,6 @@
 
 namespace app {
 
-namespace {
-
-// The mode's processing text followed by `message`, in every UI language.
-std::function<std::string(int language)> processingTexts(int mode, int usbStatus,
-                                                         std::string_view (*message)(int)) {
-  return [=](int language) {
-    return ui_text::joinSentences(
-        ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
-        message(language), language);
-  };
-}
-
-}  // namespace
-
 void UpdateViewController::downloadFirmware() {
   auto& controller = *appController();
   if (controller.mode() != kUpdateMode) {
@@ -69,11 +55,7 @@ void UpdateViewController::downloadFirmware() {
   setControls();
   // Written before the download starts, so that a failure's texts replace them and not the other
   // way round.
-  const int mode = controller.mode();
-  const int usbStatus = controller.usbStatus();
-  showDownloadTexts(
-      processingTexts(mode, usbStatus, ui_text::vexa_string_about_to_download_latest_firmware_in),
-      false);
+  showProcessingTexts(ui_text::vexa_string_about_to_download_latest_firmware_in);
   downloadFirmwareFromServer();
 }
 
@@ -108,6 +90,19 @@ void UpdateViewController::showDownloadTexts(const std::function<std::string(int
   setUpdateStatusTexts([&](int language) { return toQString(textIn(language)); });
   copyUpdateStatusToController();
   controller.setStatus(controller.getStrStatus(), withWarning);
+}
+
+void UpdateViewController::showProcessingTexts(std::string_view (*message)(int language)) {
+  auto& controller = *appController();
+  const int mode = controller.mode();
+  const int usbStatus = controller.usbStatus();
+  showDownloadTexts(
+      [&](int language) {
+        return ui_text::joinSentences(
+            ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
+            message(language), language);
+      },
+      false);
 }
 
 void UpdateViewController::downloadEnded(FileDownload::Outcome outcome) {
@@ -160,8 +155,7 @@ void UpdateViewController::downloadEnded(FileDownload::Outcome outcome) {
   setControls();
   if (!updatePage) {
     setRestorePossible(true);
-    showDownloadTexts(processingTexts(mode, usbStatus, ui_text::vexa_string_about_to_restore_in),
-                      false);
+    showProcessingTexts(ui_text::vexa_string_about_to_restore_in);
   } else if (!newUpdateFound()) {
     showDownloadTexts(
         [](int language) { return ui_text::vexa_string_press_update_button_in(language); }, false);

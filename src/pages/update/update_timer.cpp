@@ -294,17 +294,8 @@ void UpdateViewController::endRevisionListRead() {
   setUpdateFinished(false);
   setState(kStateIdle);
   controller.setOnProcessing(false);
-  const int mode = controller.mode();
-  const int usbStatus = controller.usbStatus();
   if (!restorePossible()) {
-    for (int language = 0; language < kLanguageCount; ++language) {
-      controller.setStrStatus(
-          toQString(ui_text::joinSentences(
-              ui_text::vexa_status_failure_usb_in(mode, usbStatus, language).value_or(""),
-              ui_text::vexa_string_cannot_connect_to_the_server_in(language), language)),
-          language);
-    }
-    controller.setStatus(controller.getStrStatus(), true);
+    showFailureStatus(&ui_text::vexa_string_cannot_connect_to_the_server_in);
   } else if (writeDefaultStatus()) {
     const bool choice = languageItemCount() > 0;
     for (int language = 0; language < kLanguageCount; ++language) {
@@ -320,6 +311,20 @@ void UpdateViewController::endRevisionListRead() {
   if (controller.isRestartDFU()) {
     restoreFirmware();
   }
+}
+
+void UpdateViewController::showFailureStatus(std::string_view (*message)(int language)) {
+  auto& controller = *appController();
+  const int mode = controller.mode();
+  const int usbStatus = controller.usbStatus();
+  for (int language = 0; language < kLanguageCount; ++language) {
+    controller.setStrStatus(
+        toQString(ui_text::joinSentences(
+            ui_text::vexa_status_failure_usb_in(mode, usbStatus, language).value_or(""),
+            message(language), language)),
+        language);
+  }
+  controller.setStatus(controller.getStrStatus(), true);
 }
 
 // ---- The new-update sheet --------------------------------------------------------------------

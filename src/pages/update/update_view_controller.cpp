@@ -38,13 +38,41 @@ namespace {
 
 constexpr int kPageHeight = kPageSize.height();
 
-// Frames of the update page (bottom-left origin in the page view).
+// The progress area: the voice-prompt instructions, the bar, its number and the percent sign.
+struct ProgressFrames {
+  Frame instructions;
+  Frame bar;
+  Frame number;
+  Frame sign;
+};
+
+// The controls both pages show, one row a page (bottom-left origin in the page view).
+struct PageFrames {
+  Frame back;
+  Frame next;
+  Frame update;
+  Frame restore;
+  Frame languagePopUp;
+  Frame circular;
+  ProgressFrames progress;
+};
+
+// The rows of the two pages, in the order of PageFrames. The update page's progress area is the
+// bar with its number above it, or, while the voice-prompt instructions are shown too, the
+// instructions above a bar with its number beside it (kProgressUnderInstructions).
+// clang-format off
+constexpr PageFrames kUpdatePage{
+    {7, 8, 140, 19}, {375, 8, 140, 19}, {185, 7, 155, 19}, {335, 33, 180, 19}, {398, 190, 120, 26},
+    {500, 244, 16, 16}, {{4, 62, 514, 100}, {17, 100, 490, 20}, {223, 122, 38, 17}, {263, 122, 38, 17}}};
+constexpr PageFrames kRestorePage{
+    {7, 7, 140, 19}, {375, 7, 140, 19}, {7, 28, 180, 19}, {185, 7, 155, 19}, {398, 231, 112, 26},
+    {500, 251, 16, 16}, {{4, 74, 514, 32}, {17, 51, 490, 20}, {223, 43, 38, 17}, {263, 43, 38, 17}}};
+// clang-format on
+
+// The update page's own frames.
 namespace update_frames {
-constexpr Frame kBack{7, 8, 140, 19};
-constexpr Frame kNext{375, 8, 140, 19};
-constexpr Frame kUpdate{185, 7, 155, 19};
-constexpr Frame kRestore{335, 33, 180, 19};
-constexpr Frame kLanguagePopUp{398, 190, 120, 26};
+constexpr ProgressFrames kProgressUnderInstructions{
+    {4, 82, 514, 80}, {17, 58, 444, 20}, {463, 59, 32, 17}, {497, 59, 20, 17}};
 constexpr Frame kDownloadPopUpHidden{400, 194, 115, 19};
 constexpr Frame kDownloadPopUpShown{400, 171, 115, 19};
 constexpr Frame kFirmwareFileLabel{4, 240, 390, 17};
@@ -53,45 +81,20 @@ constexpr Frame kBrowse{400, 217, 115, 19};
 constexpr Frame kLatestVersionWide{4, 194, 392, 17};
 constexpr Frame kLatestVersionNarrow{4, 194, 198, 17};
 constexpr Frame kLanguageLabel{205, 194, 190, 17};
-constexpr Frame kCircular{500, 244, 16, 16};
-// The progress area: the bar with its number above it, or, while the voice-prompt instructions
-// are shown too, the instructions above a bar with its number beside it.
-struct ProgressFrames {
-  Frame instructions;
-  Frame bar;
-  Frame number;
-  Frame sign;
-};
-constexpr ProgressFrames kProgressAlone{
-    {4, 62, 514, 100}, {17, 100, 490, 20}, {223, 122, 38, 17}, {263, 122, 38, 17}};
-constexpr ProgressFrames kProgressUnderInstructions{
-    {4, 82, 514, 80}, {17, 58, 444, 20}, {463, 59, 32, 17}, {497, 59, 20, 17}};
 }  // namespace update_frames
 
-// Frames of the restore page.
+// The restore page's own frames; the summary rows run down from kRowY[0], each a label and its
+// value.
 namespace restore_frames {
 constexpr Frame kHeading{0, 250, 525, 17};
 constexpr Frame kLanguageLabel{205, 235, 194, 17};
-constexpr Frame kLanguagePopUp{398, 231, 112, 26};
 constexpr Frame kVersionLabel{4, 232, 305, 17};
 constexpr Frame kVersion{315, 232, 200, 17};
 constexpr Frame kDateLabel{4, 215, 305, 17};
 constexpr Frame kDate{315, 215, 200, 17};
 constexpr int kRowY[6] = {194, 177, 160, 143, 126, 109};
-constexpr int kRowLabelX = 4;
-constexpr int kRowValueX = 315;
-constexpr int kRowLabelWidth = 305;
-constexpr int kRowValueWidth = 200;
-constexpr int kRowHeight = 17;
-constexpr Frame kBar{17, 51, 490, 20};
-constexpr Frame kPercentNumber{223, 43, 38, 17};
-constexpr Frame kPercentSign{263, 43, 38, 17};
-constexpr Frame kUpdate{7, 28, 180, 19};
-constexpr Frame kBack{7, 7, 140, 19};
-constexpr Frame kRestore{185, 7, 155, 19};
-constexpr Frame kNext{375, 7, 140, 19};
-constexpr Frame kVoicePromptInformation{4, 74, 514, 32};
-constexpr Frame kCircular{500, 251, 16, 16};
+constexpr Frame kRowLabel{4, 0, 305, 17};
+constexpr Frame kRowValue{315, 0, 200, 17};
 constexpr Frame kTable{4, 96, 514, 117};
 }  // namespace restore_frames
 
@@ -175,11 +178,19 @@ void place(QWidget* widget, const Frame& frame) {
   widget->setGeometry(frameFromBottomLeft(widget->parentWidget()->height(), frame));
 }
 
-void placeProgress(const UpdateViewController& page, const update_frames::ProgressFrames& frames) {
+void placeProgress(const UpdateViewController& page, const ProgressFrames& frames) {
   place(page.lblUpdateVoicePromptInformation, frames.instructions);
   place(page.piProcessing, frames.bar);
   place(page.tfProcessing, frames.number);
   place(page.tfPercent, frames.sign);
+}
+
+void placeButtons(const UpdateViewController& page, const PageFrames& frames) {
+  place(page.btnBack(), frames.back);
+  place(page.btnNext(), frames.next);
+  place(page.btnUpdate, frames.update);
+  place(page.btnRestore, frames.restore);
+  place(page.popUpLanguageFirmware, frames.languagePopUp);
 }
 
 // A pop-up that tells when its menu is about to open.
@@ -198,6 +209,17 @@ class PopUpButton : public QComboBox {
  private:
   std::function<void()> willOpen_;
 };
+
+// A model's file in the archive folder: its internal product name and `extension`; empty for a
+// model without a name.
+QString archiveFilePath(int modelId, const char* extension) {
+  const auto name = ui_text::vexa_product_name_for_internal(modelId, true);
+  if (!name) {
+    return QString();
+  }
+  return ZADIDivezidizAzerideAppController::archiveFolderPath() + QLatin1Char('/') +
+         toQString(*name) + QLatin1String(extension);
+}
 
 QString voicePromptLabel(int language) {
   return toQString(ui_text::localizedTitle(ui_text::LocalizedTitle::kVoicePrompt, language));
@@ -251,22 +273,28 @@ UpdateViewController::~UpdateViewController() {
 
 // ---- Views -----------------------------------------------------------------------------------
 
+// The controls both pages show, placed from the page's row of frames; each page adds its own
+// around them.
 void UpdateViewController::buildCommonControls() {
+  const PageFrames& frames = isUpdatePage() ? kUpdatePage : kRestorePage;
   QWidget* page = view();
   popUpLanguageFirmware = new PopUpButton(page, [this] { menuWillOpen(); });  // owned by the view
   lblUpdateVoicePromptInformation = addLabel(page, {}, Qt::AlignLeft);
   lblUpdateVoicePromptInformation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   piProcessingCircular = new CircularProgressIndicator(page);  // owned by the page view
-  piProcessing = new QProgressBar(page);                       // owned by the page view
+  place(piProcessingCircular, frames.circular);
+  piProcessing = new QProgressBar(page);  // owned by the page view
   piProcessing->setRange(0, 100);
   piProcessing->setTextVisible(false);
   tfProcessing = addLabel(page, {}, Qt::AlignRight);
   tfPercent = addLabel(page, {}, Qt::AlignLeft);
   tfPercent->setText(QStringLiteral("%"));
+  placeProgress(*this, frames.progress);
   btnUpdate = addButton(page, {});
   btnRestore = addButton(page, {});
   btnBack_ = addButton(page, {});
   btnNext_ = addButton(page, {});
+  placeButtons(*this, frames);
 }
 
 void UpdateViewController::buildUpdateView() {
@@ -283,16 +311,9 @@ void UpdateViewController::buildUpdateView() {
   lblUpdateLanguageVoicePrompt = addLabel(page, kLanguageLabel, Qt::AlignRight);
   btnDownload = addButton(page, kDownloadPopUpHidden);
   buildCommonControls();
-  place(popUpLanguageFirmware, kLanguagePopUp);
   QFont small = lblUpdateVoicePromptInformation->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
   lblUpdateVoicePromptInformation->setFont(small);
-  place(piProcessingCircular, kCircular);
-  placeProgress(*this, kProgressAlone);
-  place(btnUpdate, kUpdate);
-  place(btnRestore, kRestore);
-  place(btnBack_, kBack);
-  place(btnNext_, kNext);
 
   bindKey(btnUpdate, QKeySequence(Qt::ALT | Qt::CTRL | Qt::Key_U));
   bindKey(btnBrowse, QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -313,9 +334,10 @@ void UpdateViewController::buildRestoreView() {
   lblRestoredDate = addLabel(page, kDateLabel, Qt::AlignRight);
   tfRestoredDate = addLabel(page, kDate);
   for (std::size_t row = 0; row < lblRestoredData.size(); ++row) {
+    const int y = kRowY[row];
     lblRestoredData[row] =
-        addLabel(page, {kRowLabelX, kRowY[row], kRowLabelWidth, kRowHeight}, Qt::AlignRight);
-    tfRestoredData[row] = addLabel(page, {kRowValueX, kRowY[row], kRowValueWidth, kRowHeight});
+        addLabel(page, {kRowLabel.x, y, kRowLabel.width, kRowLabel.height}, Qt::AlignRight);
+    tfRestoredData[row] = addLabel(page, {kRowValue.x, y, kRowValue.width, kRowValue.height});
   }
   scrollViewRestore = new QWidget(page);  // owned by the page view
   place(scrollViewRestore, kTable);
@@ -335,17 +357,7 @@ void UpdateViewController::buildRestoreView() {
   scrollViewRestore->hide();
 
   buildCommonControls();
-  place(popUpLanguageFirmware, kLanguagePopUp);
-  place(lblUpdateVoicePromptInformation, kVoicePromptInformation);
   lblUpdateVoicePromptInformation->setWordWrap(true);
-  place(piProcessingCircular, kCircular);
-  place(piProcessing, kBar);
-  place(tfProcessing, kPercentNumber);
-  place(tfPercent, kPercentSign);
-  place(btnUpdate, kUpdate);
-  place(btnRestore, kRestore);
-  place(btnBack_, kBack);
-  place(btnNext_, kNext);
 
   bindKey(btnRestore, QKeySequence(Qt::ALT | Qt::CTRL | Qt::Key_E));
 }
@@ -712,15 +724,7 @@ void UpdateViewController::restoreFirmware() {
   controller.setControls();
   setControls();
 
-  const int mode = controller.mode();
-  const int usbStatus = controller.usbStatus();
-  setUpdateStatusTexts([&](int language) {
-    return toQString(ui_text::joinSentences(
-        ui_text::vexa_status_processing_usb_in(mode, usbStatus, language).value_or(""),
-        ui_text::vexa_string_about_to_download_backup_firmware_in(language), language));
-  });
-  copyUpdateStatusToController();
-  controller.setStatus(controller.getStrStatus(), false);
+  showProcessingTexts(ui_text::vexa_string_about_to_download_backup_firmware_in);
 
   if (handOver) {
     // The restore image of the interrupted run is flashed again, without a download.
@@ -862,23 +866,8 @@ void UpdateViewController::setControlsFirmwareUpdate() {
     control->setEnabled(!busy);
   }
 
-  // Progress: the circular indicator while a list or an image comes in, else the bar.
-  const int progress = updateProcessed();
-  const bool fetching =
-      state() == kStateReadingFirmwareList || state() == kStateDownloadingFirmware;
-  if (fetching && busy) {
-    piProcessingCircular->setValue(50);
-    piProcessingCircular->startAnimation();
-  } else {
-    piProcessingCircular->setValue(0);
-    piProcessingCircular->stopAnimation();
-  }
-  const bool showBar = !fetching && progress >= 0;
-  piProcessing->setValue(showBar ? progress : 0);
-  piProcessing->setVisible(showBar);
-  tfProcessing->setText(QString::number(std::max(progress, 0)));
-  tfProcessing->setVisible(showBar);
-  tfPercent->setVisible(showBar);
+  const bool showBar =
+      showProgress(state() == kStateReadingFirmwareList || state() == kStateDownloadingFirmware);
 
   // Latest version: nothing read yet, one file, or a file per voice-prompt language.
   const int major = latestVersionMajor();
@@ -916,16 +905,32 @@ void UpdateViewController::setControlsFirmwareUpdate() {
     lblUpdateVoicePromptInformation->setText(
         toQString(ui_text::stringVoicePromptInformation(language)));
   }
-  placeProgress(*this, languageChoice && showBar ? kProgressUnderInstructions : kProgressAlone);
+  placeProgress(*this,
+                languageChoice && showBar ? kProgressUnderInstructions : kUpdatePage.progress);
 
   if (tfFirmwareFile->text().isEmpty()) {
     btnUpdate->setEnabled(false);
   }
-  place(btnBack_, kBack);
-  place(btnNext_, kNext);
-  place(btnUpdate, kUpdate);
-  place(btnRestore, kRestore);
-  place(popUpLanguageFirmware, kLanguagePopUp);
+  placeButtons(*this, kUpdatePage);
+}
+
+bool UpdateViewController::showProgress(bool fetching) {
+  const bool busy = appController()->onProcessing();
+  const int progress = updateProcessed();
+  if (fetching && busy) {
+    piProcessingCircular->setValue(50);
+    piProcessingCircular->startAnimation();
+  } else {
+    piProcessingCircular->setValue(0);
+    piProcessingCircular->stopAnimation();
+  }
+  const bool showBar = !fetching && progress >= 0;
+  piProcessing->setValue(showBar ? progress : 0);
+  piProcessing->setVisible(showBar);
+  tfProcessing->setText(QString::number(std::max(progress, 0)));
+  tfProcessing->setVisible(showBar);
+  tfPercent->setVisible(showBar);
+  return showBar;
 }
 
 void UpdateViewController::setShortcuts() {
@@ -999,21 +1004,11 @@ void UpdateViewController::setControlsNewUpdateFound() {
 // ---- Paths -----------------------------------------------------------------------------------
 
 QString UpdateViewController::settingsBackupPath(int modelId) {
-  const auto name = ui_text::vexa_product_name_for_internal(modelId, true);
-  if (!name) {
-    return QString();
-  }
-  return ZADIDivezidizAzerideAppController::archiveFolderPath() + QLatin1Char('/') +
-         toQString(*name) + QStringLiteral(".vexaarch");
+  return archiveFilePath(modelId, ".vexaarch");
 }
 
 QString UpdateViewController::restoreImagePath(int modelId) {
-  const auto name = ui_text::vexa_product_name_for_internal(modelId, true);
-  if (!name) {
-    return QString();
-  }
-  return ZADIDivezidizAzerideAppController::archiveFolderPath() + QLatin1Char('/') +
-         toQString(*name) + QStringLiteral(".img");
+  return archiveFilePath(modelId, ".img");
 }
 
 }  // namespace app

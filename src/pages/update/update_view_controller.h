@@ -30,6 +30,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -334,7 +335,10 @@ class UpdateViewController : public DetailViewController {
   void refuseBackup();
   // The end of an update or restore run: the result's box, then recognition or the relaunch.
   void endOperation();
-  void showRestoreProgress();
+  // The progress display of both pages: the circular indicator runs while a list or an image comes
+  // in (`fetching`) and the controller is busy; otherwise the bar and its number show the progress
+  // once there is one. Whether the bar is shown.
+  bool showProgress(bool fetching);
   // Stores what the list worker read for the model: the latest version, the file and the
   // language items.
   void takeListReading(const FirmwareListReading& reading);
@@ -344,8 +348,13 @@ class UpdateViewController : public DetailViewController {
   // Titles and enables the page's action button as Cancel while a download runs, and arms the
   // Escape key for as long.
   void showCancelControl();
+  // The main controller's status in every UI language: the failure text of the mode followed by
+  // `message`, shown with the warning.
+  void showFailureStatus(std::string_view (*message)(int language));
   // Sets the 13 status texts of the page and the main controller and shows the UI language's.
   void showDownloadTexts(const std::function<std::string(int language)>& textIn, bool withWarning);
+  // Those texts as the processing text of the mode followed by `message`, without the warning.
+  void showProcessingTexts(std::string_view (*message)(int language));
 
   const int pageMode_;
   UpdatePageServices services_;

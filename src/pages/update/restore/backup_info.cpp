@@ -8,9 +8,7 @@
 #include "device_data/device_archive.h"
 #include "text/controller_texts.h"
 #include "text/format.h"
-#include "text/sentences.h"
 #include "text/settings_texts.h"
-#include "text/status_texts.h"
 #include "text/update_texts.h"
 
 #include <QDateTime>
@@ -97,16 +95,7 @@ void UpdateViewController::refuseBackup() {
     return;
   }
   setRestorePossible(false);
-  const int mode = controller.mode();
-  const int usbStatus = controller.usbStatus();
-  for (int language = 0; language < kLanguageCount; ++language) {
-    controller.setStrStatus(
-        toQString(ui_text::joinSentences(
-            ui_text::vexa_status_failure_usb_in(mode, usbStatus, language).value_or(""),
-            ui_text::vexa_string_no_backup_firmware_in(language), language)),
-        language);
-  }
-  controller.setStatus(controller.getStrStatus(), true);
+  showFailureStatus(&ui_text::vexa_string_no_backup_firmware_in);
 }
 
 void UpdateViewController::showBackupSummary(const device_data::ORVABluetoothDeviceData& backup) {

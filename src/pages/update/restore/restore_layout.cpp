@@ -1,6 +1,5 @@
 // The restore page's controls: the backup summary, which of its six rows and whether the settings
-// table are shown for the backed-up model and the selected tab, the progress area and the frames.
-#include "app/progress_indicator.h"
+// table are shown for the backed-up model and the selected tab, and the frames.
 #include "app/qt_text.h"
 #include "pages/update/restore/restore_table.h"
 #include "pages/update/update_view_controller.h"
@@ -10,7 +9,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -211,7 +209,7 @@ void UpdateViewController::setControlsFirmwareRestore() {
     }
   }
 
-  showRestoreProgress();
+  showProgress(state() == kStateReadingRevisionList || state() == kStateDownloadingRestoreImage);
   reloadRestoreTable();
 }
 
@@ -231,26 +229,6 @@ void UpdateViewController::reloadRestoreTable() {
     tableViewRestore->setItem(row, 0, new QTableWidgetItem(toQString(cells.name)));
     tableViewRestore->setItem(row, 1, new QTableWidgetItem(toQString(cells.value)));
   }
-}
-
-void UpdateViewController::showRestoreProgress() {
-  const bool busy = appController()->onProcessing();
-  const int progress = updateProcessed();
-  const bool fetching =
-      state() == kStateReadingRevisionList || state() == kStateDownloadingRestoreImage;
-  if (fetching && busy) {
-    piProcessingCircular->setValue(50);
-    piProcessingCircular->startAnimation();
-  } else {
-    piProcessingCircular->setValue(0);
-    piProcessingCircular->stopAnimation();
-  }
-  const bool showBar = !fetching && progress >= 0;
-  piProcessing->setValue(showBar ? progress : 0);
-  piProcessing->setVisible(showBar);
-  tfProcessing->setText(QString::number(std::max(progress, 0)));
-  tfProcessing->setVisible(showBar);
-  tfPercent->setVisible(showBar);
 }
 
 }  // namespace app

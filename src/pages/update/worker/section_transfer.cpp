@@ -191,4 +191,13 @@ void reportUnitBack(UpdateRun& run) {
   run.setProcessed(100);
 }
 
+void reportPathDone(UpdateRun& run, const char* endLine) {
+  device_link::DeviceHidCloseAll();
+  workerLog("%s", endLine);
+  run.setResult(kResultNone);
+  run.setPhase(kPhaseDone);
+  run.sleepS(1);
+  run.setProcessed(100);
+}
+
 }  // namespace update_worker

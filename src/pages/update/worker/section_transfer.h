@@ -103,5 +103,8 @@ bool waitForReconnect(UpdateRun& run, int firstWaitS, bool (*open)() = openMainU
 // The end of a path whose unit is back after its restart: the instruction box closed, progress
 // 100 at once, then after 2 s the result and phase of success and after 2 s more progress 100.
 void reportUnitBack(UpdateRun& run);
+// The end of a path once the unit took its last section: every HID device closed, `endLine` in the
+// log, the result and phase of success, and after 1 s progress 100.
+void reportPathDone(UpdateRun& run, const char* endLine);
 
 }  // namespace update_worker

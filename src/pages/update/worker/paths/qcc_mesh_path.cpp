@@ -121,12 +121,7 @@ void runQccMeshPath(UpdateRun& run) {
   workerLog("QCC Mesh EDN BT Update Start\n");
   if (!sendQccMainSection(run, main.bytes)) return;
 
-  device_link::DeviceHidCloseAll();
-  workerLog("--------QCC ALL_UPDATE END\n");
-  run.setResult(kResultNone);
-  run.setPhase(kPhaseDone);
-  run.sleepS(1);
-  run.setProcessed(100);
+  reportPathDone(run, "--------QCC ALL_UPDATE END\n");
 }
 
 }  // namespace update_worker

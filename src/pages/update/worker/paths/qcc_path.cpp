@@ -131,12 +131,7 @@ void runQccPath(UpdateRun& run) {
     if (!waitForReady(run)) return;
   }
 
-  device_link::DeviceHidCloseAll();
-  workerLog("--------QCC ALL_UPDATE END\n");
-  run.setResult(kResultNone);
-  run.setPhase(kPhaseDone);
-  run.sleepS(1);
-  run.setProcessed(100);
+  reportPathDone(run, "--------QCC ALL_UPDATE END\n");
 }
 
 }  // namespace update_worker
