@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 
 #include "device_data/camera_card.h"
+#include "device_data/debug_log.h"
 #include "device_link/usb_library.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace app {
 
@@ -46,6 +48,18 @@ AppServices AppServices::system() {
   services.now = [] { return QDateTime::currentDateTime(); };
   services.server = ServerSettings::edition();
   return services;
+}
+
+bool startWorkerThread(const AppServices& services, std::thread& worker,
+                       std::function<void()> body) {
+  try {
+    worker =
+        services.startThread ? services.startThread(std::move(body)) : std::thread(std::move(body));
+    return true;
+  } catch (const std::system_error&) {
+    device_data::debugLog("a worker thread could not be started");
+    return false;
+  }
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 class QWidget;
 
@@ -43,9 +44,17 @@ struct AppServices {
   QString systemRoot = QStringLiteral("/");
   // The maker's server; an empty base asks nothing.
   ServerSettings server;
+  // Starts a worker thread running `body`; throws std::system_error when the system refuses a
+  // thread, as std::thread does. Left empty, std::thread itself.
+  std::function<std::thread(std::function<void()> body)> startThread;
 
   // The real system.
   static AppServices system();
 };
+
+// Starts `body` on `worker` through `services`. False when no thread could be started: `body`
+// never runs, so the caller publishes the worker's failure result itself.
+bool startWorkerThread(const AppServices& services, std::thread& worker,
+                       std::function<void()> body);
 
 }  // namespace app

@@ -28,6 +28,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 // Test failures show Qt strings as text.
@@ -178,6 +180,13 @@ class ShellTest : public testing::Test {
 
   // Replaces some of the fake services of the controllers that startController makes.
   std::function<void(app::AppServices&)> adjustServices_;
+
+  // A system that refuses every new thread, as std::thread reports it.
+  static void refuseThreads(app::AppServices& services) {
+    services.startThread = [](std::function<void()>) -> std::thread {
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    };
+  }
 
   static void writeArchive(const device_data::KeyedArchive& archive) {
     QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());

@@ -143,6 +143,23 @@ TEST_F(BasicSettingsSave, RefusedWriteNamesTheSettingInEveryLanguageAndKeepsTheE
                                    ". Enreg. VOX téléphone impossible"));
 }
 
+// A system that refuses a new thread: the save ends failed at once, nothing reaches the unit and
+// the edits stay for another try.
+TEST_F(BasicSettingsSave, ASaveThatCannotStartFailsAndKeepsTheEdits) {
+  adjustServices_ = refuseThreads;
+  sim::CsrDevice& unit = csrUnit(0x4D10, 3, 2);
+  auto& controller = onBasicPage(0x4D10, 3, 2);
+  clickColumn(row::kHandsfreeVox, 0);
+  saveAndWait();
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_TRUE(unit.unit.requests().empty());
+  EXPECT_TRUE(statusText().startsWith(QStringLiteral("Failed to save device setting")));
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_TRUE(basicPage().isSettingsChanged());
+  EXPECT_TRUE(basicPage().btnSave()->isEnabled());
+  EXPECT_EQ(recognitionPage().recognitionsStarted(), 0);
+}
+
 struct OtherUnit {
   const char* name;
   void (*attach)(BasicSettingsSave&);

@@ -145,6 +145,22 @@ TEST_F(RecognitionPage, ARecognizedUnitIsCommittedAndHandedToTheCallersPage) {
   }
 }
 
+// A system that refuses a new thread: the recognition ends failed, with its status, and the
+// window is free again.
+TEST_F(RecognitionPage, ARecognitionThatCannotStartEndsFailed) {
+  adjustServices_ = refuseThreads;
+  rig_.addHidUnit(0x3310).setVersion({2, 3, 0, 1});
+  auto& controller = recognizeFor(0x3310, 0);
+  ASSERT_TRUE(finishRecognition());
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_FALSE(controller.recognized());
+  EXPECT_EQ(controller.mode(), 4);
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_TRUE(controller.window().tfStatus->text().startsWith(
+      QStringLiteral("Failed to recognize device")));
+  EXPECT_TRUE(page().btnNext()->isEnabled());
+}
+
 TEST_F(RecognitionPage, TheStatusIsInTheLanguageOfTheWindow) {
   belvorskFour(rig_);
   auto& controller = startController();

@@ -116,6 +116,32 @@ TEST_F(UpdatePage, WorkersThatThrowEndTheirRunFailedAndTheWindowIsFreeAgain) {
   EXPECT_TRUE(page.btnUpdate->isEnabled());
 }
 
+// A system that refuses a new thread: the list read and the run end failed at once, and the window
+// is free again.
+TEST_F(UpdatePage, WorkersThatCannotStartEndTheirRunFailed) {
+  adjustServices_ = refuseThreads;
+  auto& controller = recognized(0x3310);
+  updatePage().setServices(countingServices());
+  controller.firmwareUpdate();
+  auto& page = updatePage();
+  finishListRead(page);
+  EXPECT_EQ(page.state(), app::kStateIdle);
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_EQ(page.tfLatestVersion->text(), QStringLiteral("Cannot connect to the server"));
+
+  chosenFile_ = QStringLiteral("/tmp/firmware.img");
+  page.btnBrowse->click();
+  page.btnUpdate->click();
+  EXPECT_TRUE(page.updateFinished());
+  EXPECT_EQ(page.updateRestoreError(), app::kResultFailed);
+  page.timerMethodUpdate();
+  EXPECT_EQ(page.state(), app::kStateIdle);
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_FALSE(page.timerRunning());
+  EXPECT_EQ(page.updateStatusIn(0), QStringLiteral("Failed to update firmware"));
+  EXPECT_TRUE(page.btnUpdate->isEnabled());
+}
+
 TEST_F(UpdatePage, EachPageActionOfTheOtherPageOnlySwitchesPages) {
   auto& controller = recognized(0x3310);
   controller.firmwareUpdate();

@@ -263,25 +263,42 @@ void DeviceRecognitionViewController::doRecognize(RecognitionInfo info) {
   }
   goFirmwareUpgradeThreadRecognize_ = false;
   doWarnThreadRecognize_ = false;
-  worker_ = std::thread(&DeviceRecognitionViewController::threadMethodRecognize, this,
-                        makeRequest(std::move(info)));
+  const bool started = app::startWorkerThread(
+      controller.services(), worker_,
+      [this, request = makeRequest(std::move(info))] { threadMethodRecognize(request); });
+  if (!started) publish(failedOutcome());
   timer_.start();
 }
 
 // The worker thread: the recognition, then everything it found committed in one step, the texts
 // and flags, and last the code the timer waits for.
 void DeviceRecognitionViewController::threadMethodRecognize(
-    recognition::RecognitionRequest request) {
+    const recognition::RecognitionRequest& request) {
   recognition::RecognitionOutcome outcome;
   try {
     outcome = recognition::recognize(request);
-  } catch (const std::exception&) {
+  } catch (...) {
     outcome = {};
   }
-  if (outcome.code == recognition::kRunning) {
-    outcome.code = recognition::kFailed;
-    outcome.warning = true;
+  publish(std::move(outcome));
+}
+
+// The end of a recognition that did not run (no worker thread could be started, or it was ended
+// by an error): failed, with the failure status of the page.
+recognition::RecognitionOutcome DeviceRecognitionViewController::failedOutcome() const {
+  recognition::RecognitionOutcome outcome;
+  const int usbStatus = appController()->usbStatus();
+  for (int language = 0; language < recognition::kLanguageCount; ++language) {
+    outcome.status[static_cast<std::size_t>(language)] =
+        ui_text::vexa_status_failure_usb_in(4, usbStatus, language).value_or("");
   }
+  outcome.code = recognition::kFailed;
+  outcome.warning = true;
+  return outcome;
+}
+
+void DeviceRecognitionViewController::publish(recognition::RecognitionOutcome outcome) {
+  if (outcome.code == recognition::kRunning) outcome = failedOutcome();
   commit(outcome);
   {
     std::lock_guard lock(statusMutex_);

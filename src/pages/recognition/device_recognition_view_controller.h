@@ -83,7 +83,10 @@ class DeviceRecognitionViewController : public DetailViewController {
 
  private:
   recognition::RecognitionRequest makeRequest(RecognitionInfo info);
-  void threadMethodRecognize(recognition::RecognitionRequest request);
+  void threadMethodRecognize(const recognition::RecognitionRequest& request);
+  recognition::RecognitionOutcome failedOutcome() const;
+  // Commits what a recognition found, then its texts and flags, and last its code.
+  void publish(recognition::RecognitionOutcome outcome);
   void commit(const recognition::RecognitionOutcome& outcome);
   void moveToCaller(const QString& text, bool warning);
   void reportFailure();

@@ -16,7 +16,6 @@
 
 #include <array>
 #include <exception>
-#include <system_error>
 #include <utility>
 
 namespace app {
@@ -220,19 +219,17 @@ void SettingsFrame::startSave() {
   joinWorker();
   rcThreadSave_ = kSaveRunning;
   const int failure = codes_.notSaved;
-  try {
-    worker_ = std::thread([this, job = makeSaveJob(), failure] {
-      int result = failure;
-      try {
-        result = job();
-      } catch (const std::exception&) {
-        result = failure;
-      }
-      rcThreadSave_ = result < 0 ? failure : result;
-    });
-  } catch (const std::system_error&) {
-    rcThreadSave_ = failure;
-  }
+  const bool started =
+      app::startWorkerThread(controller.services(), worker_, [this, job = makeSaveJob(), failure] {
+        int result = failure;
+        try {
+          result = job();
+        } catch (...) {
+          result = failure;
+        }
+        rcThreadSave_ = result < 0 ? failure : result;
+      });
+  if (!started) rcThreadSave_ = failure;
   timer_.start();
 }
 

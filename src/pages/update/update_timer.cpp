@@ -97,22 +97,27 @@ void UpdateViewController::stopTimer() {
 
 void UpdateViewController::startListWorker() {
   joinListWorker();
-  listWorker_ = std::thread([this] { threadMethodReadLatest(); });
+  if (!app::startWorkerThread(appController()->services(), listWorker_,
+                              [this] { threadMethodReadLatest(); })) {
+    endListReadWithoutList();
+  }
 }
 
 void UpdateViewController::startUpdateWorker() {
   joinUpdateWorker();
-  updateWorker_ = std::thread([this, worker = services_.updateWorker] {
-    try {
-      if (worker) {
-        worker(*this);
-      } else {
-        setUpdateFinished(true);
-      }
-    } catch (...) {
-      endUpdateWorkerFailed();
-    }
-  });
+  const bool started = app::startWorkerThread(appController()->services(), updateWorker_,
+                                              [this, worker = services_.updateWorker] {
+                                                try {
+                                                  if (worker) {
+                                                    worker(*this);
+                                                  } else {
+                                                    setUpdateFinished(true);
+                                                  }
+                                                } catch (...) {
+                                                  endUpdateWorkerFailed();
+                                                }
+                                              });
+  if (!started) endUpdateWorkerFailed();
 }
 
 // The run ends failed: the failure text of the mode, the worker's box closed, and the finished
