@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <atomic>
+#include <functional>
 
 namespace app_test {
 namespace {
@@ -82,27 +83,19 @@ TEST_F(UpdatePage, BrowseThenUpdateStartsTheWorkerOnceWithTheTimerRunning) {
   EXPECT_EQ(workerStarts_, 1);
 }
 
-// A worker whose body ends by an exception ends its run failed: the page leaves its busy state as
-// after any failed run, and a list read that throws ends as one that got no list.
-TEST_F(UpdatePage, WorkersThatThrowEndTheirRunFailedAndTheWindowIsFreeAgain) {
-  auto& controller = recognized(0x3310);
-  app::UpdatePageServices services = countingServices();
-  bool listThrows = true;
-  services.fetchList = [&listThrows](const QString&) -> std::optional<QByteArray> {
-    if (listThrows) throw std::bad_alloc();
-    return std::nullopt;
-  };
-  services.updateWorker = [](UpdateViewController&) { throw std::runtime_error("worker"); };
-  updatePage().setServices(services);
+// The list read of the update page ends as one that got no list, then a run of a chosen file ends
+// failed, and each time the window is free again. `afterListRead` runs between the two.
+void expectListReadAndRunEndFailed(app::ZADIDivezidizAzerideAppController& controller,
+                                   UpdateViewController& page, std::optional<QString>& chosenFile,
+                                   const std::function<void()>& afterListRead = {}) {
   controller.firmwareUpdate();
-  auto& page = updatePage();
   finishListRead(page);
   EXPECT_EQ(page.state(), app::kStateIdle);
   EXPECT_FALSE(controller.onProcessing());
   EXPECT_EQ(page.tfLatestVersion->text(), QStringLiteral("Cannot connect to the server"));
-  listThrows = false;
+  if (afterListRead) afterListRead();
 
-  chosenFile_ = QStringLiteral("/tmp/firmware.img");
+  chosenFile = QStringLiteral("/tmp/firmware.img");
   page.btnBrowse->click();
   page.btnUpdate->click();
   page.joinUpdateWorker();
@@ -116,30 +109,28 @@ TEST_F(UpdatePage, WorkersThatThrowEndTheirRunFailedAndTheWindowIsFreeAgain) {
   EXPECT_TRUE(page.btnUpdate->isEnabled());
 }
 
-// A system that refuses a new thread: the list read and the run end failed at once, and the window
-// is free again.
+// A worker whose body ends by an exception ends its run failed: the page leaves its busy state as
+// after any failed run, and a list read that throws ends as one that got no list.
+TEST_F(UpdatePage, WorkersThatThrowEndTheirRunFailedAndTheWindowIsFreeAgain) {
+  auto& controller = recognized(0x3310);
+  app::UpdatePageServices services = countingServices();
+  bool listThrows = true;
+  services.fetchList = [&listThrows](const QString&) -> std::optional<QByteArray> {
+    if (listThrows) throw std::bad_alloc();
+    return std::nullopt;
+  };
+  services.updateWorker = [](UpdateViewController&) { throw std::runtime_error("worker"); };
+  updatePage().setServices(services);
+  expectListReadAndRunEndFailed(controller, updatePage(), chosenFile_,
+                                [&listThrows] { listThrows = false; });
+}
+
+// A system that refuses a new thread: the list read and the run end failed at once.
 TEST_F(UpdatePage, WorkersThatCannotStartEndTheirRunFailed) {
   adjustServices_ = refuseThreads;
   auto& controller = recognized(0x3310);
   updatePage().setServices(countingServices());
-  controller.firmwareUpdate();
-  auto& page = updatePage();
-  finishListRead(page);
-  EXPECT_EQ(page.state(), app::kStateIdle);
-  EXPECT_FALSE(controller.onProcessing());
-  EXPECT_EQ(page.tfLatestVersion->text(), QStringLiteral("Cannot connect to the server"));
-
-  chosenFile_ = QStringLiteral("/tmp/firmware.img");
-  page.btnBrowse->click();
-  page.btnUpdate->click();
-  EXPECT_TRUE(page.updateFinished());
-  EXPECT_EQ(page.updateRestoreError(), app::kResultFailed);
-  page.timerMethodUpdate();
-  EXPECT_EQ(page.state(), app::kStateIdle);
-  EXPECT_FALSE(controller.onProcessing());
-  EXPECT_FALSE(page.timerRunning());
-  EXPECT_EQ(page.updateStatusIn(0), QStringLiteral("Failed to update firmware"));
-  EXPECT_TRUE(page.btnUpdate->isEnabled());
+  expectListReadAndRunEndFailed(controller, updatePage(), chosenFile_);
 }
 
 TEST_F(UpdatePage, EachPageActionOfTheOtherPageOnlySwitchesPages) {
