@@ -170,7 +170,7 @@ const Texts kBackupFailedBefore = {
     "aiempi %@ osoitteesta ",  // fi
     "Vytvoření záložního souboru pro %@ se nepodařilo. Chcete-li provést %@, stáhněte si "
     "předchozí soubor %@ z webu ",  // cs
-    "Tworzenie pliku kopii zapasowej dla %@ nie powiodło się. W przypadku %@, pobierz "
+    "Tworzenie pliku kopii zapasowej dla %@ nie powiodło się. W przypadku %@ pobierz "
     "poprzedni plik %@ z serwisu ",  // pl
 };
 
@@ -192,15 +192,15 @@ const Texts kBackupFailedAfter = {
     "continuar, haga clic en el botón [%@] que aparece a continuación.",  // es
     " en werkt u het bestand handmatig bij met de %@ van Apparaatbeheer. Als u wilt doorgaan, "
     "klikt u hieronder op de knop [%@].",  // nl
-    " и обновите файл вручную, используя %@ в «Диспетчер устройств». Для продолжения нажмите "
+    " и обновите файл вручную, используя %@ в «Диспетчере устройств». Для продолжения нажмите "
     "кнопку [%@] ниже.",  // ru
     " 网站下载 %@ 文件，然后使用设备管理器的 %@ 手动更新文件。如需继续，请单击下方的 [%@] "
     "按钮。",  // zh
-    ", ja päivitä tiedosto manuaalisesti käyttäen laitteen hallintaohjelman toimintoa %@. "
+    " ja päivitä tiedosto manuaalisesti käyttäen laitteen hallintaohjelman toimintoa %@. "
     "Jatka valitsemalla [%@].",  // fi
     " a aktualizujte soubor ručně pomocí %@ ve Správci zařízení. Chcete-li pokračovat, "
     "klepněte na tlačítko [%@] níže.",  // cs
-    " i zaktualizuj plik ręcznie za pomocą %@ Menedżera urządzenia. Aby kontynuować kliknij "
+    " i zaktualizuj plik ręcznie za pomocą %@ Menedżera urządzenia. Aby kontynuować, kliknij "
     "przycisk [%@] poniżej.",  // pl
 };
 
@@ -217,8 +217,8 @@ enum BackupFailureFill : int {
 
 // Where a language's sentence needs a page title in another form than the title itself: Russian
 // "для %@" and Polish "dla %@", "W przypadku %@", "za pomocą %@" take the genitive; the Finnish
-// sentence names the restore twice in a row ("Palauttaaksesi laiteohjelmiston %@"), so its second
-// place names the page as the function to use.
+// sentence already says "to restore the firmware" ("Palauttaaksesi laiteohjelmiston %@"), so its
+// second place says how: without a backup, by hand, since the restore page cannot do it.
 struct BackupFailureForm {
   BackupFailureFill fill;
   Language language;
@@ -230,7 +230,7 @@ constexpr BackupFailureForm kBackupFailureForms[] = {
     {kFillRestoreFirst, kPolish, "PRZYWRACANIA OPROGRAMOWANIA UKŁADOWEGO"},
     {kFillRestoreSecond, kPolish, "PRZYWRACANIA OPROGRAMOWANIA UKŁADOWEGO"},
     {kFillUpdate, kPolish, "AKTUALIZACJI OPROGRAMOWANIA UKŁADOWEGO"},
-    {kFillRestoreSecond, kFinnish, "toiminnolla LAITEOHJELMISTON PALAUTUS"},
+    {kFillRestoreSecond, kFinnish, "ilman varmuuskopiota"},
 };
 
 // ---- Control names, one form per sentence kind

@@ -206,7 +206,7 @@ const Texts kPromptSave = {
     "Would you like to save %@ changes?",                              // en
     "Voulez-vous enregistrer les modifications apportées à « %@ » ?",  // fr
     "Möchten Sie die Änderungen unter „%@“ speichern?",                // de
-    "Salvare le modifiche in «%@»?",                                   // it
+    "Salvare le modifiche in “%@”?",                                   // it
     "%@の変更を保存しますか？",                                        // ja
     "%@ 변경 사항을 저장하시겠습니까?",                                // ko
     "¿Desea guardar los cambios de «%@»?",                             // es

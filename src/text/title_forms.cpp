@@ -25,14 +25,14 @@ struct LanguageForms {
 // Russian "сохранить %@" and "восстановить %@" take the accusative; mid-sentence the setting is
 // named in sentence case.
 constexpr TitleForm kRussianAccusative[] = {
-    {LT::kDeviceSetting, "Настройки устройства"},
-    {LT::kVoxIntercom, "Голосовую активацию связи"},
-    {LT::kVoxPhone, "Голосовую активацию телефона"},
-    {LT::kFmRadioSetting, "Настройки радио"},
-    {LT::kAudioChannelTimeout, "Задержку звукового канала"},
-    {LT::kRadioTransmitGain, "Уровень радиопередачи"},
-    {LT::kSpeedDialSetting, "Настройки быстрого набора"},
-    {LT::kSpeedDial, "Быстрый набор"},
+    {LT::kDeviceSetting, "настройки устройства"},
+    {LT::kVoxIntercom, "голосовую активацию связи"},
+    {LT::kVoxPhone, "голосовую активацию телефона"},
+    {LT::kFmRadioSetting, "настройки радио"},
+    {LT::kAudioChannelTimeout, "задержку звукового канала"},
+    {LT::kRadioTransmitGain, "уровень радиопередачи"},
+    {LT::kSpeedDialSetting, "настройки быстрого набора"},
+    {LT::kSpeedDial, "быстрый набор"},
 };
 
 // German "Speichern der %@" takes a feminine title in the genitive.

@@ -1,5 +1,6 @@
 // Checks over every message of every catalog in every language.
 #include "text/catalog.h"
+#include "text/precaution_texts.h"
 
 #include "letters.h"
 
@@ -81,6 +82,57 @@ TEST(Catalogs, MessageNamesAreUnique) {
   for (const CatalogMessage& message : allCatalogMessages()) names.push_back(message.name);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+}
+
+// The kinds of opening quotation mark a text uses: « », „ “ (or „ ”), “ ” and 「 」.
+std::u32string openingQuotes(std::string_view text) {
+  std::u32string kinds;
+  bool lowOpen = false;
+  bool highOpen = false;
+  const auto note = [&](char32_t kind) {
+    if (kinds.find(kind) == std::u32string::npos) kinds.push_back(kind);
+  };
+  for (char32_t c : test::decodeUtf8(text)) {
+    if (c == U'«' || c == U'「') {
+      note(c);
+    } else if (c == U'„') {
+      note(c);
+      lowOpen = true;
+    } else if (c == U'“' && lowOpen) {
+      lowOpen = false;
+    } else if (c == U'“') {
+      note(c);
+      highOpen = true;
+    } else if (c == U'”') {
+      lowOpen = highOpen = false;
+    }
+  }
+  return kinds;
+}
+
+// A language quotes in one way throughout its catalog and the precaution texts.
+TEST(Catalogs, EachLanguageQuotesOneWay) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    std::u32string kinds;
+    std::string where;
+    const auto take = [&](std::string_view name, std::string_view text) {
+      for (char32_t kind : openingQuotes(text)) {
+        if (kinds.find(kind) != std::u32string::npos) continue;
+        kinds.push_back(kind);
+        where += std::string(name) + " ";
+      }
+    };
+    for (const CatalogMessage& message : allCatalogMessages()) {
+      take(message.name, (*message.texts)[static_cast<std::size_t>(language)]);
+    }
+    for (int text = 0; text < kPrecautionTextCount; ++text) {
+      take("precaution text " + std::to_string(text),
+           precautionText(static_cast<PrecautionText>(text), language));
+    }
+    EXPECT_LE(kinds.size(), 1U) << "language " << language << " quotes in " << kinds.size()
+                                << " ways, first in: " << where;
+  }
+  EXPECT_EQ(openingQuotes("«a» „b“ “c” „d” 「e」"), U"«„“「");
 }
 
 TEST(Catalogs, LookupFallsBackToEnglishOutsideOneToTwelve) {

@@ -298,7 +298,7 @@ TEST(MenuTexts, SavePromptKeepsTheTitleGrammatical) {
             "Voulez-vous enregistrer les modifications apportées à « PARAMÈTRES DE L'APPAREIL » ?");
   EXPECT_EQ(stringPromptSave(kGerman),
             "Möchten Sie die Änderungen unter „GERÄTEEINSTELLUNG“ speichern?");
-  EXPECT_EQ(stringPromptSave(kItalian), "Salvare le modifiche in «IMPOSTAZIONI DEL DISPOSITIVO»?");
+  EXPECT_EQ(stringPromptSave(kItalian), "Salvare le modifiche in “IMPOSTAZIONI DEL DISPOSITIVO”?");
   EXPECT_EQ(stringPromptSave(kSpanish),
             "¿Desea guardar los cambios de «CONFIGURACIÓN DEL DISPOSITIVO»?");
 }

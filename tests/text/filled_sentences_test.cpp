@@ -294,26 +294,26 @@ const std::map<int, std::map<std::string, std::string>> kExpected = {
     {kRussian,
      {
          {"cannot save EDR", "Не удалось сохранить EDR"},
-         {"cannot save device setting", "Не удалось сохранить Настройки устройства"},
-         {"cannot save VOX intercom", "Не удалось сохранить Голосовую активацию связи"},
-         {"cannot save VOX phone", "Не удалось сохранить Голосовую активацию телефона"},
-         {"cannot save FM radio setting", "Не удалось сохранить Настройки радио"},
-         {"cannot save audio channel timeout", "Не удалось сохранить Задержку звукового канала"},
-         {"cannot save radio transmit gain", "Не удалось сохранить Уровень радиопередачи"},
-         {"cannot save speed dial", "Не удалось сохранить Настройки быстрого набора"},
+         {"cannot save device setting", "Не удалось сохранить настройки устройства"},
+         {"cannot save VOX intercom", "Не удалось сохранить голосовую активацию связи"},
+         {"cannot save VOX phone", "Не удалось сохранить голосовую активацию телефона"},
+         {"cannot save FM radio setting", "Не удалось сохранить настройки радио"},
+         {"cannot save audio channel timeout", "Не удалось сохранить задержку звукового канала"},
+         {"cannot save radio transmit gain", "Не удалось сохранить уровень радиопередачи"},
+         {"cannot save speed dial", "Не удалось сохранить настройки быстрого набора"},
          {"cannot restore EDR", "Не удалось восстановить EDR"},
-         {"cannot restore device setting", "Не удалось восстановить Настройки устройства"},
-         {"cannot restore VOX intercom", "Не удалось восстановить Голосовую активацию связи"},
-         {"cannot restore VOX phone", "Не удалось восстановить Голосовую активацию телефона"},
-         {"cannot restore FM radio setting", "Не удалось восстановить Настройки радио"},
+         {"cannot restore device setting", "Не удалось восстановить настройки устройства"},
+         {"cannot restore VOX intercom", "Не удалось восстановить голосовую активацию связи"},
+         {"cannot restore VOX phone", "Не удалось восстановить голосовую активацию телефона"},
+         {"cannot restore FM radio setting", "Не удалось восстановить настройки радио"},
          {"cannot restore audio channel timeout",
-          "Не удалось восстановить Задержку звукового канала"},
-         {"cannot restore radio transmit gain", "Не удалось восстановить Уровень радиопередачи"},
-         {"cannot restore speed dial", "Не удалось восстановить Быстрый набор"},
+          "Не удалось восстановить задержку звукового канала"},
+         {"cannot restore radio transmit gain", "Не удалось восстановить уровень радиопередачи"},
+         {"cannot restore speed dial", "Не удалось восстановить быстрый набор"},
          {"backup failure",
           "Не удалось создать файл резервной копии для ВОССТАНОВЛЕНИЯ ПРОШИВКИ. Для ВОССТАНОВЛЕНИЯ "
           "ПРОШИВКИ загрузите файл предыдущей прошивки с сайта <site> и обновите файл вручную, "
-          "используя ОБНОВЛЕНИЕ ПРОШИВКИ в «Диспетчер устройств». Для продолжения нажмите кнопку "
+          "используя ОБНОВЛЕНИЕ ПРОШИВКИ в «Диспетчере устройств». Для продолжения нажмите кнопку "
           "[OK] ниже."},
          {"save prompt", "Сохранить изменения в разделе «НАСТРОЙКИ УСТРОЙСТВА»?"},
          {"show shortcuts", "Показать сочетания клавиш"},
@@ -346,8 +346,8 @@ const std::map<int, std::map<std::string, std::string>> kExpected = {
          {"cannot restore speed dial", "Ei voi palauttaa kohdetta Pikavalinta"},
          {"backup failure",
           "Varmuuskopion luonti kohdassa LAITEOHJELMISTON PALAUTUS epäonnistui. Palauttaaksesi "
-          "laiteohjelmiston toiminnolla LAITEOHJELMISTON PALAUTUS lataa aiempi laiteohjelmisto "
-          "osoitteesta <site>, ja päivitä tiedosto manuaalisesti käyttäen laitteen "
+          "laiteohjelmiston ilman varmuuskopiota lataa aiempi laiteohjelmisto osoitteesta <site> "
+          "ja päivitä tiedosto manuaalisesti käyttäen laitteen "
           "hallintaohjelman toimintoa LAITEOHJELMISTON PÄIVITYS. Jatka valitsemalla [OK]."},
          {"save prompt", "Haluatko tallentaa kohteen LAITEASETUKSET muutokset?"},
          {"show shortcuts", "Näytä pikanäppäimet"},
@@ -406,9 +406,9 @@ const std::map<int, std::map<std::string, std::string>> kExpected = {
          {"cannot restore speed dial", "Cannot restore Szybkie wybieranie"},
          {"backup failure",
           "Tworzenie pliku kopii zapasowej dla PRZYWRACANIA OPROGRAMOWANIA UKŁADOWEGO nie powiodło "
-          "się. W przypadku PRZYWRACANIA OPROGRAMOWANIA UKŁADOWEGO, pobierz poprzedni plik "
+          "się. W przypadku PRZYWRACANIA OPROGRAMOWANIA UKŁADOWEGO pobierz poprzedni plik "
           "oprogramowania układowego z serwisu <site> i zaktualizuj plik ręcznie za pomocą "
-          "AKTUALIZACJI OPROGRAMOWANIA UKŁADOWEGO Menedżera urządzenia. Aby kontynuować kliknij "
+          "AKTUALIZACJI OPROGRAMOWANIA UKŁADOWEGO Menedżera urządzenia. Aby kontynuować, kliknij "
           "przycisk [OK] poniżej."},
          {"save prompt", "Czy zapisać zmiany w sekcji USTAWIENIA URZĄDZENIA?"},
          {"show shortcuts", "Pokaż skróty klawiaturowe"},
