@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The settings-backup checks take any archive that was read.
   (void)device_data::settingsBackupFault(read.archive);
-  (void)device_data::firstValueUnfitForWriting(read.archive, device_data::everySettingValue());
+  (void)device_data::valuesOutsideTheirRanges(read.archive);
+  (void)device_data::firstValueNotHeld(read.archive, device_data::everySettingValue());
   (void)device_data::decodeDeviceData(read.archive);
   // Compared as bytes: a NaN value is not equal to itself.
   const std::vector<std::uint8_t> written = device_data::archiveToBytes(read.archive);

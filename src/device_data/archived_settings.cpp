@@ -1,6 +1,8 @@
 #include "device_data/archived_settings.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "device_data/setting_words.h"
 
@@ -37,21 +39,21 @@ int settingValueOf(const ORVABluetoothDeviceData& record, SettingValue value) {
   return text ? static_cast<int>(text->size()) : 0;
 }
 
-bool settingValueFits(SettingValue value, int number, int region, bool written) {
+bool settingNumberFits(SettingValue value, int number) {
   const SettingRange& range = settingRange(value.setting);
-  if (number == 0 &&
-      (range.zero == ZeroMeans::kEmpty || (range.zero == ZeroMeans::kUnset && !written))) {
-    return true;
-  }
-  if (written && value.setting == kFmPresets) {
-    const FmRegionLimits limits = fmRegionLimits(region);
-    return number >= limits.minimum && number <= limits.maximum;
-  }
-  return number >= range.minimum && number <= range.maximum;
+  if (number == 0 && range.zero == ZeroMeans::kEmpty) return true;
+  return number >= range.minimum && number <= range.maximum &&
+         (range.only.empty() || std::ranges::find(range.only, number) != range.only.end());
 }
 
-bool fitsForWriting(const ORVABluetoothDeviceData& record, SettingValue value) {
-  return settingValueFits(value, settingValueOf(record, value), record.fmRadioRegion(), true);
+bool speedDialTextFits(std::string_view text) {
+  const SettingRange& range = settingRange(kSpeedDial);
+  return std::cmp_less_equal(text.size(), range.maximum) &&
+         text.find_first_not_of(range.characters) == std::string_view::npos;
+}
+
+bool restoresValue(const ORVABluetoothDeviceData& record, SettingValue value) {
+  return std::ranges::find(record.valuesNotToRestore(), value) == record.valuesNotToRestore().end();
 }
 
 std::vector<SettingValue> settingsWordValues(const ORVABluetoothDeviceData& record) {

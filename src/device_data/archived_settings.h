@@ -1,70 +1,39 @@
-// The settings a record keeps in a settings backup, with their archive keys and the values each may
-// hold: one table that the settings pages (their limits), the backup reader (its keys and checks)
-// and the write-backs of a restore (their checks before a unit is written) share.
+// The settings a record keeps in a settings backup, with their archive keys and the values the
+// settings pages give each: one table that the settings pages (their limits), the backup reader
+// (its keys, and the values it lets an older backup restore) and the write-backs share.
 //
-// A range says what a unit takes. Zero has one of three readings: a value like any other, an empty
-// entry (an FM preset, no current frequency: always allowed), or a setting the record's model never
-// had (the radio transmit gain and the audio channel timeout of every model but one: allowed in a
-// backup, never written into a unit).
+// A range says what the settings pages give, or, for a value they only carry along (the raw
+// words, the FM block's marker, current frequency and current preset), what the value can mean.
+// Zero is a value like any other, or an empty entry (an FM preset, no current frequency: always
+// in range). The radio transmit gain and the audio channel timeout are 0 for every model but the
+// one that has them; a restore never writes them for another model.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "device_data/device_data.h"
 #include "device_data/fm_region.h"
+#include "device_data/setting_value.h"
 #include "device_data/speed_dial.h"
 
 namespace device_data {
 
-enum class ArchivedSetting : std::uint8_t {
-  kIntercomVOX,
-  kHandsfreeVOX,
-  kEdr,
-  kVoicePrompt,
-  kPlc,
-  kBitpoolRate,
-  kMicrophoneBoost,
-  kSidetone,
-  kAdvancedNoiseControl,
-  kAutoGainControl,
-  kAudioBoost,
-  kHdIntercom,
-  kFmStationGuide,
-  kHdVoice,
-  kAudioSourcePriority,
-  kAudioOverlay,
-  kAutoOnOff,
-  kAutoStartRecording,
-  kSmartNaviSystem,
-  kRadioTransmitGain,
-  kAudioChannelTimeout,
-  kSettingWords,         // basicSettingTOVASK 0..9
-  kVoxSensitivityWords,  // basicSettingDOVRINVOXSensitivity 0..1
-  kSmartVolumeWords,     // basicSettingHURROWSmartVolumeControl 0..1
-  kCameraWords,          // basicSettingHALMUNCamera 0..3
-  kFmRegion,
-  kFmMarker,
-  kFmCurrentFrequency,
-  kFmCurrentPreset,
-  kFmPresets,  // 0..9; written into a unit, a preset must lie in the record's region
-  kFmRds,
-  kSpeedDial,  // texts 0..2; the range counts the bytes of the UTF-8 text
-};
-
 enum class ZeroMeans : std::uint8_t {
   kValue,  // 0 must lie in the range like any other value
-  kEmpty,  // an empty entry: always allowed
-  kUnset,  // a setting the model never had: allowed in a backup, never written into a unit
+  kEmpty,  // an empty entry: always in range
 };
 
 struct SettingRange {
   int minimum = 0;
   int maximum = 0;
   ZeroMeans zero = ZeroMeans::kValue;
+  std::span<const int> only{};    // not empty: the values of the range the pages offer
+  std::string_view characters{};  // texts: the characters the pages take (the range counts bytes)
 };
 
 struct ArchivedSettingRow {
@@ -83,6 +52,10 @@ inline constexpr SettingRange kOnOff{0, 1};
 inline constexpr SettingRange kWord{0, 0xFFFF};
 inline constexpr SettingRange kFrequency{fmBandLimits().minimum, fmBandLimits().maximum,
                                          ZeroMeans::kEmpty};
+// The radio transmit gains the settings offer: low, medium and high.
+inline constexpr std::array<int, 3> kRadioTransmitGains{12, 15, 17};
+// The characters the speed-dial page takes.
+inline constexpr std::string_view kSpeedDialCharacters = "0123456789+*#";
 
 // In archive order, one row per setting in the order of ArchivedSetting.
 // clang-format off
@@ -109,10 +82,9 @@ inline constexpr std::array kArchivedSettings = [] {
   // After auto on-off, not in field order.
   ArchivedSettingRow{ArchivedSetting::kAutoStartRecording, "keyAutoStartRecording", 1, kOnOff, &Record::autoStartRecording, &Record::setAutoStartRecording},
   ArchivedSettingRow{ArchivedSetting::kSmartNaviSystem, "keySmartNaviSystem", 1, kOnOff, &Record::smartNaviSystem, &Record::setSmartNaviSystem},
-  // The settings offer 12 (low), 15 (medium) and 17 (high).
-  ArchivedSettingRow{ArchivedSetting::kRadioTransmitGain, "keyRadioTransmitGain", 1, {12, 17, ZeroMeans::kUnset}, &Record::radioTransmitGain, &Record::setRadioTransmitGain},
+  ArchivedSettingRow{ArchivedSetting::kRadioTransmitGain, "keyRadioTransmitGain", 1, {12, 17, ZeroMeans::kValue, kRadioTransmitGains}, &Record::radioTransmitGain, &Record::setRadioTransmitGain},
   // Seconds; the unit keeps milliseconds.
-  ArchivedSettingRow{ArchivedSetting::kAudioChannelTimeout, "keyAudioChannelTimeout", 1, {3, 60, ZeroMeans::kUnset}, &Record::audioChannelTimeout, &Record::setAudioChannelTimeout},
+  ArchivedSettingRow{ArchivedSetting::kAudioChannelTimeout, "keyAudioChannelTimeout", 1, {3, 60}, &Record::audioChannelTimeout, &Record::setAudioChannelTimeout},
   ArchivedSettingRow{ArchivedSetting::kSettingWords, "keyBasicSettingTOVASK", kBasicSettingWordCount, kWord, nullptr, nullptr, &Record::basicSettingTOVASK, &Record::setBasicSetting20At},
   ArchivedSettingRow{ArchivedSetting::kVoxSensitivityWords, "keyBasicSettingDOVRINVOXSensitivity", kVoxSensitivityWordCount, kWord, nullptr, nullptr, &Record::basicSettingDOVRINVOXSensitivityAt, &Record::setBasicSettingDOVRINVOXSensitivity},
   ArchivedSettingRow{ArchivedSetting::kSmartVolumeWords, "keyBasicSettingHURROWSmartVolumeControl", kSmartVolumeWordCount, kWord, nullptr, nullptr, &Record::basicSettingHURROWSmartVolumeControlAt, &Record::setBasicSettingHURROWSmartVolumeControl},
@@ -122,12 +94,14 @@ inline constexpr std::array kArchivedSettings = [] {
   ArchivedSettingRow{ArchivedSetting::kFmMarker, "keyFMRadioMagicCode", 1, kWord, &Record::fmRadioMagicCode, &Record::setFmRadioMagicCode},
   // A region change keeps the current frequency: it may lie outside the region, never the band.
   ArchivedSettingRow{ArchivedSetting::kFmCurrentFrequency, "keyFMRadioCurrentFrequency", 1, kFrequency, &Record::fmRadioCurrentFrequency, &Record::setFmRadioCurrentFrequency},
-  ArchivedSettingRow{ArchivedSetting::kFmCurrentPreset, "keyFMRadioCurrentPreset", 1, kWord, &Record::fmRadioCurrentPreset, &Record::setFmRadioCurrentPreset},
-  // All ten, also for six-preset models.
+  // The number of a preset, counted from 0 or from 1.
+  ArchivedSettingRow{ArchivedSetting::kFmCurrentPreset, "keyFMRadioCurrentPreset", 1, {0, kFmPresetCount}, &Record::fmRadioCurrentPreset, &Record::setFmRadioCurrentPreset},
+  // All ten, also for six-preset models. The FM page keeps a preset its region does not take
+  // (and saves it with it): only the band bounds a preset.
   ArchivedSettingRow{ArchivedSetting::kFmPresets, "keyFMRadioPreset", kFmPresetCount, kFrequency, nullptr, nullptr, &Record::fmRadioPresetsAt, &Record::setFmRadioPresetsAt},
   ArchivedSettingRow{ArchivedSetting::kFmRds, "keyFMRadioRDS", 1, kOnOff, &Record::fmRadioRDS, &Record::setFmRadioRDS},
   // The speed-dial page takes at most 20 characters, all of one byte; a unit keeps 20 bytes.
-  ArchivedSettingRow{ArchivedSetting::kSpeedDial, "keySpeedDial", kSpeedDialCount, {0, static_cast<int>(kSpeedDialWords)}},
+  ArchivedSettingRow{ArchivedSetting::kSpeedDial, "keySpeedDial", kSpeedDialCount, {0, static_cast<int>(kSpeedDialWords), ZeroMeans::kValue, {}, kSpeedDialCharacters}},
   };
 }();
 // clang-format on
@@ -146,14 +120,6 @@ constexpr const SettingRange& settingRange(ArchivedSetting setting) {
   return archivedSetting(setting).range;
 }
 
-// One value of a backup: a setting and, for an array, the element.
-struct SettingValue {
-  ArchivedSetting setting;
-  int index = 0;
-
-  friend bool operator==(const SettingValue&, const SettingValue&) = default;
-};
-
 // "keyFMRadioPreset03" for preset 2.
 std::string archiveKey(SettingValue value);
 
@@ -163,13 +129,13 @@ std::vector<SettingValue> everySettingValue();
 // The value as the record holds it; a speed-dial entry gives the bytes of its text.
 int settingValueOf(const ORVABluetoothDeviceData& record, SettingValue value);
 
-// Whether `number` may stand for the value: as a backup may hold it, or, when `written`, as a unit
-// may be given it (0 as a setting the model never had is then refused, and an FM preset must lie
-// in `region`).
-bool settingValueFits(SettingValue value, int number, int region, bool written);
+// Whether the settings pages give `number` for the value (an int of the table), or `text` for a
+// speed-dial entry.
+bool settingNumberFits(SettingValue value, int number);
+bool speedDialTextFits(std::string_view text);
 
-// Whether the record's value may be written into a unit.
-bool fitsForWriting(const ORVABluetoothDeviceData& record, SettingValue value);
+// Whether a restore of the record writes the value (see valuesNotToRestore).
+bool restoresValue(const ORVABluetoothDeviceData& record, SettingValue value);
 
 // The values the packed settings word of the record's model carries (`getSettings40`), and the
 // second word (`getSettings40Second`).

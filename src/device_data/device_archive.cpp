@@ -6,7 +6,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <climits>
 #include <cstdio>
 #include <map>
 #include <type_traits>
@@ -60,19 +59,22 @@ class StoredValues {
     return found == values_.end() ? nullptr : found->second;
   }
 
-  // A value of the settings table as stored: an int, or the byte count of a speed-dial text;
-  // none when the key is missing or holds another kind of value.
-  std::optional<int> number(SettingValue value) const {
+  // A value of the settings table as stored: an int, or the text of a speed-dial entry; none when
+  // the key is missing or holds another kind of value.
+  const std::int32_t* number(SettingValue value) const {
     const ArchiveValue* stored = find(archiveKey(value));
-    if (stored == nullptr) return std::nullopt;
-    if (value.setting == ArchivedSetting::kSpeedDial) {
-      const auto* text = std::get_if<std::string>(stored);
-      if (text == nullptr) return std::nullopt;
-      return static_cast<int>(std::min<std::size_t>(text->size(), INT_MAX));
-    }
-    const auto* number = std::get_if<std::int32_t>(stored);
-    if (number == nullptr) return std::nullopt;
-    return *number;
+    return stored == nullptr || value.setting == ArchivedSetting::kSpeedDial
+               ? nullptr
+               : std::get_if<std::int32_t>(stored);
+  }
+  const std::string* text(SettingValue value) const {
+    const ArchiveValue* stored = find(archiveKey(value));
+    return stored == nullptr || value.setting != ArchivedSetting::kSpeedDial
+               ? nullptr
+               : std::get_if<std::string>(stored);
+  }
+  bool holds(SettingValue value) const {
+    return number(value) != nullptr || text(value) != nullptr;
   }
 
  private:
@@ -253,13 +255,26 @@ std::string settingsBackupFault(const KeyedArchive& archive) {
   }
   for (const SettingValue& value : everySettingValue()) {
     const std::string key = archiveKey(value);
-    if (stored.find(key) == nullptr) continue;  // only what a restore writes must be there
-    const std::optional<int> number = stored.number(value);
-    if (!number || !settingValueFits(value, *number, 0, false)) {
-      return key + " holds a value out of its range";
+    // A key may be missing (a restore asks for what it writes: holdsWhatTheRestoreWrites).
+    if (stored.find(key) != nullptr && !stored.holds(value)) {
+      return key + " holds another kind of value";
     }
   }
   return {};
+}
+
+std::vector<SettingValue> valuesOutsideTheirRanges(const KeyedArchive& archive) {
+  const StoredValues stored(archive);
+  std::vector<SettingValue> outside;
+  for (const SettingValue& value : everySettingValue()) {
+    const std::int32_t* number = stored.number(value);
+    const std::string* text = stored.text(value);
+    if ((number != nullptr && !settingNumberFits(value, *number)) ||
+        (text != nullptr && !speedDialTextFits(*text))) {
+      outside.push_back(value);
+    }
+  }
+  return outside;
 }
 
 DeviceDataReadResult readSettingsBackup(const std::filesystem::path& path) {
@@ -271,17 +286,21 @@ DeviceDataReadResult readSettingsBackup(const std::filesystem::path& path) {
     result.error = std::move(fault);
     result.record.reset();
     result.archive = KeyedArchive{};
+    return result;
+  }
+  // A matching digest vouches for every value: the unit held it. An older backup restores only
+  // what the settings pages would give.
+  if (!result.archive.contains(kSettingsDigestKey)) {
+    result.record->setValuesNotToRestore(valuesOutsideTheirRanges(result.archive));
   }
   return result;
 }
 
-std::optional<SettingValue> firstValueUnfitForWriting(const KeyedArchive& archive,
-                                                      std::span<const SettingValue> values) {
+std::optional<SettingValue> firstValueNotHeld(const KeyedArchive& archive,
+                                              std::span<const SettingValue> values) {
   const StoredValues stored(archive);
-  const int region = stored.number({ArchivedSetting::kFmRegion}).value_or(0);
   for (const SettingValue& value : values) {
-    const std::optional<int> number = stored.number(value);
-    if (!number || !settingValueFits(value, *number, region, true)) return value;
+    if (!stored.holds(value)) return value;
   }
   return std::nullopt;
 }

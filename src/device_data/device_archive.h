@@ -68,17 +68,22 @@ struct DeviceDataReadResult {
 DeviceDataReadResult readDeviceDataArchive(const std::filesystem::path& path);
 
 // Why an archive cannot serve as a settings backup, or empty: a digest that does not match its
-// values, or a value of the settings table stored as another kind or out of its range.
+// values, or a value of the settings table stored as another kind.
 std::string settingsBackupFault(const KeyedArchive& archive);
 
+// The values of the settings table that the archive holds outside the ranges the settings pages
+// give (archived_settings.h), in archive order.
+std::vector<SettingValue> valuesOutsideTheirRanges(const KeyedArchive& archive);
+
 // A settings backup read for a restore: readDeviceDataArchive, and cannot-read when
-// settingsBackupFault finds a fault (backups without a digest are checked value by value).
+// settingsBackupFault finds a fault. A backup whose digest matches is the unit's as it was: every
+// value is restored as stored. A backup without a digest (an older one) gives a record whose
+// valuesNotToRestore are its values outside their ranges.
 DeviceDataReadResult readSettingsBackup(const std::filesystem::path& path);
 
-// The first of `values` that the archive does not hold, or holds but not fit to be written into a
-// unit (an FM preset outside the archived region, 0 for a setting the model never had, ...), or
+// The first of `values` that the archive does not hold (missing, or stored as another kind), or
 // none.
-std::optional<SettingValue> firstValueUnfitForWriting(const KeyedArchive& archive,
-                                                      std::span<const SettingValue> values);
+std::optional<SettingValue> firstValueNotHeld(const KeyedArchive& archive,
+                                              std::span<const SettingValue> values);
 
 }  // namespace device_data

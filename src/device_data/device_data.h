@@ -14,6 +14,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "device_data/setting_value.h"
 
 namespace device_data {
 
@@ -241,6 +244,12 @@ class ORVABluetoothDeviceData {
   bool hasCameraWords23() const { return hasCameraWords23_; }
   void setHasCameraWords23(bool v) { hasCameraWords23_ = v; }
 
+  // The values a restore of this record leaves out. Only a record read from an older settings
+  // backup (one without a digest) names any: its values that the settings pages would not give.
+  // Copies leave this list as it was.
+  const std::vector<SettingValue>& valuesNotToRestore() const { return valuesNotToRestore_; }
+  void setValuesNotToRestore(std::vector<SettingValue> v) { valuesNotToRestore_ = std::move(v); }
+
   // --- Version helpers on the main firmware --------------------------------------------------
   // Four-part order of the main firmware against the given version (negative: this is older);
   // model 0x3020 compares secondary type and version first.
@@ -295,6 +304,7 @@ class ORVABluetoothDeviceData {
   std::array<int, kSmartVolumeWordCount> basicSettingHURROWSmartVolumeControl_{};
   std::array<int, kCameraWordCount> basicSettingHALMUNCamera_{};
   bool hasCameraWords23_ = true;
+  std::vector<SettingValue> valuesNotToRestore_;
   int fmRadioRegion_ = 0;
   int fmRadioMagicCode_ = 0;
   int fmRadioCurrentFrequency_ = 0;

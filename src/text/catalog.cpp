@@ -137,6 +137,7 @@ constinit const CatalogMessage kAll[] = {
     {"prompt save", &kPromptSave},
     // Update and restore pages.
     {"no backup firmware", &kNoBackupFirmware},
+    {"backup firmware damaged", &kBackupFirmwareDamaged},
     {"checking firmware", &kCheckingFirmware},
     {"checking backup firmware", &kCheckingBackupFirmware},
     {"cannot access firmware", &kCannotAccessFirmware},

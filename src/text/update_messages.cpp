@@ -23,6 +23,24 @@ const Texts kNoBackupFirmware = {
     "BRAK kopii zapasowej oprogramowania układowego",  // pl
 };
 
+// Restore page with a settings backup it refused: unreadable, a digest that does not match, or a
+// value the restore writes missing.
+const Texts kBackupFirmwareDamaged = {
+    "Backup firmware is damaged or not valid",                                     // en
+    "La sauvegarde du micrologiciel est endommagée ou non valide",                 // fr
+    "Die Firmware-Sicherung ist beschädigt oder ungültig",                         // de
+    "Il backup del firmware è danneggiato o non valido",                           // it
+    "ファームウェアのバックアップが破損しているか、無効です",                      // ja
+    "펌웨어 백업이 손상되었거나 유효하지 않습니다",                                // ko
+    "La copia de seguridad del firmware está dañada o no es válida",               // es
+    "De back-up van de firmware is beschadigd of ongeldig",                        // nl
+    "Резервная копия прошивки повреждена или недействительна",                     // ru
+    "固件备份已损坏或无效",                                                        // zh
+    "Laiteohjelmiston varmuuskopio on vioittunut tai virheellinen",                // fi
+    "Záloha firmwaru je poškozená nebo neplatná",                                  // cs
+    "Kopia zapasowa oprogramowania układowego jest uszkodzona lub nieprawidłowa",  // pl
+};
+
 const Texts kCheckingFirmware = {
     "Checking firmware",                      // en
     "Vérification du micrologiciel",          // fr

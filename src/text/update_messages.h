@@ -7,9 +7,9 @@
 namespace ui_text::messages {
 
 // Backup, checks and loader messages.
-extern const Texts kNoBackupFirmware, kCheckingFirmware, kCheckingBackupFirmware,
-    kCannotAccessFirmware, kCannotAllocateFileBuffer, kCannotOpenFirmware, kCannotLoadFirmware,
-    kFirmwareCorrupted, kFinishedCheckingFirmware, kWithoutBackupFirmware,
+extern const Texts kNoBackupFirmware, kBackupFirmwareDamaged, kCheckingFirmware,
+    kCheckingBackupFirmware, kCannotAccessFirmware, kCannotAllocateFileBuffer, kCannotOpenFirmware,
+    kCannotLoadFirmware, kFirmwareCorrupted, kFinishedCheckingFirmware, kWithoutBackupFirmware,
     kAboutToMakeBackupFirmware;
 
 // Device and transfer failures of the update worker.

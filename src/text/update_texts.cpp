@@ -33,6 +33,9 @@ constexpr std::string_view kFirmwareNotForPrefix = "Firmware not for";
 std::string_view vexa_string_no_backup_firmware_in(int language) {
   return pick(kNoBackupFirmware, language);
 }
+std::string_view vexa_string_backup_firmware_damaged_in(int language) {
+  return pick(kBackupFirmwareDamaged, language);
+}
 std::string_view vexa_string_checking_firmware_in(int language) {
   return pick(kCheckingFirmware, language);
 }

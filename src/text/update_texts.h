@@ -12,6 +12,8 @@ namespace ui_text {
 
 // ---- Backup, checks and loader messages --------------------------------------------------------
 std::string_view vexa_string_no_backup_firmware_in(int language);
+// The restore page's reason for a backup it refused ("Backup firmware is damaged or not valid").
+std::string_view vexa_string_backup_firmware_damaged_in(int language);
 std::string_view vexa_string_checking_firmware_in(int language);
 std::string_view vexa_string_checking_backup_firmware_in(int language);
 std::string_view vexa_string_cannot_access_firmware_in(int language);

@@ -107,6 +107,7 @@ TEST(TextFitting, NeverBelowTheBodyFontLessTwoPoints) {
 // The messages the update and restore pages and their worker show after their status texts.
 constexpr std::string_view (*kPageMessages[])(int) = {
     &ui_text::vexa_string_no_backup_firmware_in,
+    &ui_text::vexa_string_backup_firmware_damaged_in,
     &ui_text::vexa_string_checking_firmware_in,
     &ui_text::vexa_string_checking_backup_firmware_in,
     &ui_text::vexa_string_cannot_access_firmware_in,

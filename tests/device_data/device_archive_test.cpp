@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -354,6 +355,107 @@ TEST(DeviceArchive, SettingsDigestFollowsItsDocumentedSerialisation) {
     hex += kDigits[digest[i] & 0xF];
   }
   EXPECT_EQ(settingsDigest(archive), hex);
+}
+
+// The ranges an older backup (no digest) is read with are what the settings pages give; a value
+// outside its range is named to be left out of the restore, and nothing else. A backup whose digest
+// matches leaves nothing out, whatever its values: they are the unit's.
+TEST(DeviceArchive, OlderBackupsNameTheValuesOutsideThePagesRanges) {
+  using S = ArchivedSetting;
+  struct Case {
+    std::string key;
+    int number;
+    std::optional<SettingValue> outside;
+  };
+  const Case numbers[] = {
+      {"keySidetone", 1, {}},
+      {"keySidetone", 2, SettingValue{S::kSidetone}},
+      {"keyIntercomVOX", -1, SettingValue{S::kIntercomVOX}},
+      {"keyRadioTransmitGain", 15, {}},
+      {"keyRadioTransmitGain", 13, SettingValue{S::kRadioTransmitGain}},
+      {"keyRadioTransmitGain", 0, SettingValue{S::kRadioTransmitGain}},
+      {"keyAudioChannelTimeout", 3, {}},
+      {"keyAudioChannelTimeout", 60, {}},
+      {"keyAudioChannelTimeout", 61, SettingValue{S::kAudioChannelTimeout}},
+      {"keyBasicSettingTOVASK10", 0xFFFF, {}},
+      {"keyBasicSettingTOVASK10", 0x10000, SettingValue{S::kSettingWords, 9}},
+      {"keyFMRadioRegion", 5, {}},
+      {"keyFMRadioRegion", 6, SettingValue{S::kFmRegion}},
+      {"keyFMRadioMagicCode", 0xFFFF, {}},
+      {"keyFMRadioCurrentFrequency", 0, {}},
+      {"keyFMRadioCurrentFrequency", 10800, {}},
+      {"keyFMRadioCurrentFrequency", 0xFFFF, SettingValue{S::kFmCurrentFrequency}},
+      {"keyFMRadioCurrentPreset", 10, {}},
+      {"keyFMRadioCurrentPreset", 11, SettingValue{S::kFmCurrentPreset}},
+      // A preset its region (Europe) does not take is kept: only the band bounds it.
+      {"keyFMRadioPreset03", 7600, {}},
+      {"keyFMRadioPreset03", 7599, SettingValue{S::kFmPresets, 2}},
+      {"keyFMRadioRDS", 2, SettingValue{S::kFmRds}},
+  };
+  const std::pair<std::string, bool> dials[] = {
+      {"+358*40#123", true},
+      {std::string(20, '9'), true},
+      {std::string(21, '9'), false},
+      {"0800 CALL", false},
+      {"٣٤٥", false},
+  };
+  TempFolder folder;
+  const auto file = folder / "backup.vexaarch";
+  const auto read = [&](const std::function<void(KeyedArchive&)>& change, bool digest) {
+    Record factory;
+    factory.initializeObjectWithDevice(0x4D15, 2, 0);
+    factory.setDeviceRecognized(0x4D15);
+    factory.setRadioTransmitGain(15);
+    factory.setAudioChannelTimeout(5);
+    factory.setFmRadioRegion(4);  // Europe: from 87.5 MHz
+    KeyedArchive archive = encodeDeviceData(factory);
+    change(archive);
+    if (digest) archive.encodeText(kSettingsDigestKey, settingsDigest(archive));
+    EXPECT_TRUE(writeKeyedArchive(file, archive).ok);
+    const DeviceDataReadResult result = readSettingsBackup(file);
+    EXPECT_TRUE(result.ok()) << result.error;
+    return result.ok() ? result.record->valuesNotToRestore() : std::vector<SettingValue>{};
+  };
+  for (const Case& c : numbers) {
+    SCOPED_TRACE(c.key + " = " + std::to_string(c.number));
+    const auto change = [&](KeyedArchive& a) { a.encodeInt(c.key, c.number); };
+    EXPECT_EQ(read(change, false),
+              c.outside ? std::vector<SettingValue>{*c.outside} : std::vector<SettingValue>{});
+    EXPECT_TRUE(read(change, true).empty());
+  }
+  for (const auto& [text, fits] : dials) {
+    SCOPED_TRACE(text);
+    const auto change = [&](KeyedArchive& a) { a.encodeText("keySpeedDial02", text); };
+    EXPECT_EQ(read(change, false).size(), fits ? 0u : 1u);
+    EXPECT_TRUE(read(change, true).empty());
+  }
+}
+
+// A backup is refused whole when its digest does not match or a value is of another kind; one that
+// lacks a key is read (the restore page asks for what its restore writes).
+TEST(DeviceArchive, SettingsBackupsWithAFaultAreNotRead) {
+  TempFolder folder;
+  const auto file = folder / "backup.vexaarch";
+  Record record = archivedPartOf(fullRecord());
+  const auto readAfter = [&](const std::function<void(KeyedArchive&)>& change) {
+    KeyedArchive archive = encodeSettingsBackup(record);
+    change(archive);
+    EXPECT_TRUE(writeKeyedArchive(file, archive).ok);
+    return readSettingsBackup(file);
+  };
+  EXPECT_TRUE(readAfter([](KeyedArchive&) {}).ok());
+  EXPECT_FALSE(readAfter([](KeyedArchive& a) { a.encodeInt("keyEDR", 0); }).ok());
+  const auto asText = [](KeyedArchive& a) {
+    a.erase(kSettingsDigestKey);
+    a.encodeText("keyFMRadioRDS", "1");
+  };
+  const DeviceDataReadResult text = readAfter(asText);
+  EXPECT_EQ(text.status, ArchiveReadStatus::kCannotRead);
+  EXPECT_FALSE(text.record.has_value());
+  EXPECT_TRUE(readAfter([](KeyedArchive& a) {
+                a.erase(kSettingsDigestKey);
+                a.erase("keyEDR");
+              }).ok());
 }
 
 TEST(DeviceArchive, DamagedForeignAndMissingBackups) {

@@ -53,6 +53,23 @@ RecognitionRequest restoreOf(std::shared_ptr<ORVABluetoothDeviceData> backup) {
   return request;
 }
 
+std::vector<sim::Bytes> writesOf(const sim::HidUnit& unit) {
+  std::vector<sim::Bytes> writes;
+  for (const sim::HidRecord& record : unit.transcript()) {
+    if (record.op == sim::HidOp::Write) writes.push_back(record.bytes);
+  }
+  return writes;
+}
+
+// The setting keys the unit was given (command 0x04), in order.
+std::vector<std::uint8_t> keysWritten(const sim::HidUnit& unit) {
+  std::vector<std::uint8_t> keys;
+  for (const sim::Bytes& write : writesOf(unit)) {
+    if (write.size() > 2 && write[1] == 0x04) keys.push_back(write[2]);
+  }
+  return keys;
+}
+
 TEST(HidWriteBack, ABackupWrittenIsWhatTheUnitReadsBack) {
   sim::DeviceRig rig;
   belvorskFour(rig);
@@ -131,50 +148,41 @@ TEST(HidWriteBack, ABackupOfAnotherModelIsNotWrittenAndTheUnitIsStillRecognized)
   EXPECT_EQ(outcome.record->basicSettingTOVASK(0), 1);  // the unit's own settings
 }
 
-// A backup value the unit cannot take is never written: the unit gets no key at all, and the
-// status names the setting that takes the value.
-TEST(HidWriteBack, AValueOutOfRangeWritesNothingAndNamesTheSetting) {
+// A value the restore leaves out (an older backup's value the settings pages would not give)
+// passes over the key that takes it: the other keys go in, the unit is recognized, and the status
+// names the setting that was not restored.
+TEST(HidWriteBack, AValueLeftOutPassesOverItsKeyOnly) {
+  using device_data::ArchivedSetting;
   const struct {
     const char* what;
-    std::function<void(ORVABluetoothDeviceData&)> damage;
+    std::vector<device_data::SettingValue> leftOut;
+    std::vector<std::uint8_t> notWritten;
     const char* status;
   } cases[] = {
-      {"a settings word above 16 bits",
-       [](ORVABluetoothDeviceData& b) { b.setBasicSetting20At(3, 0x11103); },
-       "Cannot restore Device Setting"},
-      {"a negative settings word", [](ORVABluetoothDeviceData& b) { b.setBasicSetting20At(0, -1); },
-       "Cannot restore Device Setting"},
-      {"a preset outside the region",
-       [](ORVABluetoothDeviceData& b) { b.setFmRadioPresetsAt(7, 8740); },
-       "Cannot restore FM Radio Setting"},
-      {"a current frequency outside the band",
-       [](ORVABluetoothDeviceData& b) { b.setFmRadioCurrentFrequency(10810); },
-       "Cannot restore FM Radio Setting"},
-      {"RDS of 3", [](ORVABluetoothDeviceData& b) { b.setFmRadioRDS(3); },
-       "Cannot restore FM Radio Setting"},
-      {"a number longer than the unit keeps",
-       [](ORVABluetoothDeviceData& b) { b.setSpeedDialAt(2, std::string(21, '5')); },
-       "Cannot restore Speed Dial"},
+      {"a settings word", {{ArchivedSetting::kSettingWords, 3}}, {0x04}, "Device Setting"},
+      {"a preset and RDS",
+       {{ArchivedSetting::kFmPresets, 7}, {ArchivedSetting::kFmRds}},
+       {0x15},
+       "FM Radio Setting"},
+      {"the second speed-dial entry", {{ArchivedSetting::kSpeedDial, 1}}, {0x5B}, "Speed Dial"},
+      {"a value no key takes", {{ArchivedSetting::kRadioTransmitGain}}, {}, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sim::DeviceRig rig;
     sim::HidUnit& unit = belvorskFour(rig);
-    const auto stored = [&unit] {
-      std::vector<std::optional<std::vector<std::uint16_t>>> keys;
-      for (std::uint8_t key : {0x04, 0x15, 0x5A, 0x5B, 0x5C}) keys.push_back(unit.key(key));
-      return keys;
-    };
-    const auto before = stored();
     auto backup = belvorskBackup();
-    c.damage(*backup);
+    backup->setValuesNotToRestore(c.leftOut);
     const RecognitionOutcome outcome = recognize(restoreOf(backup));
-    EXPECT_EQ(outcome.code, kFailed);
-    EXPECT_TRUE(outcome.warning);
-    EXPECT_EQ(outcome.status[0], c.status);
-    for (std::uint8_t command : unit.commandsReceived()) EXPECT_NE(command, 0x04);
-    EXPECT_EQ(stored(), before);
-    EXPECT_EQ(rig.hid.openHandleCount(), 0u);
+    ASSERT_EQ(outcome.code, kRecognized);
+    std::vector<std::uint8_t> expected;
+    for (std::uint8_t key : {0x04, 0x15, 0x5A, 0x5B, 0x5C}) {
+      if (std::ranges::find(c.notWritten, key) == c.notWritten.end()) expected.push_back(key);
+    }
+    EXPECT_EQ(keysWritten(unit), expected);
+    const std::string ready = "Device recognized successfully. Ready for FIRMWARE UPDATE";
+    EXPECT_EQ(outcome.status[0], c.status ? ready + ". Cannot restore " + c.status : ready);
+    EXPECT_EQ(outcome.warning, c.status != nullptr);
   }
 }
 
@@ -193,14 +201,6 @@ void PrintTo(const RowCase& c, std::ostream* out) {
 
 class HidWriteBackRows : public ::testing::TestWithParam<RowCase> {};
 
-std::vector<sim::Bytes> writesOf(const sim::HidUnit& unit) {
-  std::vector<sim::Bytes> writes;
-  for (const sim::HidRecord& record : unit.transcript()) {
-    if (record.op == sim::HidOp::Write) writes.push_back(record.bytes);
-  }
-  return writes;
-}
-
 TEST_P(HidWriteBackRows, WritesTheRowsKeys) {
   const RowCase& c = GetParam();
   sim::DeviceRig rig;
@@ -218,7 +218,7 @@ TEST_P(HidWriteBackRows, WritesTheRowsKeys) {
   request.deviceTarget = c.model;
   const device_link::OperationDeadline operation(recognition::kRecognitionDeadlineMs);
   recognition::Run run(request, operation);
-  EXPECT_EQ(writeBackOverHid(run), HidWriteBackResult::kWritten);
+  EXPECT_TRUE(writeBackOverHid(run));
   c.check(first, second);
 }
 

@@ -32,6 +32,26 @@ class RestorePage : public UpdatePage {
     return page;
   }
 
+  // The restore page of a recognized unit of the backup's model, with the backup's file as
+  // `change` leaves it, once its list read has ended.
+  UpdateViewController& readingBackup(
+      const device_data::ORVABluetoothDeviceData& backup,
+      const std::function<void(const std::filesystem::path&)>& change) {
+    const int model = backup.deviceRecognized();
+    auto& controller = recognized(model);
+    restorePage().setServices(countingServices());
+    writeBackup(model, backup);
+    change(UpdateViewController::settingsBackupPath(model).toStdString());
+    controller.firmwareRestore();
+    restorePage().joinListWorker();
+    return restorePage();
+  }
+  // Removes every backup and forgets the list reads.
+  void forgetBackups() {
+    QDir(app::ZADIDivezidizAzerideAppController::archiveFolderPath()).removeRecursively();
+    listReads_ = 0;
+  }
+
   // The numbers of the summary rows shown.
   static std::vector<int> shownRows(const UpdateViewController& page) {
     std::vector<int> rows;
@@ -223,39 +243,35 @@ std::function<void(const std::filesystem::path&)> flipped(std::string key, int b
   };
 }
 
-// Damaged backups are refused as a missing one is, before anything of them is shown or kept for a
-// restore; backups an older manager wrote are read and checked value by value.
-TEST_F(RestorePage, DamagedBackupsAreRefused) {
+// A backup that cannot be read as one, whose digest does not match, or that lacks a value the
+// restore writes is refused before anything of it is shown or kept for a restore, and the status
+// says it is damaged; a backup that is not there says there is none.
+TEST_F(RestorePage, RefusedBackupsAreNotKeptAndSaySo) {
   using Path = std::filesystem::path;
-  // Over HID: the settings words, the FM block and speed dial; over USB: gain and timeout.
   auto overHid = completeBackupOf(0x3110, 3, 1);
   overHid.setBasicSetting20At(0, 0x1C21);
-  overHid.setBasicSetting20At(1, 0x0583);
-  overHid.setFmRadioRegion(4);
-  overHid.setFmRadioPresetsAt(0, 8750);
   auto overUsb = completeBackupOf(0x5210, 1, 0);
   overUsb.setRadioTransmitGain(15);
   overUsb.setAudioChannelTimeout(5);
+  const char* const kDamaged =
+      "Failed to restore firmware. Backup firmware is damaged or not valid";
   const struct Case {
     const char* what;
     const device_data::ORVABluetoothDeviceData& backup;
     std::function<void(const Path&)> damage;
-    bool accepted;
+    const char* status;
   } cases[] = {
-      {"as written (HID)", overHid, [](const Path&) {}, true},
-      {"as written (USB)", overUsb, [](const Path&) {}, true},
-      {"written without the digest", overHid, older(), true},
+      {"no file", overHid, [](const Path& path) { std::filesystem::remove(path); },
+       "Failed to restore firmware. NO backup firmware"},
       {"truncated", overHid,
        [](const Path& path) {
          std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
        },
-       false},
+       kDamaged},
       {"a key the restore writes is missing", overHid,
-       older([](KeyedArchive& a) { a.erase("keyBasicSettingTOVASK02"); }), false},
+       older([](KeyedArchive& a) { a.erase("keyBasicSettingTOVASK02"); }), kDamaged},
       {"a speed-dial entry is missing", overHid,
-       older([](KeyedArchive& a) { a.erase("keySpeedDial03"); }), false},
-      {"a key the restore does not write is missing", overHid,
-       older([](KeyedArchive& a) { a.erase("keyRadioTransmitGain"); }), true},
+       older([](KeyedArchive& a) { a.erase("keySpeedDial03"); }), kDamaged},
       {"only the model and the manager version", overUsb,
        [](const Path& path) {
          KeyedArchive bare{std::string(device_data::kDeviceDataClassName)};
@@ -264,17 +280,12 @@ TEST_F(RestorePage, DamagedBackupsAreRefused) {
          bare.encodeInt("keyDeviceRecognized", 0x5210);
          ASSERT_TRUE(device_data::writeKeyedArchive(path, bare).ok);
        },
-       false},
-      {"a timeout of 66 seconds", overUsb, olderWith("keyAudioChannelTimeout", 66), false},
-      {"a timeout never set", overUsb, olderWith("keyAudioChannelTimeout", 0), false},
-      {"a gain of 99", overUsb, olderWith("keyRadioTransmitGain", 99), false},
-      {"a preset outside the region", overHid, olderWith("keyFMRadioPreset01", 7600), false},
-      {"a region outside the table", overHid, olderWith("keyFMRadioRegion", 6), false},
-      {"an on/off setting of 2", overHid, olderWith("keySidetone", 2), false},
+       kDamaged},
       {"a number stored as text", overHid,
-       older([](KeyedArchive& a) { a.encodeText("keyBasicSettingTOVASK01", "7201"); }), false},
-      {"a flipped bit in a settings word", overHid, flipped("keyBasicSettingTOVASK01", 0), false},
-      {"a flipped bit in the timeout", overUsb, flipped("keyAudioChannelTimeout", 2), false},
+       older([](KeyedArchive& a) { a.encodeText("keyBasicSettingTOVASK01", "7201"); }), kDamaged},
+      {"a flipped bit in a settings word", overHid, flipped("keyBasicSettingTOVASK01", 0),
+       kDamaged},
+      {"a flipped bit in the timeout", overUsb, flipped("keyAudioChannelTimeout", 2), kDamaged},
       {"a flipped bit in the digest", overHid,
        [](const Path& path) {
          rewrite(path, [](KeyedArchive& a) {
@@ -283,31 +294,106 @@ TEST_F(RestorePage, DamagedBackupsAreRefused) {
            a.encodeText(device_data::kSettingsDigestKey, digest);
          });
        },
-       false},
+       kDamaged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const int model = c.backup.deviceRecognized();
-    auto& controller = recognized(model);
-    writeBackup(model, c.backup);
-    c.damage(UpdateViewController::settingsBackupPath(model).toStdString());
-    restorePage().setServices(countingServices());
-    controller.firmwareRestore();
-    auto& page = restorePage();
-    page.joinListWorker();
-    if (c.accepted) {
-      ASSERT_NE(page.dataToUnarchive(), nullptr);
+    auto& page = readingBackup(c.backup, c.damage);
+    EXPECT_EQ(page.dataToUnarchive(), nullptr);
+    EXPECT_FALSE(page.restorePossible());
+    EXPECT_EQ(controller_->window().tfStatus->text(), QString::fromUtf8(c.status));
+    EXPECT_TRUE(controller_->statusWithWarning());
+    EXPECT_EQ(listReads_, 0);
+    forgetBackups();
+  }
+}
+
+TEST_F(RestorePage, ARefusedBackupSaysSoInEveryLanguage) {
+  const char* const kStatus[] = {
+      "Failed to restore firmware. Backup firmware is damaged or not valid",
+      "Échec de la restauration du micrologiciel. La sauvegarde du micrologiciel est endommagée ou "
+      "non valide",
+      "Zurücksetzen der Firmware fehlgeschlagen. Die Firmware-Sicherung ist beschädigt oder "
+      "ungültig",
+      "Ripristino del firmware non riuscito. Il backup del firmware è danneggiato o non valido",
+      "ファームウェアの復旧に失敗しました。ファームウェアのバックアップが破損しているか、無効です",
+      "펌웨어 복구 실패. 펌웨어 백업이 손상되었거나 유효하지 않습니다",
+      "Error al restaurar el firmware. La copia de seguridad del firmware está dañada o no es "
+      "válida",
+      "Herstellen van firmware mislukt. De back-up van de firmware is beschadigd of ongeldig",
+      "Не удалось восстановить прошивку. Резервная копия прошивки повреждена или недействительна",
+      "固件还原失败。固件备份已损坏或无效",
+      "Laiteohjelmiston palautus epäonnistui. Laiteohjelmiston varmuuskopio on vioittunut tai "
+      "virheellinen",
+      "Obnovení firmwaru se nezdařilo. Záloha firmwaru je poškozená nebo neplatná",
+      "Nie udało się przywrócić oprogramowania układowego. Kopia zapasowa oprogramowania "
+      "układowego jest uszkodzona lub nieprawidłowa",
+  };
+  readingBackup(completeBackupOf(0x3110, 3, 1), flipped("keyBasicSettingTOVASK01", 3));
+  for (int language = 0; language < 13; ++language) {
+    controller_->setLanguageManager(language);
+    EXPECT_EQ(controller_->getStrStatus(), QString::fromUtf8(kStatus[language])) << language;
+  }
+}
+
+// A backup is the unit's as it was when its digest matches: every value the unit reported is
+// restored as stored (a preset outside its region, RDS 2, no current frequency as 0xFFFF, a long
+// speed-dial text). An older backup (no digest) is taken too; the values the settings pages would
+// not give are left out of its restore, and only those.
+TEST_F(RestorePage, OlderBackupsLeaveOutOnlyWhatThePagesWouldNotGive) {
+  using device_data::ArchivedSetting;
+  using Values = std::vector<device_data::SettingValue>;
+  auto overHid = completeBackupOf(0x3310, 2, 3);
+  overHid.setFmRadioRegion(4);
+  overHid.setFmRadioPresetsAt(0, 7600);
+  overHid.setFmRadioRDS(2);
+  overHid.setFmRadioCurrentFrequency(0xFFFF);
+  overHid.setSpeedDialAt(1, std::string(22, '7'));
+  auto overUsb = completeBackupOf(0x5210, 1, 0);
+  overUsb.setRadioTransmitGain(15);
+  overUsb.setAudioChannelTimeout(5);
+  const struct Case {
+    const char* what;
+    const device_data::ORVABluetoothDeviceData& backup;
+    std::function<void(const std::filesystem::path&)> change;
+    Values leftOut;
+  } cases[] = {
+      {"as written (HID)", overHid, [](const std::filesystem::path&) {}, {}},
+      {"as written (USB)", overUsb, [](const std::filesystem::path&) {}, {}},
+      // (The gain and the timeout of a model that has none, 0, are never written either.)
+      {"older",
+       overHid,
+       older(),
+       {{ArchivedSetting::kRadioTransmitGain},
+        {ArchivedSetting::kAudioChannelTimeout},
+        {ArchivedSetting::kFmCurrentFrequency},
+        {ArchivedSetting::kFmRds},
+        {ArchivedSetting::kSpeedDial, 1}}},
+      {"older, with a timeout of 66 seconds",
+       overUsb,
+       olderWith("keyAudioChannelTimeout", 66),
+       {{ArchivedSetting::kAudioChannelTimeout}}},
+      {"older, with a gain of 13",
+       overUsb,
+       olderWith("keyRadioTransmitGain", 13),
+       {{ArchivedSetting::kRadioTransmitGain}}},
+      {"older, with a gain of 0 and a value the restore does not write missing",
+       overUsb,
+       older([](KeyedArchive& a) {
+         a.encodeInt("keyRadioTransmitGain", 0);
+         a.erase("keySidetone");
+       }),
+       {{ArchivedSetting::kRadioTransmitGain}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& page = readingBackup(c.backup, c.change);
+    ASSERT_NE(page.dataToUnarchive(), nullptr);
+    EXPECT_EQ(page.dataToUnarchive()->valuesNotToRestore(), c.leftOut);
+    if (c.leftOut.empty()) {
       EXPECT_EQ(*page.dataToUnarchive(), c.backup);
-    } else {
-      EXPECT_EQ(page.dataToUnarchive(), nullptr);
-      EXPECT_FALSE(page.restorePossible());
-      EXPECT_EQ(controller.window().tfStatus->text(),
-                QStringLiteral("Failed to restore firmware. NO backup firmware"));
-      EXPECT_TRUE(controller.statusWithWarning());
-      EXPECT_EQ(listReads_, 0);
     }
-    QDir(app::ZADIDivezidizAzerideAppController::archiveFolderPath()).removeRecursively();
-    listReads_ = 0;
+    forgetBackups();
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,8 +48,10 @@ std::vector<std::string> names(const std::vector<TableRow>& rows) {
 }
 
 // What the update worker writes from a unit in its factory state (the file's own round trip is the
-// archive's test) is read back as written and fit for the restore of its model, for every model and
-// firmware band of the defaults table: a range the units' own defaults break is a wrong range.
+// archive's test) is read back as written and holds what the restore of its model writes, for every
+// model and firmware band of the defaults table; written by an older manager (no digest), none of
+// those values lies outside the settings pages' ranges: a range the units' own defaults break is a
+// wrong range.
 TEST(BackupAcceptance, FactoryDefaultsOfEveryModelAndFirmwareRoundTripAndFitTheirRestore) {
   // The first version of every firmware band of the defaults and of the write-backs.
   const std::pair<int, int> versions[] = {{0, 0}, {1, 1}, {1, 2}, {1, 4}, {1, 5}, {1, 6}, {2, 0},
@@ -74,10 +77,12 @@ TEST(BackupAcceptance, FactoryDefaultsOfEveryModelAndFirmwareRoundTripAndFitThei
       const ORVABluetoothDeviceData read = device_data::decodeDeviceData(stored);
       EXPECT_EQ(read, backup);
       EXPECT_TRUE(holdsWhatTheRestoreWrites(stored, read, model));
+      const std::vector<device_data::SettingValue> outside =
+          device_data::valuesOutsideTheirRanges(stored);
       for (const auto& values : {recognition::hidWriteBackValues(model, backup),
                                  recognition::usbWriteBackValues(model, backup)}) {
         for (const device_data::SettingValue& value : values) {
-          EXPECT_TRUE(device_data::fitsForWriting(backup, value))
+          EXPECT_EQ(std::ranges::count(outside, value), 0)
               << device_data::archiveKey(value) << " = "
               << device_data::settingValueOf(backup, value);
         }

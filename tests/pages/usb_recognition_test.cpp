@@ -354,61 +354,122 @@ TEST(UsbWriteBack, ARefusedKeyStopsTheWriteBackAndNamesTheSetting) {
   EXPECT_EQ(rig.bus.openHandles(), 0);
 }
 
-// A backup value the unit cannot take is never written: nothing goes into the unit, and the
-// status names the key that would take it.
-TEST(UsbWriteBack, AValueOutOfRangeWritesNothingAndNamesTheSetting) {
-  using Backup = device_data::ORVABluetoothDeviceData;
+// A value the restore leaves out (an older backup's value the settings pages would not give)
+// passes over the key that takes it: the other keys go in, the unit is recognized and read, and the
+// status names the key's setting.
+TEST(UsbWriteBack, AValueLeftOutPassesOverItsKeyOnly) {
+  using device_data::ArchivedSetting;
   const struct {
     const char* what;
     int model;
     int major;
-    std::function<void(Backup&)> damage;
+    device_data::SettingValue leftOut;
+    Keys written;
     const char* status;
   } cases[] = {
-      {"timeout missing (0)", 0x5210, 1, [](Backup& b) { b.setAudioChannelTimeout(0); },
-       "Cannot restore Audio Channel Timeout"},
-      {"timeout of 66 seconds", 0x5210, 1, [](Backup& b) { b.setAudioChannelTimeout(66); },
-       "Cannot restore Audio Channel Timeout"},
-      {"timeout whose milliseconds overflow", 0x5210, 1,
-       [](Backup& b) { b.setAudioChannelTimeout(3'000'000); },
-       "Cannot restore Audio Channel Timeout"},
-      {"gain of 99", 0x5210, 1, [](Backup& b) { b.setRadioTransmitGain(99); },
+      {"the gain",
+       0x5210,
+       1,
+       {ArchivedSetting::kRadioTransmitGain},
+       {0x02AA},
        "Cannot restore Radio Transmit Gain"},
-      {"preset below the region", 0x4D15, 2,
-       [](Backup& b) {
-         b.setFmRadioRegion(4);
-         b.setFmRadioPresetsAt(2, 7600);
-       },
+      {"the phone VOX",
+       0x4D10,
+       3,
+       {ArchivedSetting::kHandsfreeVOX},
+       {0x0298},
+       "Cannot restore VOX Phone"},
+      {"a preset",
+       0x4D15,
+       2,
+       {ArchivedSetting::kFmPresets, 2},
+       {0x028E},
        "Cannot restore FM Radio Setting"},
-      {"preset above the region", 0x5040, 4,
-       [](Backup& b) {
-         b.setFmRadioRegion(5);
-         b.setFmRadioPresetsAt(0, 9510);
-       },
-       "Cannot restore FM Radio Setting"},
-      {"RDS of 2", 0x4D85, 2, [](Backup& b) { b.setFmRadioRDS(2); },
-       "Cannot restore FM Radio Setting"},
-      {"settings word field of 2", 0x4D10, 4, [](Backup& b) { b.setHandsfreeVOX(2); },
+      {"a settings word field",
+       0x4D15,
+       2,
+       {ArchivedSetting::kPlc},
+       {0x029F},
        "Cannot restore Device Setting"},
-      {"phone VOX of 2, after an intercom VOX that fits", 0x4D10, 3,
-       [](Backup& b) { b.setHandsfreeVOX(2); }, "Cannot restore VOX Phone"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     sim::DeviceRig rig;
     sim::CsrUnit& unit = csrUnit(rig, static_cast<std::uint16_t>(c.model), c.major, 2);
-    const auto storeBefore = unit.store;
     RecognitionRequest request = requestFor(c.model, 6);
     auto backup = backupOf(c.model, c.major, 2);
-    c.damage(*backup);
+    backup->setValuesNotToRestore({c.leftOut});
     request.backup = backup;
     const RecognitionOutcome outcome = recognize(request);
-    EXPECT_EQ(outcome.code, kFailed);
+    ASSERT_EQ(outcome.code, kRecognized);
     EXPECT_TRUE(outcome.warning);
-    EXPECT_EQ(outcome.status[0], c.status);
+    EXPECT_EQ(writes(unit), c.written);
+    EXPECT_TRUE(outcome.record);
+    EXPECT_EQ(outcome.usbStatus, c.model);
+    EXPECT_THAT(outcome.status[0], ::testing::EndsWith(std::string(". ") + c.status));
+    EXPECT_EQ(rig.bus.openHandles(), 0);
+  }
+}
+
+// The unit keeps the timeout in milliseconds in one word: whatever the backup holds, the unit gets
+// a timeout the settings offer, never a wrapped one.
+TEST(UsbWriteBack, TheTimeoutNeverWrapsInItsWord) {
+  const struct {
+    int seconds;
+    std::uint16_t written;
+  } cases[] = {{45, 45000}, {60, 60000}, {66, 60000}, {3'000'000, 60000}, {0, 3000}, {-5, 3000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = csrUnit(rig, 0x5210, 1, 2);
+    RecognitionRequest request = requestFor(0x5210, 6);
+    auto backup = backupOf(0x5210, 1, 2);
+    backup->setAudioChannelTimeout(c.seconds);
+    request.backup = backup;
+    ASSERT_EQ(recognize(request).code, kRecognized);
+    EXPECT_EQ(unit.store[0x02AA], std::vector<std::uint16_t>{c.written});
+  }
+}
+
+// A backup of another model is never written: over USB as over HID the unit is recognized with its
+// own settings and the status says the backup was not its own. Models that count as one take it.
+TEST(UsbWriteBack, ABackupOfAnotherModelWritesNothing) {
+  const struct {
+    const char* what;
+    int backupModel;
+    bool written;
+  } cases[] = {
+      {"another model", 0x3310, false},
+      {"a model that counts as the same", 0x4D45, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = csrUnit(rig, 0x4D15, 2, 2);
+    unit.store[0x028E] = {0x0001, 0};
+    unit.store[0x029F] = sim::fmBlockWords(0x56E9, 9870, 2, {8750, 9010}, 1, 4);
+    const auto storeBefore = unit.store;
+    RecognitionRequest request = requestFor(0x4D15, 6);
+    auto backup = backupOf(0x4D15, 2, 2);
+    backup->setDeviceRecognized(c.backupModel);
+    backup->setFmRadioRegion(1);
+    backup->setFmRadioPresetsAt(0, 10110);
+    request.backup = backup;
+    const RecognitionOutcome outcome = recognize(request);
+    ASSERT_EQ(outcome.code, kRecognized);
+    if (c.written) {
+      EXPECT_EQ(writes(unit), (Keys{0x028E, 0x029F}));
+      EXPECT_EQ(outcome.record->fmRadioPresetsAt(0), 10110);
+      EXPECT_FALSE(outcome.warning);
+      continue;
+    }
     EXPECT_THAT(writes(unit), IsEmpty());
     EXPECT_EQ(unit.store, storeBefore);
-    EXPECT_EQ(rig.bus.openHandles(), 0);
+    EXPECT_EQ(outcome.record->fmRadioPresetsAt(0), 8750);  // the unit's own
+    EXPECT_TRUE(outcome.warning);
+    EXPECT_EQ(outcome.status[0],
+              "Device recognized successfully. Ready for FIRMWARE UPDATE. Not the recognized "
+              "device");
   }
 }
 

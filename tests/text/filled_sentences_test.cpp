@@ -122,7 +122,8 @@ std::vector<Filled> everyFilledSentence(int language) {
           vexa_string_cannot_connect_to_the_server_in, vexa_string_no_backup_firmware_in,
           vexa_string_cannot_download_firmware_in, vexa_string_cannot_download_backup_firmware_in,
           vexa_string_not_recognized_device_in, vexa_string_cannot_make_backup_firmware_in,
-          vexa_string_check_sd_card_in, vexa_string_camera_update_fail_in}) {
+          vexa_string_check_sd_card_in, vexa_string_camera_update_fail_in,
+          vexa_string_backup_firmware_damaged_in}) {
       add("failed " + std::to_string(mode) + ": " + std::string(reason(kEnglish)),
           joinSentences(failed, reason(language), language));
     }

@@ -265,26 +265,30 @@ const Family* familyOf(int model) {
   return nullptr;
 }
 
+std::string cannotRestore(Setting setting, int language) {
+  switch (setting) {
+    case Setting::kFmRadio:
+      return ui_text::vexa_string_cannot_restore(kPsKeyFmBlock, language);
+    case Setting::kSpeedDial:
+      return ui_text::stringCannotRestoreSpeedDial(language);
+    default:
+      return ui_text::vexa_string_cannot_restore(kPsKeySettingsWord, language);
+  }
+}
+
 class HidWriteBack {
  public:
-  HidWriteBack(int model, const ORVABluetoothDeviceData& backup, const Family& family)
-      : backup_(backup),
+  HidWriteBack(Run& run, int model, const Family& family)
+      : run_(run),
+        backup_(*run.request.backup),
         family_(family),
         // The keys go where the settings read finds them: slot 1 only for a second module.
         slot_(isIn(kTwoModuleGroup, model) ? kSecondSlot : kUnitSlot),
         logged_(family.logWords) {}
 
-  // A backup holding a value the unit cannot take gets nothing written: the first such step
-  // names the setting.
+  // Writes every step; a key that takes a value the restore leaves out is passed over and noted in
+  // the run. Stops at the first write that fails and names its setting.
   Setting run() {
-    for (const Step& step : family_.steps) {
-      if (!runs(step, backup_)) continue;
-      const std::vector<SettingValue> values = stepValues(step, backup_);
-      if (!std::ranges::all_of(
-              values, [this](SettingValue v) { return device_data::fitsForWriting(backup_, v); })) {
-        return settingOf(step);
-      }
-    }
     for (const Step& step : family_.steps) {
       if (!runs(step, backup_)) continue;
       if (!write(step)) return settingOf(step);
@@ -294,6 +298,11 @@ class HidWriteBack {
 
  private:
   bool write(const Step& step) {
+    // A speed-dial step is a key per entry: each entry is looked at as it is written.
+    const Setting setting = settingOf(step);
+    if (setting != Setting::kSpeedDial && !restoresAll(stepValues(step, backup_), setting)) {
+      return true;
+    }
     switch (step.kind) {
       case StepKind::kKey:
         return writeKey(slot_, step.key, words(step.words), countOf(step), logged_);
@@ -348,9 +357,23 @@ class HidWriteBack {
                                            static_cast<std::uint16_t>(family_.marker));
   }
 
-  // Speed-dial reports go to slot 0 without follow-ups.
+  // Whether the restore writes every one of `values`; if not, notes `setting` as not restored.
+  bool restoresAll(const std::vector<SettingValue>& values, Setting setting) {
+    if (std::ranges::all_of(
+            values, [this](SettingValue v) { return device_data::restoresValue(backup_, v); })) {
+      return true;
+    }
+    run_.noteNotRestored([setting](int language) { return cannotRestore(setting, language); });
+    return false;
+  }
+
+  // Speed-dial reports go to slot 0 without follow-ups; each entry is a key of its own.
   bool writeSpeedDial(const std::array<std::uint8_t, 3>& keys) {
     for (std::size_t entry = 0; entry < keys.size(); ++entry) {
+      if (!restoresAll({{ArchivedSetting::kSpeedDial, static_cast<int>(entry)}},
+                       Setting::kSpeedDial)) {
+        continue;
+      }
       device_data::SpeedDialWords words{};
       int count =
           device_data::speedDialWordsFromText(words, backup_.speedDialAt(static_cast<int>(entry))) /
@@ -382,22 +405,12 @@ class HidWriteBack {
     return device_link::DeviceHidQuery(kUnitSlot, request, reply) == 1;
   }
 
+  Run& run_;
   const ORVABluetoothDeviceData& backup_;
   const Family& family_;
   int slot_;
   bool logged_;
 };
-
-std::string cannotRestore(Setting setting, int language) {
-  switch (setting) {
-    case Setting::kFmRadio:
-      return ui_text::vexa_string_cannot_restore(kPsKeyFmBlock, language);
-    case Setting::kSpeedDial:
-      return ui_text::stringCannotRestoreSpeedDial(language);
-    default:
-      return ui_text::vexa_string_cannot_restore(kPsKeySettingsWord, language);
-  }
-}
 
 }  // namespace
 
@@ -413,23 +426,19 @@ std::vector<SettingValue> hidWriteBackValues(int model, const ORVABluetoothDevic
   return values;
 }
 
-HidWriteBackResult writeBackOverHid(Run& run) {
-  const int model = run.target();
-  const ORVABluetoothDeviceData& backup = *run.request.backup;
+bool writeBackOverHid(Run& run) {
   // A backup of another model is not written into this unit.
-  const bool sameModel = run.request.sameModel
-                             ? run.request.sameModel(model, backup.deviceRecognized())
-                             : backup.deviceRecognized() == model;
-  if (!sameModel) return HidWriteBackResult::kNotThisUnit;
+  if (!run.takesTheBackup()) return true;
+  const int model = run.target();
   const Family* family = familyOf(model);
-  if (family == nullptr) return HidWriteBackResult::kWritten;
-  const Setting failed = HidWriteBack(model, backup, *family).run();
-  if (failed == Setting::kNone) return HidWriteBackResult::kWritten;
+  if (family == nullptr) return true;
+  const Setting failed = HidWriteBack(run, model, *family).run();
+  if (failed == Setting::kNone) return true;
   for (int language = 0; language < kLanguageCount; ++language) {
     run.outcome.status[static_cast<std::size_t>(language)] = cannotRestore(failed, language);
   }
   run.outcome.warning = true;
-  return HidWriteBackResult::kFailed;
+  return false;
 }
 
 }  // namespace recognition

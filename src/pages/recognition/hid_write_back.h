@@ -9,19 +9,14 @@
 
 namespace recognition {
 
-enum class HidWriteBackResult {
-  kWritten,      // every key of the model's family went in (or the model has none)
-  kNotThisUnit,  // the backup is of another model: nothing was written
-  kFailed,       // a write failed: the run's texts name the setting, with a warning
-};
-
 // The backup's values that the write-back into a unit of `model` takes, in write order.
 std::vector<device_data::SettingValue> hidWriteBackValues(
     int model, const device_data::ORVABluetoothDeviceData& backup);
 
 // Writes the run's backup into the unit of the run's target model, each key only after the one
-// before went in. When a value the keys take is out of range nothing is written and the run's
-// texts name the setting that takes it (kFailed).
-HidWriteBackResult writeBackOverHid(Run& run);
+// before went in. A backup of another model writes nothing (Run::takesTheBackup). A key that takes
+// a value the restore leaves out (valuesNotToRestore) is passed over and noted in the run; the
+// other keys go in. False when a write failed: the run's texts then name its setting.
+bool writeBackOverHid(Run& run);
 
 }  // namespace recognition

@@ -24,11 +24,28 @@ void Run::setSuccessTexts(std::string_view openMessage, int usbStatus) {
   }
 }
 
-void Run::warnNotTheRecognizedDevice() {
+bool Run::takesTheBackup() {
+  if (!request.backup || sameModel(request.backup->deviceRecognized())) return true;
+  backupOfAnotherModel = true;
+  return false;
+}
+
+void Run::noteNotRestored(const std::function<std::string(int language)>& text) {
+  if (!notRestored[0].empty()) return;
   for (int language = 0; language < kLanguageCount; ++language) {
-    std::string& text = outcome.status[static_cast<std::size_t>(language)];
-    text = ui_text::joinSentences(text, ui_text::vexa_string_not_recognized_device_in(language),
-                                  language);
+    notRestored[static_cast<std::size_t>(language)] = text(language);
+  }
+}
+
+void Run::warnAboutTheBackup() {
+  if (!backupOfAnotherModel && notRestored[0].empty()) return;
+  for (int language = 0; language < kLanguageCount; ++language) {
+    const auto index = static_cast<std::size_t>(language);
+    outcome.status[index] = ui_text::joinSentences(
+        outcome.status[index],
+        backupOfAnotherModel ? std::string(ui_text::vexa_string_not_recognized_device_in(language))
+                             : notRestored[index],
+        language);
   }
   outcome.warning = true;
 }

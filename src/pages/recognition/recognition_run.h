@@ -6,6 +6,8 @@
 
 #include "device_link/operation_deadline.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace recognition {
@@ -21,6 +23,11 @@ struct Run {
   const device_link::OperationDeadline& operation;
   device_data::ORVABluetoothDeviceData record;  // the worker's own copy
   RecognitionOutcome outcome;
+  // What the write-back of the request's backup leaves for the end of a recognized run: the backup
+  // was of another model (nothing was written), or "Cannot restore <setting>" in every language
+  // for the first value it left out (empty: none).
+  bool backupOfAnotherModel = false;
+  StatusTexts notRestored;
 
   // The selected model as the run has left it.
   int target() const { return outcome.deviceTarget.value_or(request.deviceTarget); }
@@ -35,12 +42,18 @@ struct Run {
   bool sameModel(int model) const {
     return request.sameModel ? request.sameModel(target(), model) : model == target();
   }
+  // Whether the request's backup counts as a backup of the selected model; when it does not, the
+  // run notes it (nothing of it may be written).
+  bool takesTheBackup();
+  // Notes the first value the write-back left out: `text` names its setting in a language.
+  void noteNotRestored(const std::function<std::string(int language)>& text);
 
   // The recognized status in every language: the success text of the page's mode, filled with the
   // device link's open message and the ready text of the next mode (for USB status `usbStatus`).
   void setSuccessTexts(std::string_view openMessage, int usbStatus);
-  // Adds "Not the recognized device" to the texts, with a warning.
-  void warnNotTheRecognizedDevice();
+  // The end of a recognized run: "Not the recognized device" after a backup of another model, or
+  // the text that names a value the write-back left out, added to the texts with a warning.
+  void warnAboutTheBackup();
   // "%@ [%d]" of a text in every language with `code`.
   void setCodedTexts(std::string_view (*text)(int language), int code);
   // Ends a run that found no unit it could use: every handle closed, the cannot-open text (unless

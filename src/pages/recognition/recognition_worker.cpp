@@ -442,9 +442,7 @@ void runRecognition(Run& run) {
       HidRecognition hid(run, pid, message);
       hid.identify();
       if (run.operation.over()) return;  // not identified: the run fails
-      auto written = HidWriteBackResult::kWritten;
-      if (run.request.backup && run.target() != kTwoUnitModule) written = writeBackOverHid(run);
-      if (written == HidWriteBackResult::kFailed) {
+      if (run.request.backup && run.target() != kTwoUnitModule && !writeBackOverHid(run)) {
         // The backup did not go in: the unit's settings are not taken as restored.
         device_link::DeviceHidCloseAll();
         run.outcome.code = kFailed;
@@ -453,7 +451,6 @@ void runRecognition(Run& run) {
       hid.readSettings();
       if (run.operation.over()) return;  // settings not read: the run fails
       hid.finish();
-      if (written == HidWriteBackResult::kNotThisUnit) run.warnNotTheRecognizedDevice();
       return;
     }
     run.setTarget(0);
@@ -482,6 +479,7 @@ RecognitionOutcome recognize(const RecognitionRequest& request) {
   if (operation.over() || (unitFound && noneTaken)) run.failNotAnswering();
   // Whatever way the run ended, it ends with a code.
   if (run.outcome.code == kRunning) run.failWithoutUnit();
+  if (run.outcome.code == kRecognized) run.warnAboutTheBackup();
   return std::move(run.outcome);
 }
 

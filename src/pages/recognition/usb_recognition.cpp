@@ -447,11 +447,18 @@ class UsbRecognition {
                                      unit.version.type, unit.version.secondary);
     unit.address = hexBytes(address, {7, 6, 4}) + "[" + hexBytes(address, {0, 3, 2}) + "]";
 
-    if (run_.request.backup) {
-      if (const int failed = writeBackOverUsb(run_.target(), *run_.request.backup)) {
+    // A backup of another model is not written into this unit.
+    if (run_.request.backup && run_.takesTheBackup()) {
+      const UsbWriteBackResult written = writeBackOverUsb(run_.target(), *run_.request.backup);
+      if (written.leftOut != 0) {
+        run_.noteNotRestored([key = written.leftOut](int language) {
+          return ui_text::vexa_string_cannot_restore(key, language);
+        });
+      }
+      if (written.failed != 0) {
         for (int language = 0; language < kLanguageCount; ++language) {
           out.status[static_cast<std::size_t>(language)] =
-              ui_text::vexa_string_cannot_restore(failed, language);
+              ui_text::vexa_string_cannot_restore(written.failed, language);
         }
         out.usbStatus = 0;
         out.warning = true;

@@ -24,6 +24,15 @@ std::uint16_t word(int value) {
   return static_cast<std::uint16_t>(value & 0xFFFF);
 }
 
+// The timeout a unit is given, in seconds: within what the settings offer, so that its
+// milliseconds never wrap in the word (3 to 60 s, 3000 to 60000 ms; the unit's own value always
+// lies there, as recognition reads it).
+int timeoutSeconds(int seconds) {
+  const device_data::SettingRange& range =
+      device_data::settingRange(ArchivedSetting::kAudioChannelTimeout);
+  return std::clamp(seconds, range.minimum, range.maximum);
+}
+
 // The backup's values a key takes.
 std::vector<SettingValue> keyValues(std::uint16_t key, const ORVABluetoothDeviceData& b) {
   switch (key) {
@@ -44,7 +53,8 @@ std::vector<SettingValue> keyValues(std::uint16_t key, const ORVABluetoothDevice
   }
 }
 
-// The key's words; every value has been checked.
+// The key's words: each value as the backup holds it (its low 16 bits), the timeout in
+// milliseconds.
 std::vector<std::uint16_t> keyWords(std::uint16_t key, const ORVABluetoothDeviceData& b) {
   switch (key) {
     case kPsKeySettingsWord:
@@ -56,7 +66,7 @@ std::vector<std::uint16_t> keyWords(std::uint16_t key, const ORVABluetoothDevice
     case kPsKeyRadioTransmitGain:
       return {word(b.radioTransmitGain())};
     case kPsKeyAudioChannelTimeout:
-      return {word(b.audioChannelTimeout() * kMillisecondsPerSecond)};
+      return {word(timeoutSeconds(b.audioChannelTimeout()) * kMillisecondsPerSecond)};
     case kPsKeyFmBlock:
       return device_data::fmBlockWords(b, device_data::kFmPresetCount, word(b.fmRadioMagicCode()));
     default:
@@ -102,20 +112,21 @@ std::vector<SettingValue> usbWriteBackValues(int deviceTarget,
   return values;
 }
 
-int writeBackOverUsb(int deviceTarget, const ORVABluetoothDeviceData& backup) {
-  const std::vector<std::uint16_t> keys = keysFor(deviceTarget, backup);
-  // A backup holding a value the unit cannot take gets nothing written.
-  for (std::uint16_t key : keys) {
+UsbWriteBackResult writeBackOverUsb(int deviceTarget, const ORVABluetoothDeviceData& backup) {
+  UsbWriteBackResult result;
+  for (std::uint16_t key : keysFor(deviceTarget, backup)) {
     const std::vector<SettingValue> values = keyValues(key, backup);
     if (!std::ranges::all_of(
-            values, [&](SettingValue v) { return device_data::fitsForWriting(backup, v); })) {
-      return key;
+            values, [&](SettingValue v) { return device_data::restoresValue(backup, v); })) {
+      if (result.leftOut == 0) result.leftOut = key;
+      continue;
+    }
+    if (device_link::DeviceUsbSetPsKey(key, keyWords(key, backup)) != 0) {
+      result.failed = key;
+      return result;
     }
   }
-  for (std::uint16_t key : keys) {
-    if (device_link::DeviceUsbSetPsKey(key, keyWords(key, backup)) != 0) return key;
-  }
-  return 0;
+  return result;
 }
 
 }  // namespace recognition

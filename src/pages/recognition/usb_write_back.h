@@ -12,9 +12,15 @@ namespace recognition {
 std::vector<device_data::SettingValue> usbWriteBackValues(
     int deviceTarget, const device_data::ORVABluetoothDeviceData& backup);
 
+struct UsbWriteBackResult {
+  int failed = 0;   // the key whose write failed (nothing is written after it), or 0
+  int leftOut = 0;  // the first key passed over for a value the restore leaves out, or 0
+};
+
 // Writes the keys of the selected model `deviceTarget` from `backup` into the selected USB unit,
-// each only after the one before succeeded. Returns the key whose write failed, or 0. When a
-// value the keys take is out of range nothing is written and the key that takes it is returned.
-int writeBackOverUsb(int deviceTarget, const device_data::ORVABluetoothDeviceData& backup);
+// each only after the one before succeeded. A key that takes a value the restore leaves out
+// (valuesNotToRestore) is passed over; the other keys go in.
+UsbWriteBackResult writeBackOverUsb(int deviceTarget,
+                                    const device_data::ORVABluetoothDeviceData& backup);
 
 }  // namespace recognition

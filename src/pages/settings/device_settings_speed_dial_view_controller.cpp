@@ -23,8 +23,6 @@ namespace app {
 
 namespace {
 
-constexpr QStringView kDialCharacters = u"0123456789+*#";
-
 // The three entry rows, top to bottom: label and button (bottom-left origin in the page view).
 constexpr int kEntryRowY[DeviceSettingsSpeedDialViewController::kEntryCount] = {180, 135, 90};
 constexpr int kEntryLabelX = 40;
@@ -48,10 +46,8 @@ bool isEmptyEntry(const SettingsFrame::Record::Text& text) {
 // ---- The formatter -----------------------------------------------------------------------------
 
 bool SpeedDialFormatter::holdsOnlyDialCharacters(const QString& text) {
-  for (QChar c : text) {
-    if (!kDialCharacters.contains(c)) return false;
-  }
-  return true;
+  return text.toStdString().find_first_not_of(device_data::kSpeedDialCharacters) ==
+         std::string::npos;
 }
 
 bool SpeedDialFormatter::isPartialStringValid(const QString& text) {

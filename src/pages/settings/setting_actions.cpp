@@ -302,12 +302,8 @@ constexpr std::array<std::span<const SetterClause>, kSettingActionCount> kAction
     kRadioTransmitGain,
 };
 
-constexpr std::array<int, 3> kGainByColumn{12, 15, 17};
-static_assert(std::ranges::all_of(kGainByColumn, [](int gain) {
-  constexpr auto kGain =
-      device_data::settingRange(device_data::ArchivedSetting::kRadioTransmitGain);
-  return gain >= kGain.minimum && gain <= kGain.maximum;
-}));
+// The gain of each column of the gain control: the gains the archived settings offer.
+constexpr const auto& kGainByColumn = device_data::kRadioTransmitGains;
 constexpr int kMicGainIndexes = 3;
 
 // Turning the HD speaker accessory on switches audio boost off (for these models the stored

@@ -46,6 +46,10 @@ class QWidget;
 
 namespace app {
 
+namespace restore {
+enum class BackupRefusal;  // backup_summary.h
+}  // namespace restore
+
 class CircularProgressIndicator;
 struct FirmwareListReading;
 
@@ -332,7 +336,8 @@ class UpdateViewController : public DetailViewController {
   void showBackupSummary(const device_data::ORVABluetoothDeviceData& backup);
   void showFmRadioSummary(const device_data::ORVABluetoothDeviceData& backup, int presets,
                           bool regionTitleWithBlank);
-  void refuseBackup();
+  // Shows why there is no backup to restore: none, or a damaged one.
+  void refuseBackup(restore::BackupRefusal refusal);
   // The end of an update or restore run: the result's box, then recognition or the relaunch.
   void endOperation();
   // The progress display of both pages: the circular indicator runs while a list or an image comes

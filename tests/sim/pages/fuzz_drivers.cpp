@@ -599,27 +599,44 @@ void fuzzSaveReplies(std::span<const std::uint8_t> input) {
 
 void fuzzSettingsBackup(std::span<const std::uint8_t> input) {
   const TempDir dir;
-  const device_data::DeviceDataReadResult read =
-      device_data::readDeviceDataArchive(dir.write("unit.vexaarch", input));
+  const std::filesystem::path file = dir.write("unit.vexaarch", input);
+  const device_data::DeviceDataReadResult read = device_data::readDeviceDataArchive(file);
   if (!read.ok()) {
     require(!read.record && !read.error.empty(), "a refused backup came without its reason");
     return;
   }
-  const ORVABluetoothDeviceData& backup = *read.record;
+  const ORVABluetoothDeviceData& decoded = *read.record;
   // What a backup holds, written again, reads back the same.
   const std::filesystem::path again = dir.path() / "again.vexaarch";
-  require(device_data::writeDeviceDataArchive(again, backup).ok, "a backup cannot be written");
+  require(device_data::writeDeviceDataArchive(again, decoded).ok, "a backup cannot be written");
   const device_data::DeviceDataReadResult reread = device_data::readDeviceDataArchive(again);
   // (Compared as archives: whether a backup lacked some keys is not part of what it holds.)
   require(
       reread.ok() && device_data::archiveToBytes(device_data::encodeDeviceData(*reread.record)) ==
-                         device_data::archiveToBytes(device_data::encodeDeviceData(backup)),
+                         device_data::archiveToBytes(device_data::encodeDeviceData(decoded)),
       "a backup changed on its way to a file");
 
-  const int model = backup.deviceRecognized();
+  // The restore page's own reading and acceptance, for a unit of the backup's model.
+  const int model = decoded.deviceRecognized();
+  const app::restore::RestoreBackup taken = app::restore::readBackupForRestore(file, model, model);
+  require(taken.record.has_value() == (taken.refusal == app::restore::BackupRefusal::kNone),
+          "a backup was both taken and refused");
+  require(taken.refusal != app::restore::BackupRefusal::kMissing ||
+              !app::restore::acceptsBackup(decoded, model),
+          "a backup that is there was refused as missing");
+  if (!taken.record) return;
+  const ORVABluetoothDeviceData& backup = *taken.record;
+  // A backup the application writes from one it took is taken again, with nothing left out.
+  const std::filesystem::path rewritten = dir.path() / "rewritten.vexaarch";
+  require(device_data::writeDeviceDataArchive(rewritten, backup).ok, "a backup cannot be written");
+  const app::restore::RestoreBackup retaken =
+      app::restore::readBackupForRestore(rewritten, model, model);
+  require(retaken.record && retaken.record->valuesNotToRestore().empty(),
+          "a backup the application wrote is not restored whole");
+
   summarise(backup, model);
   const SimulatedUnit* unit = backupUnitFor(model);
-  if (unit == nullptr || !app::restore::acceptsBackup(backup, model)) return;
+  if (unit == nullptr) return;
   DeviceRig rig;
   unit->build(rig, unit->productId, nullptr);
   recognition::RecognitionRequest request = recognitionRequest(model, 6);

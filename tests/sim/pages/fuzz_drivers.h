@@ -28,8 +28,9 @@ void fuzzUpdateReplies(std::span<const std::uint8_t> input);
 // unit's answers.
 void fuzzSaveReplies(std::span<const std::uint8_t> input);
 
-// The input is a settings backup file: read as the restore page reads it, summarised for every
-// tab, and, when a unit of its model would take it, written into that simulated unit by
+// The input is a settings backup file: read and accepted as the restore page does it for a unit of
+// its model (what the application writes from a backup it took, it takes again whole), summarised
+// for every tab, and, when a simulated unit of its model is at hand, written into it by
 // recognition.
 void fuzzSettingsBackup(std::span<const std::uint8_t> input);
 

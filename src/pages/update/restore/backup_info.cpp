@@ -5,7 +5,6 @@
 #include "pages/update/restore/backup_summary.h"
 #include "pages/update/update_view_controller.h"
 
-#include "device_data/device_archive.h"
 #include "text/controller_texts.h"
 #include "text/format.h"
 #include "text/settings_texts.h"
@@ -58,25 +57,23 @@ void UpdateViewController::setBackupInfo() {
   auto& controller = *appController();
   const int target = controller.deviceTarget();
   const QString path = settingsBackupPath(target);
-  std::optional<device_data::ORVABluetoothDeviceData> read;
-  if (!path.isEmpty()) {
-    // A damaged backup (digest, a value out of range, a missing key) cannot be read.
-    device_data::DeviceDataReadResult result = device_data::readSettingsBackup(path.toStdString());
-    if (result.ok() && restore::holdsWhatTheRestoreWrites(result.archive, *result.record, target)) {
-      read = std::move(result.record);
-    }
-  }
   int recognizedModel = 0;
   {
     std::lock_guard lock(controller.dataMutex());
     recognizedModel = controller.data().deviceRecognized();
   }
-  if (!read || !restore::acceptsBackup(*read, recognizedModel)) {
-    refuseBackup();
+  restore::RestoreBackup read;
+  read.refusal = restore::BackupRefusal::kMissing;
+  if (!path.isEmpty()) {
+    read = restore::readBackupForRestore(path.toStdString(), target, recognizedModel);
+  }
+  if (!read.record) {
+    refuseBackup(read.refusal);
     return;
   }
   // The decoded record itself goes to recognition after a restore, with everything it carried.
-  auto backup = std::make_shared<const device_data::ORVABluetoothDeviceData>(std::move(*read));
+  auto backup =
+      std::make_shared<const device_data::ORVABluetoothDeviceData>(std::move(*read.record));
   setDataToUnarchive(backup);
   for (int row = 0; row < kRowCount - 1; ++row) {
     lblRestoredData[static_cast<std::size_t>(row)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -84,8 +81,9 @@ void UpdateViewController::setBackupInfo() {
   showBackupSummary(*backup);
 }
 
-// A missing or refused backup is not kept: a later restore must not write its settings.
-void UpdateViewController::refuseBackup() {
+// A missing or refused backup is not kept: a later restore must not write its settings. The
+// status tells a damaged backup from a missing one.
+void UpdateViewController::refuseBackup(restore::BackupRefusal refusal) {
   auto& controller = *appController();
   setDataToUnarchive(nullptr);
   if (controller.deviceTarget() == 0) {
@@ -95,7 +93,9 @@ void UpdateViewController::refuseBackup() {
     return;
   }
   setRestorePossible(false);
-  showFailureStatus(&ui_text::vexa_string_no_backup_firmware_in);
+  showFailureStatus(refusal == restore::BackupRefusal::kDamaged
+                        ? &ui_text::vexa_string_backup_firmware_damaged_in
+                        : &ui_text::vexa_string_no_backup_firmware_in);
 }
 
 void UpdateViewController::showBackupSummary(const device_data::ORVABluetoothDeviceData& backup) {

@@ -328,7 +328,24 @@ bool holdsWhatTheRestoreWrites(const device_data::KeyedArchive& archive, const D
   const std::vector<device_data::SettingValue> overUsb =
       recognition::usbWriteBackValues(targetModel, backup);
   values.insert(values.end(), overUsb.begin(), overUsb.end());
-  return !device_data::firstValueUnfitForWriting(archive, values);
+  return !device_data::firstValueNotHeld(archive, values);
+}
+
+RestoreBackup readBackupForRestore(const std::filesystem::path& path, int targetModel,
+                                   int recognizedModel) {
+  RestoreBackup backup;
+  device_data::DeviceDataReadResult read = device_data::readSettingsBackup(path);
+  if (read.status == device_data::ArchiveReadStatus::kMissing) {
+    backup.refusal = BackupRefusal::kMissing;
+  } else if (!read.ok() || !holdsWhatTheRestoreWrites(read.archive, *read.record, targetModel)) {
+    backup.refusal = BackupRefusal::kDamaged;
+  } else if (!acceptsBackup(*read.record, recognizedModel)) {
+    // Written by no manager, or older than the attached unit takes: as if there were none.
+    backup.refusal = BackupRefusal::kMissing;
+  } else {
+    backup.record = std::move(read.record);
+  }
+  return backup;
 }
 
 bool hasSummaryGroup(int targetModel) {

@@ -7,6 +7,8 @@
 #include "device_data/device_data.h"
 #include "device_data/keyed_archive.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,29 @@ namespace app::restore {
 bool acceptsBackup(const device_data::ORVABluetoothDeviceData& backup, int recognizedModel);
 
 // Whether the backup (`archive` as stored, `backup` decoded) holds every value that the write-back
-// of a restore into a unit of `targetModel` takes from it, each fit to be written.
+// of a restore into a unit of `targetModel` takes from it.
 bool holdsWhatTheRestoreWrites(const device_data::KeyedArchive& archive,
                                const device_data::ORVABluetoothDeviceData& backup, int targetModel);
+
+// Why the restore page has no backup to restore.
+enum class BackupRefusal {
+  kNone,
+  kMissing,  // no file; or one written by no manager or older than the attached unit takes
+  kDamaged,  // unreadable, a digest that does not match, a value of another kind, or lacking a
+             // value the restore writes
+};
+
+struct RestoreBackup {
+  std::optional<device_data::ORVABluetoothDeviceData> record;  // the backup a restore writes back
+  BackupRefusal refusal = BackupRefusal::kNone;
+};
+
+// The restore page's reading of the settings backup at `path` for a restore into a unit of
+// `targetModel` while a unit of `recognizedModel` is attached (readSettingsBackup,
+// holdsWhatTheRestoreWrites, acceptsBackup): the backup, whose older values outside the settings
+// pages' ranges a restore leaves out, or why there is none.
+RestoreBackup readBackupForRestore(const std::filesystem::path& path, int targetModel,
+                                   int recognizedModel);
 
 // What the summary shows for the selected tab.
 enum class SummaryKind {

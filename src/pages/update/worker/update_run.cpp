@@ -1,9 +1,9 @@
 #include "pages/update/worker/update_run.h"
 
 #include "pages/update/worker/worker_bounds.h"
+#include "pages/update/worker/worker_files.h"
 #include "text/update_texts.h"
 
-#include "device_data/device_archive.h"
 #include "device_link/hid_transport.h"
 #include "text/controller_texts.h"
 #include "text/sentences.h"
@@ -240,11 +240,7 @@ void UpdateRun::releaseImage() {
 
 bool UpdateRun::backupSettings() {
   showProcessing(ui_text::vexa_string_about_to_make_backup_firmware_in);
-  device_data::ORVABluetoothDeviceData backup;
-  backup.configureWithSource(setup_.record);
-  std::error_code error;
-  std::filesystem::create_directories(setup_.backupFile.parent_path(), error);
-  if (device_data::writeDeviceDataArchive(setup_.backupFile, backup).ok) return true;
+  if (writeSettingsBackup(setup_.backupFile, setup_.record)) return true;
   if (confirmFileCreationFailed()) return true;
   showFailure(ui_text::vexa_string_cannot_make_backup_firmware_in);
   return false;

@@ -1,5 +1,7 @@
 #include "pages/update/worker/worker_files.h"
 
+#include "device_data/device_archive.h"
+
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -23,6 +25,15 @@ bool flushToDisk(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+bool writeSettingsBackup(const std::filesystem::path& path,
+                         const device_data::ORVABluetoothDeviceData& unit) {
+  device_data::ORVABluetoothDeviceData backup;
+  backup.configureWithSource(unit);
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  return device_data::writeDeviceDataArchive(path, backup).ok;
+}
 
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path temporary = temporaryBeside(path);

@@ -1,12 +1,20 @@
-// Files the worker writes outside the firmware image: the parts of an image it keeps in the
-// archive folder and the files it places on a camera card.
+// Files the worker writes outside the firmware image: the settings backup, the parts of an image
+// it keeps in the archive folder and the files it places on a camera card.
 #pragma once
+
+#include "device_data/device_data.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
 
 namespace update_worker {
+
+// Writes the settings backup of the unit that `unit` (recognition's record) describes, as an update
+// keeps it before it flashes: the record made into a backup (configureWithSource) in a settings
+// backup file with its digest, the file's folder made first.
+bool writeSettingsBackup(const std::filesystem::path& path,
+                         const device_data::ORVABluetoothDeviceData& unit);
 
 // Writes `bytes` to a temporary file beside `path`, flushed, then renamed over `path`.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
