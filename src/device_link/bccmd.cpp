@@ -21,6 +21,7 @@ constexpr int kCancelRounds = 100;
 constexpr std::uint8_t kEventCode = 0xFF;
 constexpr std::size_t kReplyHeader = 13;  // event code, length, channel, 5 PDU header words
 constexpr std::size_t kPduHeader = 10;
+constexpr std::size_t kSequenceAt = 7;  // the reply's sequence number
 
 using Packet = std::array<std::uint8_t, kBccmdBufferSize>;
 
@@ -96,6 +97,29 @@ int checkReply(const Packet& reply, std::size_t received, std::size_t payloadByt
   return 0;
 }
 
+void rememberLate(UsbState& u, std::uint16_t sequence) {
+  u.lateSequences[u.nextLate] = sequence;
+  u.nextLate = (u.nextLate + 1) % u.lateSequences.size();
+}
+
+// Takes the first events of a gathered reply off as long as they are whole BCCMD replies to
+// requests whose window ran out earlier: a late reply arriving with the reply of a later request.
+// The bytes gathered that are left.
+std::size_t dropLateReplies(UsbState& u, Packet& reply, std::size_t received) {
+  while (received > kSequenceAt + 1 && reply[0] == kEventCode && reply[2] == kBccmdChannel) {
+    const std::size_t eventBytes = 2u + reply[1];
+    const auto late =
+        std::find(u.lateSequences.begin(), u.lateSequences.end(), get16(&reply[kSequenceAt]));
+    if (eventBytes > received || late == u.lateSequences.end()) break;
+    late->reset();
+    std::copy(reply.begin() + static_cast<long>(eventBytes),
+              reply.begin() + static_cast<long>(received), reply.begin());
+    received -= eventBytes;
+    std::fill(reply.begin() + static_cast<long>(received), reply.end(), 0);
+  }
+  return received;
+}
+
 int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, std::uint16_t varid,
              std::span<std::uint8_t> payload) {
   if (payload.size() > kBccmdMaxPayload) {
@@ -153,7 +177,16 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
     if (n <= 0) break;
     received += static_cast<std::size_t>(n);
   }
-  if (received == 0) link.noteBoundRanOut();  // no reply within its window
+  received = dropLateReplies(link.usb, reply, received);
+  if (received == 0) {
+    // No reply within its window: this request fails, and its reply, should it still come, is
+    // dropped. Only several missed in a row end the operation.
+    rememberLate(link.usb, sequence);
+    link.noteReplyMissed();
+    errno = EIO;
+    return -1;
+  }
+  link.noteAnswered();
   if (int error = checkReply(reply, received, payload.size()); error != 0) {
     errno = error;
     return -1;

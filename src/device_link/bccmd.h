@@ -33,8 +33,11 @@ inline constexpr std::uint16_t kPsKeyBdAddress = 0x0001;
 // sent) is copied back over `payload`. -1 on failure: errno 5 (no, or no valid, BCCMD reply,
 // including one shorter than its header says), 6 (status not 0), EINVAL (payload over 240 bytes),
 // ENODEV (no unit open), EIO (control transfer failed), ETIMEDOUT (the calling thread's operation
-// is over: nothing is sent). A transfer that timed out and a reply that never came end that
-// operation (operation_deadline.h). The payload is left as sent on failure.
+// is over: nothing is sent). A transfer that timed out ends that operation; a reply that misses
+// its 10 ms window fails the exchange (errno 5) and counts as a reply missed, which ends the
+// operation only when several come in a row (operation_deadline.h). Such a reply, should it come
+// later, is dropped rather than taken for the reply to a later request. The payload is left as
+// sent on failure.
 int BccmdTransact(std::uint16_t pduType, std::uint16_t sequence, std::uint16_t varid,
                   std::span<std::uint8_t> payload);
 

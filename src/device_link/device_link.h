@@ -81,8 +81,8 @@ class DeviceLink {
 
   // Operations on a unit (operation_deadline.h). The exchanges ask for the calling thread's
   // operation: whether it is over (the exchange is then not made), the wait left to it, and they
-  // tell it when one of their bounds ran out, when they found the unit gone and when they
-  // succeeded.
+  // tell it when one of their bounds ran out, when they found the unit gone, when their reply
+  // missed its window or came (whatever it said), and when they succeeded.
   void openOperation(OperationDeadline& operation);
   void closeOperation(OperationDeadline& operation);
   OperationDeadline* operationOfThisThread();
@@ -94,6 +94,8 @@ class DeviceLink {
   std::uint64_t boundedWaitMs(std::uint64_t ms);
   void noteBoundRanOut();
   void noteUnitLost();
+  void noteReplyMissed();
+  void noteAnswered();
   void noteExchangeDone();
 
  private:

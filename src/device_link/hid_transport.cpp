@@ -212,10 +212,11 @@ int DeviceLink::hidOpenCuzzelPair(std::array<int, 2>& pids, std::string& message
 // Reads replies until one is not busy. The first reply must come within kHidReplyTimeoutMs; after
 // a busy reply the unit may stay quiet until kHidBusyLimitMs after the start. Both waits are cut to
 // the time the calling thread's operation has left, and a wait that runs out ends that operation;
-// so does a read that fails (the unit is gone). A read that fails or times out leaves the unset
-// status, which fails the exchange, and so does a final reply shorter than the report (its data
-// is missing; a busy reply only needs its status). Result: -1 when the first read failed, else 1
-// for a whole final reply of status 0 and 0 for anything else.
+// so does a read that fails (the unit is gone). A first reply that comes tells the operation that
+// the unit answered. A read that fails or times out leaves the unset status, which fails the
+// exchange, and so does a final reply shorter than the report (its data is missing; a busy reply
+// only needs its status). Result: -1 when the first read failed, else 1 for a whole final reply of
+// status 0 and 0 for anything else.
 int DeviceLink::hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply) {
   const std::uint64_t deadline = timing().nowMs() + boundedWaitMs(kHidBusyLimitMs);
   reply[2] = kStatusUnset;
@@ -226,6 +227,7 @@ int DeviceLink::hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply)
     if (read < 0) noteUnitLost();
     return -1;
   }
+  noteAnswered();
   while (reply[2] == kStatusBusy) {
     reply[2] = kStatusUnset;
     const std::uint64_t now = timing().nowMs();
@@ -346,13 +348,16 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
     HidQueryFrame chunk{};
     chunk[0] = kAirohaReportId;
     // A poll that fails counts as an empty one (a unit may refuse a poll while it has nothing to
-    // say); a unit that has left runs out the budget.
+    // say); a unit that has left runs out the budget (and its next write fails).
     const std::size_t length =
         hid().getInputReport(device, chunk) > 0 ? static_cast<std::size_t>(chunk[1]) : 0;
     if (length != 0) {
       // A chunk that claims more than it carries, or more than the reply holds, is malformed
       // (and longer than any expected reply).
-      if (length > kRoom || gathered + length > kRoom) return 0;
+      if (length > kRoom || gathered + length > kRoom) {
+        noteAnswered();
+        return 0;
+      }
       if (gathered == 0) reply[0] = chunk[0];
       std::copy_n(chunk.begin() + 2, length, reply.begin() + 2 + gathered);
       gathered += length;
@@ -361,7 +366,13 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
     }
     if (!complete) timing().sleepMs(1);
   }
-  if (!complete) noteBoundRanOut();  // the answer did not come within the budget
+  // An answer that did not come whole within the budget is a reply missed: the query fails, and
+  // only several missed in a row end the operation.
+  if (complete) {
+    noteAnswered();
+  } else {
+    noteReplyMissed();
+  }
   const bool done = complete && gathered == expected && reply[0] == kAirohaReportId &&
                     reply[2] == request[2] && reply[3] == kStatusDone;
   if (done) noteExchangeDone();

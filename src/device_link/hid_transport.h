@@ -37,7 +37,8 @@ inline constexpr std::uint64_t kHidBusyLimitMs = 180'000;
 inline constexpr int kHidMaxStaleReplies = 64;
 // The Airoha query polls its input report 1 ms apart until the answer is complete. A poll may
 // itself block in the kernel for a long time, so the whole query, write included, ends once
-// kAirohaQueryBudgetMs have passed on the link's clock.
+// kAirohaQueryBudgetMs have passed on the link's clock. An answer not whole by then is a reply
+// missed: the query fails (operation_deadline.h).
 inline constexpr std::uint64_t kAirohaQueryBudgetMs = 10'000;
 
 // Expected number of bytes of an Airoha reply (command data + 2); 0 for an unknown command.

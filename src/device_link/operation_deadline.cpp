@@ -24,9 +24,34 @@ bool OperationDeadline::over() const {
   return unanswered() || link_.timing().nowMs() >= deadlineMs_;
 }
 
+void OperationDeadline::noteReplyMissed() {
+  if (++missedInARow_ >= kMissedRepliesInARow) boundRanOut_.store(true);
+}
+
+void OperationDeadline::noteAnswered() {
+  ++exchangesAnswered_;
+  missedInARow_.store(0);
+}
+
 std::uint64_t OperationDeadline::remainingMs() const {
   const std::uint64_t now = link_.timing().nowMs();
   return now >= deadlineMs_ ? 0 : deadlineMs_ - now;
+}
+
+IdentityReads::IdentityReads() : operation_(DeviceLink::current().operationOfThisThread()) {
+  if (operation_ != nullptr) {
+    sentBefore_ = operation_->exchangesSent();
+    answeredBefore_ = operation_->exchangesAnswered();
+  }
+}
+
+bool IdentityReads::unitAnswered() {
+  if (operation_ == nullptr || operation_->exchangesSent() == sentBefore_ ||
+      operation_->exchangesAnswered() > answeredBefore_) {
+    return true;
+  }
+  if (!operation_->over()) operation_->noteStoppedAnswering();
+  return false;
 }
 
 // --- the link's side ----------------------------------------------------------------------------
@@ -74,6 +99,14 @@ void DeviceLink::noteBoundRanOut() {
 
 void DeviceLink::noteUnitLost() {
   if (OperationDeadline* operation = operationOfThisThread()) operation->noteUnitLost();
+}
+
+void DeviceLink::noteReplyMissed() {
+  if (OperationDeadline* operation = operationOfThisThread()) operation->noteReplyMissed();
+}
+
+void DeviceLink::noteAnswered() {
+  if (OperationDeadline* operation = operationOfThisThread()) operation->noteAnswered();
 }
 
 void DeviceLink::noteExchangeDone() {

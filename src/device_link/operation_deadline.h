@@ -4,17 +4,22 @@
 // While an OperationDeadline is alive it covers every exchange that the thread which opened it
 // makes on its link (HID command exchanges, write-only sends and status reads, Airoha queries,
 // BCCMD exchanges, DFU class requests); other threads are not affected. Each wait of such an
-// exchange is cut to the time left. An exchange that runs out its bound (no reply in time, busy
-// until the bound, a USB transfer that timed out) or finds the unit gone (its transfer fails: the
-// device has left) ends the operation: the unit has stopped answering and is not asked again. Once
-// the operation is over (the unit stopped answering, or the deadline has passed) every further
-// exchange of the thread fails at once without reaching the unit, and USB open retries stop
-// pausing. A unit that refuses a request (a failure status, a refused key) or answers it with a
-// malformed reply answered: that does not end the operation. The operation also counts the
-// exchanges sent and those that succeeded.
+// exchange is cut to the time left. An exchange that runs out a bound of its own (no HID reply
+// within 10 s, busy until the bound, a USB transfer that timed out) or finds the unit gone (its
+// transfer fails: the device has left) ends the operation: the unit has stopped answering and is
+// not asked again. A BCCMD reply that misses its 10 ms window and an Airoha query whose answer is
+// not complete within its polling bound are replies missed: the exchange fails like a refused one,
+// and only kMissedRepliesInARow of them in a row end the operation; any reply that comes resets
+// the count. Once the operation is over (the unit stopped answering, or the deadline has passed)
+// every further exchange of the thread fails at once without reaching the unit, and USB open
+// retries stop pausing. A unit that refuses a request (a failure status, a refused key) or answers
+// it with a malformed reply answered: that does not end the operation. The operation also counts
+// the exchanges sent, those answered and those that succeeded.
 //
 // Workers open one at the start of their operation and consult over() to stop early and to tell a
-// unit that does not answer from one that refused.
+// unit that does not answer from one that refused. The reads that show whether a unit is there at
+// all (its identity and versions) go through an IdentityReads: a unit that answered none of them
+// has stopped answering, however few of them it missed in a row.
 #pragma once
 
 #include <atomic>
@@ -24,6 +29,14 @@
 namespace device_link {
 
 class DeviceLink;
+
+// Replies missed in a row after which a unit counts as having stopped answering. A unit that has
+// stopped misses every window from then on; one that is only late (busy for a moment writing its
+// store, or its reply held up on the bus) misses one window, two at most when its delay spans the
+// next request as well, and answers the one after. Three tell the two apart, and cost a stopped
+// CSR unit three 10 ms windows and a stopped Airoha unit three query bounds (30 s), well within the
+// deadlines of a save (60 s) and of a recognition (90 s).
+inline constexpr int kMissedRepliesInARow = 3;
 
 class OperationDeadline {
  public:
@@ -35,29 +48,40 @@ class OperationDeadline {
   OperationDeadline(const OperationDeadline&) = delete;
   OperationDeadline& operator=(const OperationDeadline&) = delete;
 
-  // The operation is over: the unit did not answer an exchange, or the deadline has passed.
+  // The operation is over: the unit stopped answering, or the deadline has passed.
   bool over() const;
-  // The unit did not answer an exchange: one ran out its bound or found the unit gone.
+  // The unit stopped answering: an exchange ran out its bound or found the unit gone, or
+  // kMissedRepliesInARow replies were missed in a row.
   bool unanswered() const { return boundRanOut() || unitLost(); }
-  // An exchange ran out its bound: the unit stopped answering (or stayed busy past the bound).
+  // An exchange ran out its bound, or replies were missed kMissedRepliesInARow times in a row: the
+  // unit stopped answering (or stayed busy past the bound).
   bool boundRanOut() const { return boundRanOut_.load(); }
   // An exchange found the unit gone: its transfer failed (the device left).
   bool unitLost() const { return unitLost_.load(); }
-  // Exchanges the operation sent to the unit, and those of them that succeeded (a final status of
-  // done, a BCCMD reply with status OK, a DFU request that went through).
+  // Exchanges the operation sent to the unit, those the unit answered (a HID or BCCMD reply, a
+  // whole Airoha answer, whatever it said) and those that succeeded (a final status of done, a
+  // BCCMD reply with status OK, a DFU request that went through).
   int exchangesSent() const { return exchangesSent_.load(); }
+  int exchangesAnswered() const { return exchangesAnswered_.load(); }
   int exchangesDone() const { return exchangesDone_.load(); }
+  // Replies missed since the last one that came.
+  int repliesMissedInARow() const { return missedInARow_.load(); }
   // Milliseconds left before the deadline; 0 once it has passed.
   std::uint64_t remainingMs() const;
   std::uint64_t deadlineMs() const { return deadlineMs_; }
   std::thread::id thread() const { return thread_; }
 
   // Called by the link when an exchange of the operation is sent, runs out its bound, finds the
-  // unit gone or succeeds.
+  // unit gone, misses its reply, is answered or succeeds.
   void noteExchangeSent() { ++exchangesSent_; }
   void noteBoundRanOut() { boundRanOut_.store(true); }
   void noteUnitLost() { unitLost_.store(true); }
+  void noteReplyMissed();
+  void noteAnswered();
   void noteExchangeDone() { ++exchangesDone_; }
+  // The unit answered none of a group of reads that shows whether it is there at all
+  // (IdentityReads): it has stopped answering.
+  void noteStoppedAnswering() { boundRanOut_.store(true); }
 
  private:
   DeviceLink& link_;
@@ -66,7 +90,29 @@ class OperationDeadline {
   std::atomic<bool> boundRanOut_{false};
   std::atomic<bool> unitLost_{false};
   std::atomic<int> exchangesSent_{0};
+  std::atomic<int> exchangesAnswered_{0};
   std::atomic<int> exchangesDone_{0};
+  std::atomic<int> missedInARow_{0};
+};
+
+// The reads that show whether a unit is there at all (its identity and versions), made by the
+// calling thread on the current link. A unit that answered none of those sent while the object
+// lived has stopped answering, however few of them missed their windows in a row: unitAnswered()
+// then ends the thread's operation as such. Without an operation it has nothing to tell.
+class IdentityReads {
+ public:
+  IdentityReads();
+  IdentityReads(const IdentityReads&) = delete;
+  IdentityReads& operator=(const IdentityReads&) = delete;
+
+  // True when the unit answered one of the reads made so far (or none was sent, or there is no
+  // operation); otherwise ends the operation and returns false.
+  bool unitAnswered();
+
+ private:
+  OperationDeadline* operation_;
+  int sentBefore_ = 0;
+  int answeredBefore_ = 0;
 };
 
 }  // namespace device_link

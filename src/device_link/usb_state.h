@@ -9,11 +9,15 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace device_link {
 
 inline constexpr std::size_t kBccmdBufferSize = 254;
+// Requests whose BCCMD reply missed its window that are remembered, so that their replies, should
+// they still come, are never taken for the replies of later requests.
+inline constexpr std::size_t kLateBccmdRepliesKept = 4;
 
 struct UsbState {
   // Serialises the USB operations: two never overlap, and the state never changes under one.
@@ -26,6 +30,10 @@ struct UsbState {
   Usb01Handle* probe = nullptr;
   // Next BCCMD sequence number; wraps at 16 bits.
   std::uint16_t bccmdSequence = 0;
+  // Sequence numbers of the last requests whose reply missed its window, the oldest overwritten
+  // first.
+  std::array<std::optional<std::uint16_t>, kLateBccmdRepliesKept> lateSequences{};
+  std::size_t nextLate = 0;
   // The interrupt-in transfer and its buffer, kept for the life of the link so a cancelled
   // transfer that completes late never writes into memory that is gone.
   Usb1Transfer* transfer = nullptr;

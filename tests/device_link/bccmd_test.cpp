@@ -203,6 +203,29 @@ TEST_F(Bccmd, ATruncatedReplyNeverPassesOnStaleBytesOfAnEarlierOne) {
   EXPECT_EQ(words[1], 0);
 }
 
+// A reply that comes after its window, with the reply to the next request, is never taken for
+// that one: the read whose window it missed fails, and the next reads its own value, whether the
+// replies arrive whole or in pieces.
+TEST_F(Bccmd, ALateReplyIsNeverTakenForTheReplyToTheNextRequest) {
+  csr.store[0x0200] = {0x1111, 0x2222};
+  csr.store[0x0201] = {0x3333};
+  for (const std::size_t chunk : {std::size_t{254}, std::size_t{7}}) {
+    SCOPED_TRACE(chunk);
+    csr.chunkSize = chunk;
+    csr.missesWindow = [](const sim::BccmdRecord& r) { return r.key() == 0x0200; };
+    std::array<std::uint16_t, 128> words{};
+    int length = 0;
+    errno = 0;
+    EXPECT_EQ(DeviceUsbGetPsKey(0x0200, words, length), -1);
+    EXPECT_EQ(errno, EIO);
+    csr.missesWindow = nullptr;
+    ASSERT_EQ(DeviceUsbGetPsKey(0x0201, words, length), 0);
+    EXPECT_EQ(length, 2);
+    EXPECT_EQ(words[0], 0x3333);
+    EXPECT_EQ(csr.pendingEvents(), 0u);
+  }
+}
+
 TEST_F(Bccmd, RefusedWriteAndMissingKeyReportTheStatus) {
   csr.refuseWrites = true;
   const std::array<std::uint16_t, 1> one = {7};

@@ -102,22 +102,39 @@ TEST_F(OperationOnHid, TheFirstReplyWaitIsCutToTheTimeLeftAndThenNothingIsSent) 
   EXPECT_EQ(rig.timing.nowMs() - start, 4'000u);
 }
 
-TEST_F(OperationOnHid, AnAirohaQueryThatRunsOutEndsTheOperation) {
-  sim::HidUnit& mesh = rig.addHidUnit(kMeshAiroha).setSilent(true);
+// A query whose answer does not come whole within its bound fails: a reply missed, which ends the
+// operation only when several come in a row (below). A unit that answers a command, a query with
+// a wrong status or with a malformed chunk answered: the count starts again.
+TEST_F(OperationOnHid, AnIncompleteAirohaQueryIsAReplyMissedAnyReplyResetsTheCount) {
+  sim::HidUnit& mesh = rig.addHidUnit(kMeshAiroha);
   int pid = 0;
   std::string message;
   ASSERT_EQ(DeviceHidOpenMeshAiroha(pid, message), 0);
-  OperationDeadline operation(kBudgetMs);
   HidQueryFrame query{1, 0, 1};
   HidQueryFrame answer{};
-  EXPECT_EQ(DeviceHidQuery(0, query, answer), 0);
-  EXPECT_TRUE(operation.boundRanOut());
-  // A unit that answers with a wrong status answered: the operation goes on.
-  mesh.setSilent(false);
-  OperationDeadline next(kBudgetMs);
-  mesh.onQuery(1, [](sim::HidUnit&, auto) { return sim::CommandReply{3, sim::Bytes(5, 0)}; });
-  EXPECT_EQ(DeviceHidQuery(0, query, answer), 0);
-  EXPECT_FALSE(next.over());
+  const std::function<bool()> replies[] = {
+      [&] { return DeviceHidCommand(0, command(0x05), reply) == 1; },
+      [&] {
+        mesh.onQuery(1, [](sim::HidUnit&, auto) { return sim::CommandReply{3, sim::Bytes(5, 0)}; });
+        return DeviceHidQuery(0, query, answer) == 1;
+      },
+      [&] {
+        mesh.setQueryChunks({{.size = 4, .lengthByte = 200}});
+        return DeviceHidQuery(0, query, answer) == 1;
+      },
+  };
+  OperationDeadline operation(4 * kAirohaQueryBudgetMs);
+  for (std::size_t i = 0; i < std::size(replies); ++i) {
+    SCOPED_TRACE(i);
+    mesh.setSilent(true);
+    EXPECT_EQ(DeviceHidQuery(0, query, answer), 0);
+    EXPECT_EQ(operation.repliesMissedInARow(), 1);
+    mesh.setSilent(false);
+    EXPECT_EQ(replies[i](), i == 0);
+    EXPECT_EQ(operation.repliesMissedInARow(), 0);
+    EXPECT_EQ(operation.exchangesAnswered(), static_cast<int>(i) + 1);
+  }
+  EXPECT_FALSE(operation.over());
 }
 
 // A unit whose device has left (a write or a read the system fails) has stopped answering like one
@@ -190,14 +207,16 @@ class OperationOnUsb : public ::testing::Test {
   sim::CsrUnit& csr;
 };
 
-TEST_F(OperationOnUsb, ANoReplyOrATimedOutTransferEndsTheOperationARefusalDoesNot) {
+// A reply that misses its window fails the exchange without ending the operation (only several in
+// a row do, below); a transfer that timed out ends it.
+TEST_F(OperationOnUsb, ATimedOutTransferEndsTheOperationOneMissedReplyOrARefusalDoesNot) {
   const struct {
     const char* name;
     std::function<void(sim::CsrUnit&)> fault;
     std::uint64_t elapsedMs;
     bool over;
   } cases[] = {
-      {"no reply", [](sim::CsrUnit& c) { c.noReply = true; }, 0, true},
+      {"no reply", [](sim::CsrUnit& c) { c.noReply = true; }, 0, false},
       {"stalled", [](sim::CsrUnit& c) { c.stalled = true; }, 1'000, true},
       {"refused", [](sim::CsrUnit& c) { c.refuseWrites = true; }, 0, false},
   };
@@ -220,6 +239,98 @@ TEST_F(OperationOnUsb, ANoReplyOrATimedOutTransferEndsTheOperationARefusalDoesNo
     EXPECT_EQ(DeviceUsbGetPsKeyU16(kPsKeyProductId, words), c.over ? 0 : 2);
     EXPECT_EQ(csr.requests().size(), sent + (c.over ? 0 : 2));
     EXPECT_EQ(errno, c.over ? ETIMEDOUT : 0);
+  }
+}
+
+// One late reply costs one exchange: a BCCMD reply that misses its window and an Airoha answer
+// not whole within its bound fail their exchange, and only kMissedRepliesInARow of them in a row
+// end the operation, after which the unit is asked nothing more. Any reply resets the count.
+TEST(OperationMissedReplies, OnlySeveralInARowEndTheOperationAReplyResetsTheCount) {
+  sim::DeviceRig rig;
+  sim::CsrUnit& csr = rig.addCsrUnit(0x4D10).unit;
+  sim::HidUnit& airoha = rig.addHidUnit(kMeshAiroha);
+  UsbProductIds pids{};
+  std::string message;
+  int pid = 0;
+  ASSERT_EQ(DeviceUsbOpen(pids, message, 0), 0);
+  ASSERT_EQ(DeviceHidOpenMeshAiroha(pid, message), 0);
+  const struct {
+    const char* name;
+    std::function<void(bool)> missReplies;
+    std::function<bool()> exchange;  // true when it succeeded
+    std::function<std::size_t()> sent;
+  } transports[] = {
+      {"BCCMD", [&](bool miss) { csr.noReply = miss; },
+       [] {
+         const std::array<std::uint16_t, 1> word{1};
+         return DeviceUsbSetPsKey(0x0298, word) == 0;
+       },
+       [&] { return csr.requests().size(); }},
+      {"Airoha query", [&](bool miss) { airoha.setSilent(miss); },
+       [] {
+         HidQueryFrame query{1, 0, 1};
+         HidQueryFrame answer{};
+         return DeviceHidQuery(0, query, answer) == 1;
+       },
+       [&] { return airoha.queriesReceived().size(); }},
+  };
+  for (const auto& t : transports) {
+    SCOPED_TRACE(t.name);
+    OperationDeadline operation(4 * kMissedRepliesInARow * kAirohaQueryBudgetMs);
+    for (int round = 0; round < 2; ++round) {
+      t.missReplies(true);
+      for (int missed = 1; missed < kMissedRepliesInARow; ++missed) {
+        EXPECT_FALSE(t.exchange());
+        EXPECT_EQ(operation.repliesMissedInARow(), missed);
+      }
+      EXPECT_FALSE(operation.over());
+      t.missReplies(false);
+      EXPECT_TRUE(t.exchange());
+      EXPECT_EQ(operation.repliesMissedInARow(), 0);
+    }
+    t.missReplies(true);
+    for (int missed = 0; missed < kMissedRepliesInARow; ++missed) EXPECT_FALSE(t.exchange());
+    EXPECT_TRUE(operation.boundRanOut());
+    t.missReplies(false);
+    const std::size_t sent = t.sent();
+    EXPECT_FALSE(t.exchange());
+    EXPECT_EQ(t.sent(), sent);
+  }
+  DeviceUsbCloseAll();
+}
+
+// A unit that answered none of the reads that show whether it is there (its identity and
+// versions) has stopped answering, however few of them missed their windows in a row; one that
+// answered any of them, a refusal included, has not.
+TEST_F(OperationOnUsb, AUnitThatAnsweredNoneOfItsIdentityReadsEndsTheOperation) {
+  static_assert(kMissedRepliesInARow > 2, "the two reads below must not end it by their count");
+  const struct {
+    const char* name;
+    bool noReply;
+    bool keysKept;
+    bool productIdMissed;  // its reply never comes
+    bool answered;
+  } cases[] = {
+      {"silent", true, true, false, false},
+      {"refuses both", false, false, false, true},
+      {"answers the second", false, true, true, true},
+  };
+  const auto store = csr.store;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    csr.noReply = c.noReply;
+    csr.store = c.keysKept ? store : decltype(store){};
+    csr.lateRepliesLost = true;
+    csr.missesWindow = [&c](const sim::BccmdRecord& r) {
+      return c.productIdMissed && r.key() == kPsKeyProductId;
+    };
+    OperationDeadline operation(kBudgetMs);
+    IdentityReads identity;
+    std::array<std::uint16_t, 8> words{};
+    DeviceUsbGetPsKeyU16(kPsKeyProductId, words);
+    DeviceUsbGetPsKeyU16(kPsKeyVersion, words);
+    EXPECT_EQ(identity.unitAnswered(), c.answered);
+    EXPECT_EQ(operation.over(), !c.answered);
   }
 }
 

@@ -4,12 +4,16 @@
 
 #include "device_data/setting_words.h"
 #include "device_link/hid_transport.h"
+#include "device_link/operation_deadline.h"
+#include "pages/recognition/recognition_worker.h"
 #include "sim/device_rig.h"
 #include "sim/unit_words.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace recognition {
@@ -29,6 +33,21 @@ std::vector<int> onFields(const ORVABluetoothDeviceData& data) {
 }
 int f(F field) {
   return static_cast<int>(field);
+}
+
+// An Airoha unit's address, settings words and first two speed-dial entries.
+void withAirohaData(sim::HidUnit& u) {
+  u.setAirohaAddress({1, 2, 3, 4, 5, 6});
+  sim::Bytes settings(58, 0);
+  settings[0] = 0x34;
+  settings[1] = 0x12;
+  settings[4] = 0x22;
+  u.setAirohaItem(3, settings);
+  for (const auto& [item, text] : {std::pair{5, "12"}, std::pair{6, "55"}}) {
+    sim::Bytes dial(58, 0);
+    std::copy_n(text, std::strlen(text), dial.begin());
+    u.setAirohaItem(static_cast<std::uint8_t>(item), dial);
+  }
 }
 
 struct ReadCase {
@@ -219,24 +238,14 @@ const ReadCase kReadCases[] = {
     {"AirohaUnitsReadEverythingThroughQueries",
      0x6800,
      {1, 0},
-     [](sim::HidUnit& u) {
-       u.setAirohaAddress({1, 2, 3, 4, 5, 6});
-       sim::Bytes settings(58, 0);
-       settings[0] = 0x34;
-       settings[1] = 0x12;
-       settings[4] = 0x22;
-       u.setAirohaItem(3, settings);
-       sim::Bytes dial(58, 0);
-       dial[0] = '5';
-       dial[1] = '5';
-       u.setAirohaItem(6, dial);
-     },
+     withAirohaData,
      [](const ORVABluetoothDeviceData& d, const HidSettingsRead&, sim::HidUnit& u) {
        EXPECT_EQ(d.bdAddress(), "010203[040506]");
        EXPECT_EQ(d.basicSettingTOVASK(0), 0x1234);
        EXPECT_EQ(d.basicSettingTOVASK(2), 0x22);
-       EXPECT_EQ(d.speedDialAt(0), "");
+       EXPECT_EQ(d.speedDialAt(0), "12");
        EXPECT_EQ(d.speedDialAt(1), "55");
+       EXPECT_EQ(d.speedDialAt(2), "");
        EXPECT_EQ(d.fmRadioMagicCode(), 0);
        EXPECT_TRUE(u.commandsReceived().empty());
      }},
@@ -244,6 +253,74 @@ const ReadCase kReadCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Families, HidSettingsReadByFamily, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The Airoha unit as the recognition reads it, within the recognition's operation. One query whose
+// answer does not come whole within its bound costs that value alone: it takes its default and the
+// reads go on. Queries left incomplete several times in a row end the operation, and the unit is
+// asked nothing more.
+class AirohaSettingsRead : public ::testing::Test {
+ protected:
+  AirohaSettingsRead() : unit(rig.addHidUnit(0x3310)) {
+    withAirohaData(unit);
+    sim::Bytes dial(58, 0);
+    dial[0] = '9';
+    unit.setAirohaItem(7, dial);
+    int pid = 0;
+    std::string message;
+    EXPECT_EQ(device_link::DeviceHidOpen(pid, message), 0);
+  }
+
+  // Reads the unit as model 0x6800 inside an operation of the recognition's deadline; whether
+  // the operation ended.
+  bool read(ORVABluetoothDeviceData& data) {
+    const device_link::OperationDeadline operation(kRecognitionDeadlineMs);
+    HidSettingsRead read;
+    readHidSettings(0x6800, data, read);
+    return operation.over();
+  }
+
+  sim::DeviceRig rig;
+  sim::HidUnit& unit;
+};
+
+TEST_F(AirohaSettingsRead, OneIncompleteQueryCostsThatValueAlone) {
+  const struct {
+    const char* name;
+    std::uint8_t command;
+    std::uint8_t item;
+  } cases[] = {{"address", 2, 0}, {"settings words", 3, 3}, {"second speed-dial entry", 3, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // That query's answer comes in part: its first chunk only.
+    unit.filterReplies([&c](sim::HidUnit& u, std::span<const std::uint8_t> request, auto&) {
+      const bool cut = request.size() == sim::HidUnit::kQuerySize && request[2] == c.command &&
+                       request[3] == c.item;
+      u.setQueryChunks(cut ? std::vector<sim::QueryChunk>{{.size = 4}}
+                           : std::vector<sim::QueryChunk>{});
+    });
+    unit.clearTranscript();
+    ORVABluetoothDeviceData data;
+    EXPECT_FALSE(read(data));
+    EXPECT_EQ(unit.queriesReceived().size(), 5u);  // address, settings, three entries
+    const bool address = c.command == 2;
+    const bool settings = c.item == 3;
+    EXPECT_EQ(data.bdAddress(), address ? "" : "010203[040506]");
+    EXPECT_EQ(data.basicSettingTOVASK(0), settings ? 3 : 0x1234);
+    EXPECT_EQ(data.basicSettingTOVASK(1), settings ? 0x2200 : 0);
+    EXPECT_EQ(data.speedDialAt(0), "12");
+    EXPECT_EQ(data.speedDialAt(1), c.item == 6 ? "" : "55");
+    EXPECT_EQ(data.speedDialAt(2), "9");
+  }
+}
+
+TEST_F(AirohaSettingsRead, QueriesIncompleteSeveralTimesInARowEndTheOperation) {
+  unit.setQueryChunks({{.size = 4}});  // every answer comes in part
+  unit.clearTranscript();
+  ORVABluetoothDeviceData data;
+  EXPECT_TRUE(read(data));
+  EXPECT_EQ(unit.queriesReceived().size(),
+            static_cast<std::size_t>(device_link::kMissedRepliesInARow));
+}
 
 }  // namespace
 }  // namespace recognition

@@ -1,6 +1,7 @@
 // The device-selection and recognition pages in the real window over simulated units.
 #include "app/app_fixture.h"
 
+#include "device_link/operation_deadline.h"
 #include "pages/recognition/device_recognition_view_controller.h"
 #include "pages/recognition/device_selection_view_controller.h"
 #include "pages/recognition/recognition_worker.h"
@@ -221,6 +222,9 @@ struct UnansweringUnit {
   int model;
   std::function<void(sim::DeviceRig&)> attach;
   std::uint64_t exchangeBoundMs;  // the longest one exchange with it may wait
+  // The requests it takes before it counts as not answering: one that ran out its bound, or the
+  // replies a silent CSR unit misses in a row.
+  std::size_t requestsTaken = 1;
   friend void PrintTo(const UnansweringUnit& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -236,7 +240,7 @@ class UnansweringUnitRecognition : public RecognitionPage,
 
 // Such a unit held the window for up to half an hour and then was "recognized" with default
 // values. Now the recognition ends within its deadline, fails with a status that says the unit
-// does not answer, asks the unit nothing after the exchange that ran out, and leaves the
+// does not answer, asks the unit nothing after it counts as not answering, and leaves the
 // application's record and the recognized-device panel as they were.
 TEST_P(UnansweringUnitRecognition, FailsWithinItsDeadlineAndShowsNothingOfTheUnit) {
   const UnansweringUnit& c = GetParam();
@@ -257,7 +261,7 @@ TEST_P(UnansweringUnitRecognition, FailsWithinItsDeadlineAndShowsNothingOfTheUni
   EXPECT_EQ(controller.window().tfStatus->text(),
             QStringLiteral("Failed to recognize device. The device does not respond. Reconnect it "
                            "and try again[N]"));
-  EXPECT_EQ(requestsReceived(), 1u);
+  EXPECT_EQ(requestsReceived(), c.requestsTaken);
   EXPECT_FALSE(controller.recognized());
   {
     std::lock_guard lock(controller.dataMutex());
@@ -298,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         device_link::kHidBusyLimitMs},
         UnansweringUnit{"SilentCsrUnit", 0x4D10,
-                        [](sim::DeviceRig& rig) { csrFourDTen(rig).noReply = true; }, 1'000},
+                        [](sim::DeviceRig& rig) { csrFourDTen(rig).noReply = true; }, 1'000,
+                        device_link::kMissedRepliesInARow},
         UnansweringUnit{"StalledCsrUnit", 0x4D10,
                         [](sim::DeviceRig& rig) { csrFourDTen(rig).stalled = true; }, 1'000}),
     [](const auto& info) { return std::string(info.param.name); });

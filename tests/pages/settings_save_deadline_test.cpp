@@ -3,6 +3,7 @@
 #include "pages/settings_fixture.h"
 
 #include "app/main_window.h"
+#include "device_link/operation_deadline.h"
 #include "pages/settings/basic_save_worker.h"
 #include "pages/settings/device_settings_second_view_controller.h"
 #include "pages/settings/device_settings_speed_dial_view_controller.h"
@@ -13,6 +14,7 @@
 #include "text/status_texts.h"
 
 #include <functional>
+#include <vector>
 
 namespace app_test {
 namespace {
@@ -62,8 +64,9 @@ class SettingsSaveDeadline : public SettingsPageTest,
 
 // Such a unit held a save for three minutes per exchange (nine and more for the speed dial, whose
 // writes all go whatever the first gave). Now the save ends within its deadline with a status that
-// says the unit does not answer, asks the unit nothing after the exchange that ran out, keeps the
-// edits, and hands nothing over: the record and the recognized-device panel stay as they were.
+// says the unit does not answer, asks the unit nothing after the exchange that ran out (a silent
+// CSR unit: after the replies missed in a row that tell it has stopped), keeps the edits, and
+// hands nothing over: the record and the recognized-device panel stay as they were.
 TEST_P(SettingsSaveDeadline, EndsWithinItsDeadlineWithAFailureAndKeepsTheRecord) {
   const UnansweringSave& c = GetParam();
   const auto received = attach(c);
@@ -89,7 +92,12 @@ TEST_P(SettingsSaveDeadline, EndsWithinItsDeadlineWithAFailureAndKeepsTheRecord)
                 ui_text::vexa_status_failure_usb_in(c.page.mode, c.model, 0).value_or(""),
                 ui_text::stringDeviceNotAnswering(0), 0)));
   EXPECT_TRUE(controller.statusWithWarning());
-  EXPECT_EQ(received(), 1u);
+  // A silent CSR unit misses a few reply windows before it counts as not answering.
+  if (c.usb && c.fault == Fault::kSilent) {
+    EXPECT_LE(received(), static_cast<std::size_t>(device_link::kMissedRepliesInARow));
+  } else {
+    EXPECT_EQ(received(), 1u);
+  }
   EXPECT_FALSE(controller.onProcessing());
   EXPECT_EQ(controller.mode(), c.page.mode);
   EXPECT_EQ(controller_->deviceRecognitionViewController()->recognitionsStarted(), 0);
@@ -124,6 +132,82 @@ INSTANTIATE_TEST_SUITE_P(
         UnansweringSave{"SpeedDialSilentCsrUnit", kSpeedDial, 0x4D10, true, Fault::kSilent},
         UnansweringSave{"SpeedDialStalledCsrUnit", kSpeedDial, 0x4D10, true, Fault::kBusy}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save over USB whose write gets no reply within its window fails as one whose write the unit
+// refused: the same result, the writes before it made and none after it, nothing handed over.
+// One late reply is not a unit that stopped answering.
+using Record = device_data::ORVABluetoothDeviceData;
+
+struct FailingUsbWrite {
+  const char* name;
+  SavePage page;
+  int model;
+  std::function<void(Record&)> edit;
+  std::uint16_t key;
+  int result;
+  std::vector<std::uint16_t> keysWritten;
+  friend void PrintTo(const FailingUsbWrite& c, std::ostream* out) { *out << c.name; }
+};
+
+class SettingsSaveOverUsb
+    : public SettingsPageTest,
+      public testing::WithParamInterface<std::tuple<FailingUsbWrite, bool /*reply missed*/>> {};
+
+TEST_P(SettingsSaveOverUsb, AWriteWhoseReplyMissesItsWindowFailsAsARefusedOne) {
+  const auto& [c, replyMissed] = GetParam();
+  sim::CsrUnit& unit = csrUnit(c.model, 4, 3).unit;
+  if (replyMissed) {
+    unit.missesWindow = [&c](const sim::BccmdRecord& r) {
+      return r.key() == c.key && r.pduType == device_link::kBccmdSetReq;
+    };
+    unit.lateRepliesLost = true;
+  } else {
+    unit.refusedKeys = {c.key};
+  }
+  Record record = recognizedRecord(c.model, 4, 3);
+  record.setSpeedDialAt(0, std::string("0123"));
+  auto& controller = onSettingsPage(c.page.mode, c.model, c.model, record);
+  app::SettingsFrame& frame = settingsFrame(c.page.mode);
+  if (c.edit) c.edit(frame.dataCurrent());
+  frame.save();
+  ASSERT_TRUE(finishSave(frame));
+
+  EXPECT_EQ(frame.rcThreadSave(), c.result);
+  std::vector<std::uint16_t> written;
+  for (const KeyWords& write : psWrites(unit)) written.push_back(write.key);
+  EXPECT_EQ(written, c.keysWritten);
+  EXPECT_TRUE(controller.statusWithWarning());
+  EXPECT_EQ(controller_->deviceRecognitionViewController()->recognitionsStarted(), 0);
+  EXPECT_EQ(rig_.bus.openHandles(), 0);
+}
+
+const FailingUsbWrite kFailingUsbWrites[] = {
+    {"BasicGain",
+     kBasic,
+     0x5210,
+     [](Record& r) {
+       r.setRadioTransmitGain(12);
+       r.setAudioChannelTimeout(30);
+     },
+     0x02AC,
+     settings::kRadioTransmitGainNotSaved,
+     {0x02AC}},
+    {"FmBlock", kFm, 0x4D15, {}, 0x029F, settings::kFmNotSaved, {0x029F}},
+    {"SpeedDialSecondEntry",
+     kSpeedDial,
+     0x4D10,
+     {},
+     0x2281,
+     settings::kSpeedDialNotSaved,
+     {0x2280, 0x2281}},
+};
+
+INSTANTIATE_TEST_SUITE_P(SettingsSave, SettingsSaveOverUsb,
+                         testing::Combine(testing::ValuesIn(kFailingUsbWrites), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "ReplyMissed" : "Refused");
+                         });
 
 }  // namespace
 }  // namespace app_test

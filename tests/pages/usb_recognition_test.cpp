@@ -4,6 +4,7 @@
 #include "pages/recognition/recognition_worker.h"
 
 #include "device_data/setting_words.h"
+#include "device_link/operation_deadline.h"
 #include "sim/device_rig.h"
 #include "sim/unit_words.h"
 
@@ -12,7 +13,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace recognition {
@@ -130,6 +133,78 @@ TEST(UsbRecognition, AnFmBlockWithAStrangeMarkerIsWrittenAnewWithItsPresets) {
   EXPECT_EQ(data.fmRadioRegion(), 0);
 }
 
+// One reply that misses its window costs that read alone: the unit is recognized with that value
+// at its default (as a unit without the key gives it) and everything else read, whether the reply
+// never comes or comes late, with the reply to the next request.
+TEST(UsbRecognition, AReplyThatMissesItsWindowCostsThatReadAlone) {
+  const struct {
+    const char* what;
+    std::uint16_t key;
+    std::uint16_t varid;  // of the request whose reply misses its window
+    bool late;
+  } cases[] = {
+      {"the name's size, late", 0x0108, 0x3006, true},
+      {"the settings word's size, late", 0x028E, 0x3006, true},
+      {"the second speed-dial entry's value", 0x2281, 0x7003, false},
+      {"the second speed-dial entry's value, late", 0x2281, 0x7003, true},
+      {"the FM block's size", 0x029F, 0x3006, false},
+  };
+  const auto fmUnit = [](sim::DeviceRig& rig) -> sim::CsrUnit& {
+    sim::CsrUnit& unit = csrUnit(rig, 0x4D15, 2, 0);
+    unit.store[0x028E] = {0x013F, 0};
+    unit.store[0x2280] = sim::speedDialKeyWords("777");
+    unit.store[0x2281] = sim::speedDialKeyWords("+4912");
+    unit.store[0x2282] = sim::speedDialKeyWords("0123");
+    unit.store[0x029F] = sim::fmBlockWords(0x66E9, 9870, 2, {8750, 9010}, 1, 4);
+    return unit;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<device_data::ORVABluetoothDeviceData> withoutTheKey;
+    {
+      sim::DeviceRig rig;
+      fmUnit(rig).store.erase(c.key);
+      withoutTheKey = recognize(requestFor(0x4D15)).record;
+    }
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = fmUnit(rig);
+    unit.missesWindow = [&c](const sim::BccmdRecord& r) {
+      return r.key() == c.key && r.varid == c.varid;
+    };
+    unit.lateRepliesLost = !c.late;
+    const RecognitionOutcome outcome = recognize(requestFor(0x4D15));
+    ASSERT_EQ(outcome.code, kRecognized);
+    EXPECT_EQ(outcome.status[0], "Device recognized successfully. Ready for FIRMWARE UPDATE");
+    ASSERT_TRUE(outcome.record && withoutTheKey);
+    EXPECT_EQ(*outcome.record, *withoutTheKey);
+    EXPECT_EQ(outcome.record->speedDialAt(2), "0123");  // read after the one that failed
+    EXPECT_EQ(outcome.record->deviceVersionMajor(), 2);
+    EXPECT_EQ(rig.bus.openHandles(), 0);
+  }
+}
+
+// Replies missed kMissedRepliesInARow times in a row mean the unit has stopped answering: the
+// recognition fails keeping nothing of it, and the unit is asked nothing after the last of them.
+TEST(UsbRecognition, AUnitThatStopsAnsweringFailsAfterSeveralMissedRepliesInARow) {
+  sim::DeviceRig rig;
+  sim::CsrUnit& unit = csrUnit(rig, 0x4D15, 2, 0);
+  bool quiet = false;
+  unit.missesWindow = [&quiet](const sim::BccmdRecord& r) {
+    quiet = quiet || r.key() == 0x028E;  // from its first settings read on
+    return quiet;
+  };
+  const RecognitionOutcome outcome = recognize(requestFor(0x4D15));
+  EXPECT_EQ(outcome.code, kFailed);
+  EXPECT_EQ(outcome.status[0], "The device does not respond. Reconnect it and try again");
+  EXPECT_FALSE(outcome.record);
+  EXPECT_FALSE(outcome.usbStatus);
+  const auto requests = unit.requests();
+  const auto first = std::find_if(requests.begin(), requests.end(),
+                                  [](const sim::BccmdRecord& r) { return r.key() == 0x028E; });
+  EXPECT_EQ(requests.end() - first, device_link::kMissedRepliesInARow);
+  EXPECT_EQ(rig.bus.openHandles(), 0);
+}
+
 TEST(UsbRecognition, GainAndTimeoutMappings) {
   const struct {
     std::optional<std::uint16_t> gain;
@@ -173,6 +248,20 @@ TEST(UsbRecognition, TheTwoInterfaceUnitCombinesItsAddressesOrIsNotTaken) {
       EXPECT_EQ(outcome.deviceTarget.value_or(0x5310), 0x5310);
     }
   }
+}
+
+// A second interface that answers none of the reads of its model is not another unit: the unit
+// does not answer, though its first interface did.
+TEST(UsbRecognition, ATwoInterfaceUnitWhoseSecondInterfaceIsSilentDoesNotAnswer) {
+  sim::DeviceRig rig;
+  csrUnit(rig, 0x5310, 1, 0);
+  csrUnit(rig, 0x5310, 1, 0).noReply = true;
+  const RecognitionOutcome outcome = recognize(requestFor(0x5310));
+  EXPECT_EQ(outcome.code, kFailed);
+  EXPECT_EQ(outcome.status[0], "The device does not respond. Reconnect it and try again");
+  EXPECT_FALSE(outcome.record);
+  EXPECT_FALSE(outcome.usbStatus);
+  EXPECT_EQ(rig.bus.openHandles(), 0);
 }
 
 TEST(UsbRecognition, AnotherModelGetsNothingWrittenAndNothingKept) {
@@ -337,21 +426,31 @@ TEST(UsbWriteBack, WritesTheKeysOfTheBackupsFirmwareBeforeTheReads) {
   }
 }
 
+// A write the unit refuses, or whose reply misses its window, stops the write-back there.
 TEST(UsbWriteBack, ARefusedKeyStopsTheWriteBackAndNamesTheSetting) {
-  sim::DeviceRig rig;
-  sim::CsrUnit& unit = csrUnit(rig, 0x4D10, 3, 2);
-  unit.refusedKeys = {0x0298};
-  RecognitionRequest request = requestFor(0x4D10, 6);
-  request.backup = backupOf(0x4D10, 3, 2);
-  const RecognitionOutcome outcome = recognize(request);
-  EXPECT_EQ(outcome.code, kFailed);
-  EXPECT_TRUE(outcome.warning);
-  EXPECT_EQ(writes(unit), Keys{0x0298});
-  EXPECT_EQ(outcome.status[0], "Cannot restore VOX Intercom");
-  EXPECT_EQ(outcome.status[12], "Cannot restore Interkom VOX");
-  EXPECT_EQ(outcome.usbStatus, 0);
-  EXPECT_FALSE(has(reads(unit), 0x0298));  // no read after a failed write
-  EXPECT_EQ(rig.bus.openHandles(), 0);
+  const std::function<void(sim::CsrUnit&)> failures[] = {
+      [](sim::CsrUnit& unit) { unit.refusedKeys = {0x0298}; },
+      [](sim::CsrUnit& unit) {
+        unit.missesWindow = [](const sim::BccmdRecord& r) { return r.key() == 0x0298; };
+        unit.lateRepliesLost = true;
+      },
+  };
+  for (const auto& fail : failures) {
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = csrUnit(rig, 0x4D10, 3, 2);
+    fail(unit);
+    RecognitionRequest request = requestFor(0x4D10, 6);
+    request.backup = backupOf(0x4D10, 3, 2);
+    const RecognitionOutcome outcome = recognize(request);
+    EXPECT_EQ(outcome.code, kFailed);
+    EXPECT_TRUE(outcome.warning);
+    EXPECT_EQ(writes(unit), Keys{0x0298});
+    EXPECT_EQ(outcome.status[0], "Cannot restore VOX Intercom");
+    EXPECT_EQ(outcome.status[12], "Cannot restore Interkom VOX");
+    EXPECT_EQ(outcome.usbStatus, 0);
+    EXPECT_FALSE(has(reads(unit), 0x0298));  // no read after a failed write
+    EXPECT_EQ(rig.bus.openHandles(), 0);
+  }
 }
 
 // A value the restore leaves out (an older backup's value the settings pages would not give)

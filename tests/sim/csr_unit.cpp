@@ -76,16 +76,21 @@ UsbFunction::Result CsrUnit::control(UsbDevice& device, std::uint8_t requestType
     std::lock_guard lock(transcriptMutex_);
     requests_.push_back(std::move(record));
   }
-  if (r.varid >= 0x4001 && r.varid <= 0x4004)
-    return {UsbError::None, static_cast<int>(data.size())};
-  if (!noReply) {
-    std::vector<std::uint8_t> event = replyEvent(r.pduWords, r.sequence, r.varid, status, payload);
-    event[0] = eventCode;
-    event[2] = channel;
-    event.resize(event.size() - std::min(truncateBy, event.size()));
-    if (!replyFilter || replyFilter(r, event)) events_.push_back(std::move(event));
+  const Result taken{UsbError::None, static_cast<int>(data.size())};
+  if (noReply || (r.varid >= 0x4001 && r.varid <= 0x4004)) return taken;
+  std::vector<std::uint8_t> event = replyEvent(r.pduWords, r.sequence, r.varid, status, payload);
+  event[0] = eventCode;
+  event[2] = channel;
+  event.resize(event.size() - std::min(truncateBy, event.size()));
+  if (replyFilter && !replyFilter(r, event)) return taken;
+  if (missesWindow && missesWindow(r)) {
+    if (!lateRepliesLost) late_.push_back(std::move(event));
+    return taken;
   }
-  return {UsbError::None, static_cast<int>(data.size())};
+  for (auto& late : late_) events_.push_back(std::move(late));
+  late_.clear();
+  events_.push_back(std::move(event));
+  return taken;
 }
 
 std::vector<BccmdRecord> CsrUnit::requests() const {

@@ -24,6 +24,10 @@ struct BccmdRecord {
   std::uint16_t varid = 0;
   std::vector<std::uint8_t> payload;  // the PDU's payload bytes (after the 5 header words)
   std::vector<std::uint8_t> packet;   // the whole HCI command as received
+  // The persistent-store key a PS request is about (the payload's first word).
+  std::uint16_t key() const {
+    return payload.size() < 2 ? 0 : static_cast<std::uint16_t>(payload[0] | payload[1] << 8);
+  }
 };
 
 class CsrUnit final : public UsbFunction {
@@ -54,6 +58,11 @@ class CsrUnit final : public UsbFunction {
   // Sees each reply event (after the faults above) before it is queued and may change it; false
   // drops it. Fields it sets apply from this reply on.
   std::function<bool(const BccmdRecord& request, std::vector<std::uint8_t>& event)> replyFilter;
+  // The replies to the requests this picks miss their window: the unit acts on the request, but
+  // its reply comes only ahead of the reply to the next request that gets one (late), or never
+  // when lateRepliesLost.
+  std::function<bool(const BccmdRecord& request)> missesWindow;
+  bool lateRepliesLost = false;
   // Takes this many more BCCMD requests, then leaves the bus at the next one (-1: never).
   int requestsBeforeVanishing = -1;
   // Leaves an event in the endpoint queue, as if an earlier exchange's reply was never read.
@@ -79,7 +88,8 @@ class CsrUnit final : public UsbFunction {
   mutable std::mutex transcriptMutex_;
   std::vector<BccmdRecord> requests_;  // guarded by transcriptMutex_
   std::deque<std::vector<std::uint8_t>> events_;
-  std::size_t offset_ = 0;  // bytes of the front event already delivered
+  std::vector<std::vector<std::uint8_t>> late_;  // replies that missed their window
+  std::size_t offset_ = 0;                       // bytes of the front event already delivered
 };
 
 }  // namespace sim

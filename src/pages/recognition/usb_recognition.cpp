@@ -10,6 +10,7 @@
 #include "device_data/versions.h"
 #include "device_link/bccmd.h"
 #include "device_link/hid_transport.h"
+#include "device_link/operation_deadline.h"
 #include "device_link/usb_units.h"
 #include "text/controller_texts.h"
 #include "text/recognition_texts.h"
@@ -409,11 +410,16 @@ class UsbRecognition {
   Next normalUnit(int index, int count, int pid) {
     RecognitionOutcome& out = run_.outcome;
     if (run_.target() == 0) run_.setTarget(pid);
+    device_link::IdentityReads identity;
     int model = device_link::DeviceUsbGetProductId();
     if (run_.operation.over()) return Next::kEndLoop;
     if (model <= 0) model = kUnreadableModel;
-    // A unit of another model gets nothing written and nothing of it is kept.
+    // A unit of another model gets nothing written and nothing of it is kept. One that answered
+    // none of the reads of its model is no other model: it does not answer, and the run fails.
+    // (Taken for this model, such a unit misses its address and name reads as well: more replies
+    // in a row than kMissedRepliesInARow.)
     if (!run_.sameModel(model)) {
+      if (!identity.unitAnswered()) return Next::kEndLoop;
       if (count == 2 && index == 1) return mismatchOfSecondInterface();
       out.code = kOtherModel;
       return Next::kUnit;

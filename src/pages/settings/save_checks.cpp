@@ -154,9 +154,12 @@ RecognizedUsbUnits::RecognizedUsbUnits(int usbStatus,
   if (count_ < 1) return;
   for (int i = 0; i < count_; ++i) {
     select(i);
-    if (!isRecognizedCsrUnit(productIds[static_cast<std::size_t>(i)], usbStatus, reference)) {
-      return;
-    }
+    // A unit that answered none of the reads of its model and version does not answer: the save's
+    // operation ends (saveWithin), whatever the fallbacks of those reads would have matched.
+    device_link::IdentityReads identity;
+    const bool recognized =
+        isRecognizedCsrUnit(productIds[static_cast<std::size_t>(i)], usbStatus, reference);
+    if (!identity.unitAnswered() || !recognized) return;
   }
   state_ = UsbUnitsState::kRecognized;
 }
