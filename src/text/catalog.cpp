@@ -172,6 +172,7 @@ constinit const CatalogMessage kAll[] = {
     {"about to restore", &kAboutToRestore},
     {"cannot download firmware", &kCannotDownloadFirmware},
     {"cannot download backup firmware", &kCannotDownloadBackupFirmware},
+    {"download cancelled", &kDownloadCancelled},
     {"browse", &kBrowse},
     {"download", &kDownload, kDownloadAsEnglish},
     {"message reconfigure", &kMessageReconfigure},
