@@ -336,9 +336,10 @@ QByteArray generatedBody(qint64 size) {
 // What the download bounds are for: a drip ends at its first short rate window with a few bytes
 // taken, an endless body at the size bound, an announced length above it before a byte is taken;
 // while the server keeps sending, the reply holds no more than its buffer, however slow the sink.
+// Only the drip's case has a short rate window, so that no other case ends by it on a loaded
+// machine.
 TEST_F(HttpTransferTest, HostileAnswersEndSmall) {
   constexpr qint64 kMaxBody = 2 * 1024 * 1024;
-  constexpr std::chrono::milliseconds kRateWindow = 200ms;
   const auto route = [](const std::function<void(HttpRoute&)>& shape) {
     HttpRoute route = HttpRoute::ok(QByteArray(100000, 'h'));
     shape(route);
@@ -375,7 +376,8 @@ TEST_F(HttpTransferTest, HostileAnswersEndSmall) {
     server_.serve(QStringLiteral("fw.img"), c.route);
     SlowSink sink;
     const app::HttpResult result =
-        fetch(QStringLiteral("fw.img"), downloadOptions(kMaxBody, kRateWindow), &sink);
+        fetch(QStringLiteral("fw.img"),
+              downloadOptions(kMaxBody, c.ending == kRateFloor ? 200ms : 0ms), &sink);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(sink.written, result.bytes);

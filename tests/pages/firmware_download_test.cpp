@@ -489,10 +489,11 @@ TEST_F(ServerPage, HostileDownloadsEndAndKeepTheEarlierFile) {
     // The body bytes the server may send before the download ends (an endless body: the size
     // bound and what the connection holds).
     qint64 mostSent;
+    std::chrono::milliseconds rateWindow = 60s;
   };
   const Case cases[] = {
       // The floor is 1024 bytes in each 300 ms; the drip sends 15.
-      {"a byte every 20 ms", route([](HttpRoute& r) { r.dripInterval = 20ms; }), 1024},
+      {"a byte every 20 ms", route([](HttpRoute& r) { r.dripInterval = 20ms; }), 1024, 300ms},
       {"endless without a length", route([](HttpRoute& r) {
          r.generatedBytes = -1;
          r.sendContentLength = false;
@@ -513,7 +514,7 @@ TEST_F(ServerPage, HostileDownloadsEndAndKeepTheEarlierFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    rateWindow_ = 300ms;
+    rateWindow_ = c.rateWindow;
     server_.serve(QStringLiteral("fw.img"), c.route);
     enterUpdatePage(0x3310, 2, 0, QByteArray("BELVORSK4:v2.1:fw.img\r\n"));
     auto& page = updatePage();
