@@ -63,7 +63,7 @@ QStringList serverListLines(const QByteArray& body);
 // connection) counts as when it ends without a network error. Such a body may be cut short: a body
 // that ends with the connection cannot be told from a cut one, and the network layer reports an
 // HTTP/1.1 chunked body whose connection dropped before its last chunk as finished without error
-// now and then (whatever its read buffer), though it reports every cut HTTP/2 stream.
+// now and then (whatever its read buffer).
 enum class UnsizedBody {
   kRefused,  // never ok
   // A server list: ok when it came framed (chunked or over HTTP/2) and its text ends with a line
