@@ -15,8 +15,9 @@ void discard(QSaveFile& file) {
 }  // namespace
 
 FileDownload::FileDownload(QNetworkAccessManager& manager, const ServerSettings& server,
-                           const QString& name, const QString& targetPath, Done done)
-    : file_(targetPath), done_(std::move(done)) {
+                           const QString& name, const QString& targetPath, Done done,
+                           WholeFileCheck check)
+    : file_(targetPath), done_(std::move(done)), check_(std::move(check)) {
   const std::optional<QUrl> url = serverFileUrl(server.base, name);
   if (!url) {
     outcome_ = Outcome::kCannotConnect;
@@ -31,7 +32,8 @@ FileDownload::FileDownload(QNetworkAccessManager& manager, const ServerSettings&
   options.rateWindow = server.downloadRateWindow;
   options.minimumBytes = server.downloadMinimumBytes;
   options.maxBodyBytes = server.downloadMaxBytes;
-  options.redirectBase = QUrl(server.base);
+  options.followRedirects = true;
+  options.unsized = check_ ? UnsizedBody::kCheckedByReceiver : UnsizedBody::kRefused;
   transfer_ = std::make_unique<HttpTransfer>(manager, *url, options, &file_,
                                              [this](const HttpResult& result) { finish(result); });
 }
@@ -56,12 +58,25 @@ void FileDownload::cancel() {
   }
 }
 
+bool FileDownload::passesCheck() {
+  if (!file_.flush()) {
+    return false;
+  }
+  // The temporary file has no name of its own to give; its open descriptor names it.
+  return check_(QStringLiteral("/proc/self/fd/%1").arg(file_.handle()));
+}
+
 void FileDownload::finish(const HttpResult& result) {
   QString error = result.error;
-  if (result.ok && file_.commit()) {
+  bool whole = result.ok;
+  if (whole && result.unsized && !passesCheck()) {
+    whole = false;
+    error = QStringLiteral("the file came without a Content-Length and fails its check");
+  }
+  if (whole && file_.commit()) {
     outcome_ = Outcome::kComplete;
   } else {
-    if (result.ok) {
+    if (whole) {
       error = file_.errorString();
     }
     discard(file_);

@@ -35,12 +35,9 @@ bool ManagerUpdateCheck::start(Finished finished) {
     finish(HttpResult{});
     return true;
   }
-  HttpOptions options;
-  options.totalTimeout = server.managerUpdateCheckTimeout;
-  options.maxBodyBytes = kMaxServerListBytes;
-  options.redirectBase = QUrl(server.base);
-  transfer_ = std::make_unique<HttpTransfer>(controller_.networkAccess(), *url, options, nullptr,
-                                             [this](const HttpResult& result) { finish(result); });
+  transfer_ = std::make_unique<HttpTransfer>(
+      controller_.networkAccess(), *url, serverListOptions(server.managerUpdateCheckTimeout),
+      nullptr, [this](const HttpResult& result) { finish(result); });
   return true;
 }
 

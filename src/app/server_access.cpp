@@ -69,6 +69,11 @@ bool isServerFileName(const QString& name) {
                       [](const QString& part) { return part.isEmpty() || isDotPart(part); });
 }
 
+bool isRedirectAllowed(const QUrl& from, const QUrl& to) {
+  return isWebUrl(to) && to.userInfo().isEmpty() &&
+         !(from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https"));
+}
+
 std::optional<QUrl> serverFileUrl(const QString& base, const QString& name) {
   const QUrl baseUrl(base);
   if (!isWebUrl(baseUrl) || !base.endsWith(QLatin1Char('/')) || !isServerFileName(name)) {
@@ -125,7 +130,8 @@ void HttpTransfer::get(const QUrl& url) {
     request.setTransferTimeout(static_cast<int>(options_.idleTimeout.count()));
   }
   reply_ = manager_.get(request);
-  reply_->setReadBufferSize(kReplyReadBufferBytes);
+  // A list's buffer is unbounded: a list is small, and the byte count stops it at its bound.
+  reply_->setReadBufferSize(options_.unsized == UnsizedBody::kLines ? 0 : kReplyReadBufferBytes);
   connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpTransfer::onMetaDataChanged);
   connect(reply_, &QNetworkReply::readyRead, this, &HttpTransfer::onReadyRead);
   connect(reply_, &QNetworkReply::finished, this, &HttpTransfer::onFinished);
@@ -149,7 +155,7 @@ void HttpTransfer::fail(const QString& error) {
 }
 
 bool HttpTransfer::answerFromAllowed(const QUrl& url) const {
-  return url == url_ && (redirects_ == 0 || isBelowServerBase(options_.redirectBase, url));
+  return url == url_;
 }
 
 void HttpTransfer::onMetaDataChanged() {
@@ -160,8 +166,8 @@ void HttpTransfer::onMetaDataChanged() {
   const QUrl target = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
   if (status >= 300 && status <= 399 && target.isValid()) {
     const QUrl next = reply_->url().resolved(target);
-    if (!isBelowServerBase(options_.redirectBase, next)) {
-      fail(QStringLiteral("redirected away from the server: %1").arg(next.toDisplayString()));
+    if (!options_.followRedirects || !isRedirectAllowed(reply_->url(), next)) {
+      fail(QStringLiteral("a redirect not followed: %1").arg(next.toDisplayString()));
       return;
     }
     if (++redirects_ > kMaxServerRedirects) {
@@ -246,10 +252,6 @@ void HttpTransfer::onFinished() {
   }
 
   result_.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  // Only a Content-Length tells a whole body from one cut short: a body that ends with the
-  // connection may have lost its tail, and the network layer reports a chunked body whose
-  // connection dropped before the last chunk (even inside a chunk) as finished without error just
-  // as often as it reports the loss.
   const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
   if (!failure_.isEmpty()) {
     result_.error = failure_;
@@ -260,7 +262,9 @@ void HttpTransfer::onFinished() {
   } else if (result_.status < 200 || result_.status > 299) {
     result_.error = QStringLiteral("the server answered with status %1").arg(result_.status);
   } else if (!announced.isValid()) {
-    result_.error = QStringLiteral("the answer has no Content-Length: it may be cut short");
+    result_.error = unsizedBodyRefusal(*reply);
+    result_.unsized =
+        result_.error.isEmpty() && options_.unsized == UnsizedBody::kCheckedByReceiver;
   } else if (announced.toLongLong() != result_.bytes) {
     result_.error =
         QStringLiteral("%1 of %2 bytes arrived").arg(result_.bytes).arg(announced.toLongLong());
@@ -273,6 +277,36 @@ void HttpTransfer::onFinished() {
     const Done done = std::move(done_);
     done(result_);
   }
+}
+
+QString HttpTransfer::unsizedBodyRefusal(QNetworkReply& reply) const {
+  switch (options_.unsized) {
+    case UnsizedBody::kCheckedByReceiver:
+      return {};
+    case UnsizedBody::kLines: {
+      const bool framed = reply.rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
+                          reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+      if (!framed) {
+        return QStringLiteral("the list has no Content-Length and ends with the connection");
+      }
+      if (!result_.body.endsWith('\n')) {
+        return QStringLiteral("the list has no Content-Length and no line break at its end");
+      }
+      return {};
+    }
+    case UnsizedBody::kRefused:
+      break;
+  }
+  return QStringLiteral("the answer has no Content-Length: it may be cut short");
+}
+
+HttpOptions serverListOptions(std::chrono::milliseconds timeout) {
+  HttpOptions options;
+  options.totalTimeout = timeout;
+  options.maxBodyBytes = kMaxServerListBytes;
+  options.followRedirects = true;
+  options.unsized = UnsizedBody::kLines;
+  return options;
 }
 
 HttpResult fetchOnWorkerThread(const QUrl& url, const HttpOptions& options,
@@ -310,11 +344,7 @@ std::optional<QByteArray> fetchServerList(const ServerSettings& server, const QS
   if (!url) {
     return std::nullopt;
   }
-  HttpOptions options;
-  options.totalTimeout = server.listTimeout;
-  options.maxBodyBytes = kMaxServerListBytes;
-  options.redirectBase = QUrl(server.base);
-  const HttpResult result = fetchOnWorkerThread(*url, options, stop);
+  const HttpResult result = fetchOnWorkerThread(*url, serverListOptions(server.listTimeout), stop);
   if (!result.ok) {
     return std::nullopt;
   }

@@ -1,5 +1,5 @@
 // Requests to the maker's server: the address of a file below the server base, one GET request
-// with its checks, and the line split of the server's text lists.
+// with its checks, the redirects it follows, and the line split of the server's text lists.
 #pragma once
 
 #include "app/server_settings.h"
@@ -24,12 +24,12 @@ namespace app {
 
 // The largest list the server may send; a longer answer is no list.
 inline constexpr qint64 kMaxServerListBytes = 1024 * 1024;
-// The most body bytes a request's reply holds before they are taken: the server waits (the
+// The most body bytes a file's reply holds before they are taken: the server waits (the
 // connection's flow control) while the reply is full, so memory stays flat whatever it sends.
 // Only when the server closes the connection does the reply take at once what the system had
-// already received for it.
+// already received for it. A list's reply is left unbounded (see UnsizedBody::kLines).
 inline constexpr qint64 kReplyReadBufferBytes = 64 * 1024;
-// The most redirects a request follows (each one below the server base).
+// The most redirects a request follows.
 inline constexpr int kMaxServerRedirects = 5;
 
 // Whether `url` lies below `base` (an address ending in "/"): the same scheme, host and port, no
@@ -43,6 +43,13 @@ bool isBelowServerBase(const QUrl& base, const QUrl& url);
 // of the server).
 bool isServerFileName(const QString& name);
 
+// Whether a redirect from `from` leads to an address a request may follow: an http or https
+// address with a host and no user name, and never from https to http. Any host will do: the
+// checks of the answer (status, length, size) stay. The edition's server is https, so every hop
+// is; a server base set to http (a local mirror, a test server) may redirect over http until a
+// hop turns to https.
+bool isRedirectAllowed(const QUrl& from, const QUrl& to);
+
 // The address of the file `name` below `base`: each "/"-separated part of the name is
 // percent-encoded and appended. Nothing when the name is no server file name (isServerFileName)
 // or when the result is no http or https address below the base.
@@ -52,18 +59,34 @@ std::optional<QUrl> serverFileUrl(const QString& base, const QString& name);
 // gives fewer than two pieces. The piece after a final line break is an empty line.
 QStringList serverListLines(const QByteArray& body);
 
+// What a 2xx body without a Content-Length (chunked, an HTTP/2 stream, or one that ends with the
+// connection) counts as when it ends without a network error. Such a body may be cut short: a body
+// that ends with the connection cannot be told from a cut one, and the network layer reports an
+// HTTP/1.1 chunked body whose connection dropped before its last chunk as finished without error
+// now and then (whatever its read buffer).
+enum class UnsizedBody {
+  kRefused,  // never ok
+  // A server list: ok when it came framed (chunked or over HTTP/2) and its text ends with a line
+  // break, so that a cut the network layer misses never yields a shortened line. The reply's read
+  // buffer is left unbounded (the transfer's byte count stops the list at its bound).
+  kLines,
+  // A file its receiver proves whole by its own check: ok, with HttpResult::unsized set.
+  kCheckedByReceiver,
+};
+
 // The outcome of one GET request.
 struct HttpResult {
   // The server answered with a 2xx status and the whole body arrived: as many bytes as its
-  // Content-Length said. A body without a Content-Length (one that ends with the connection, or a
-  // chunked one, whose lost tail the network layer does not reliably report) may be cut short and
-  // is never ok.
+  // Content-Length said, or without one as HttpOptions::unsized allows.
   bool ok = false;
+  // Ok without a Content-Length (UnsizedBody::kCheckedByReceiver): only the receiver's own check
+  // can tell whether the body is whole.
+  bool unsized = false;
   int status = 0;    // HTTP status, 0 when none arrived
   QByteArray body;   // kept only without a sink
   qint64 bytes = 0;  // body bytes received
   // The most received bytes the reply held at once, as seen at each read (at most
-  // kReplyReadBufferBytes while the connection is open).
+  // kReplyReadBufferBytes while the connection is open, unless the read buffer is unbounded).
   qint64 peakBuffered = 0;
   QString error;  // why the request failed (empty when ok)
 };
@@ -80,18 +103,18 @@ struct HttpOptions {
   // The most body bytes taken: an announced length above it fails the request before the body,
   // a body that grows past it is stopped.
   qint64 maxBodyBytes = kMaxServerListBytes;
-  // Redirects (at most kMaxServerRedirects) are followed only to addresses below this base (see
-  // isBelowServerBase); any other fails the request before a body byte is taken. Empty: no
-  // redirect is followed.
-  QUrl redirectBase;
+  // Redirects are followed (at most kMaxServerRedirects, each as isRedirectAllowed says); any
+  // other fails the request before a body byte is taken. False: no redirect is followed.
+  bool followRedirects = false;
+  UnsizedBody unsized = UnsizedBody::kRefused;
 };
 
 // One GET request, started when constructed. Without a sink the body is kept in memory; with
 // one, every received byte is written to it as it arrives (a short write fails the request). The
-// reply holds at most kReplyReadBufferBytes at a time. The callback runs exactly once, from the
-// event loop of the creating thread, unless the transfer is destroyed first: destroying a running
-// transfer aborts it silently. The owner keeps the finished transfer until it starts another one
-// or goes away.
+// reply holds at most kReplyReadBufferBytes at a time (a list's, unbounded). The callback runs
+// exactly once, from the event loop of the creating thread, unless the transfer is destroyed first:
+// destroying a running transfer aborts it silently. The owner keeps the finished transfer until it
+// starts another one or goes away.
 class HttpTransfer : public QObject {
   Q_OBJECT
 
@@ -114,9 +137,11 @@ class HttpTransfer : public QObject {
   void onRateWindow();
   void onFinished();
   void fail(const QString& error);
-  // Whether an answer from `url` is taken: the address asked for, which lies below the redirect
-  // base after a redirect.
+  // Whether an answer from `url` is taken: the address asked for.
   bool answerFromAllowed(const QUrl& url) const;
+  // Why the finished 2xx reply without a Content-Length is no whole body (empty when it is, as
+  // options_.unsized allows).
+  QString unsizedBodyRefusal(QNetworkReply& reply) const;
 
   QNetworkAccessManager& manager_;
   QPointer<QNetworkReply> reply_;
@@ -131,6 +156,11 @@ class HttpTransfer : public QObject {
   qint64 bytesAtWindowStart_ = 0;
   int redirects_ = 0;
 };
+
+// The options of a server list's request: the whole answer within `timeout`, at most
+// kMaxServerListBytes, redirects followed, and a list without a Content-Length taken as
+// UnsizedBody::kLines says.
+HttpOptions serverListOptions(std::chrono::milliseconds timeout);
 
 // One GET made from a worker thread (never the main thread): the thread runs its own network access
 // and event loop until the request ends, its bounds run out, or `stop` (polled every few

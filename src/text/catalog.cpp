@@ -173,6 +173,7 @@ constinit const CatalogMessage kAll[] = {
     {"about to restore", &kAboutToRestore},
     {"cannot download firmware", &kCannotDownloadFirmware},
     {"cannot download backup firmware", &kCannotDownloadBackupFirmware},
+    {"download cancelled", &kDownloadCancelled},
     {"browse", &kBrowse},
     {"download", &kDownload, kDownloadAsEnglish},
     {"message reconfigure", &kMessageReconfigure},

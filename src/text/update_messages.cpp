@@ -610,6 +610,22 @@ const Texts kCannotDownloadBackupFirmware = {
     "Nie można pobrać kopii zapasowej oprogramowania układowego",  // pl
 };
 
+const Texts kDownloadCancelled = {
+    "Download cancelled",                // en
+    "Téléchargement annulé",             // fr
+    "Download abgebrochen",              // de
+    "Download annullato",                // it
+    "ダウンロードをキャンセルしました",  // ja
+    "다운로드를 취소했습니다",           // ko
+    "Descarga cancelada",                // es
+    "Downloaden geannuleerd",            // nl
+    "Скачивание отменено",               // ru
+    "已取消下载",                        // zh
+    "Lataus peruutettu",                 // fi
+    "Stahování bylo zrušeno",            // cs
+    "Pobieranie anulowane",              // pl
+};
+
 const Texts kBrowse = {
     "Browse...",       // en
     "Parcourir...",    // fr

@@ -21,7 +21,7 @@ extern const Texts kCannotGetDevice, kCannotOpenDevice, kCannotClaimDevice, kCan
 extern const Texts kCannotConnectToTheServer, kUpdateButton, kRestoreButton, kPressXButton,
     kFailedToDownloadLatestFirmware, kCannotCreateFile, kCannotGetBackupFirmware, kCannotOpenFile,
     kAboutToDownloadLatestFirmware, kAboutToDownloadBackupFirmware, kAboutToRestore,
-    kCannotDownloadFirmware, kCannotDownloadBackupFirmware, kBrowse, kDownload;
+    kCannotDownloadFirmware, kCannotDownloadBackupFirmware, kDownloadCancelled, kBrowse, kDownload;
 
 // Boxes, labels and the new-update sheet.
 extern const Texts kMessageReconfigure, kMessagePowerOnPowerOff, kMessageSwitchOnSwitchOff,

@@ -143,6 +143,9 @@ std::string_view vexa_string_cannot_download_firmware_in(int language) {
 std::string_view vexa_string_cannot_download_backup_firmware_in(int language) {
   return pick(kCannotDownloadBackupFirmware, language);
 }
+std::string_view vexa_string_download_cancelled_in(int language) {
+  return pick(kDownloadCancelled, language);
+}
 std::string_view stringBrowse(int language) {
   return pick(kBrowse, language);
 }

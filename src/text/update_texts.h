@@ -55,6 +55,8 @@ std::string_view vexa_string_about_to_download_backup_firmware_in(int language);
 std::string_view vexa_string_about_to_restore_in(int language);
 std::string_view vexa_string_cannot_download_firmware_in(int language);
 std::string_view vexa_string_cannot_download_backup_firmware_in(int language);
+// The status after the user cancelled a download (no failure).
+std::string_view vexa_string_download_cancelled_in(int language);
 std::string_view stringBrowse(int language);
 std::string_view stringDownload(int language);
 

@@ -123,14 +123,14 @@ inline app::UpdatePageServices fakeUpdatePageServices() {
   return services;
 }
 
-// A server list read held back until the test opens the gate (at most 10 s; a gate that ends
+// A server list read held back until the test opens the gate (at most a minute; a gate that ends
 // unopened lets the read go on).
 class ListGate {
  public:
   app::UpdatePageServices services(std::optional<QByteArray> body = std::nullopt) {
     app::UpdatePageServices services = fakeUpdatePageServices();
     services.fetchList = [opened = opened_, body](const QString&) {
-      opened.wait_for(std::chrono::seconds(10));
+      opened.wait_for(std::chrono::seconds(60));
       return body;
     };
     return services;
@@ -267,17 +267,19 @@ class ShellTest : public testing::Test {
     controller_->setDetailViewController(mode);
   }
 
-  // Runs the event loop until the application quits; a watchdog of 5 s ends it with 1.
+  // Runs the event loop until the application quits; a watchdog of a minute ends it with 1.
   static int runEventLoop() {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
+    watchdog.start(60'000);
     return QApplication::exec();
   }
 
   static constexpr std::chrono::milliseconds kPollInterval{1};
-  static constexpr qint64 kRecognitionBoundMs = 20'000;
+  // The real time a wait for work on the simulated units (fake time) may take before the test
+  // fails: only a broken test reaches it, however loaded the machine.
+  static constexpr qint64 kRecognitionBoundMs = 60'000;
 
   // Every device the shell may reach is simulated (on fake time); the rig outlives the controller.
   sim::DeviceRig rig_;

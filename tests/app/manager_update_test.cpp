@@ -67,7 +67,7 @@ class ManagerUpdate : public ShellTest {
  protected:
   // Starts the controller against the loopback server, waits for the check to end and returns it.
   app::ZADIDivezidizAzerideAppController& startAgainstServer(
-      std::chrono::milliseconds timeout = 5s) {
+      std::chrono::milliseconds timeout = 60s) {
     auto& controller = makeController([&](app::AppServices& services) {
       services.server.base = server_.base();
       services.server.managerUpdateCheckTimeout = timeout;
@@ -76,8 +76,10 @@ class ManagerUpdate : public ShellTest {
     EXPECT_TRUE(net_test::waitUntil([&] { return !controller.managerUpdateCheck().running(); }));
     return controller;
   }
-  void serveSoftware(const QByteArray& body) {
-    server_.serve(QStringLiteral("Software"), HttpRoute::ok(body));
+  void serveSoftware(const QByteArray& body, bool chunked = false) {
+    HttpRoute route = HttpRoute::ok(body);
+    route.chunked = chunked;
+    server_.serve(QStringLiteral("Software"), route);
   }
 
   HttpFixture server_;
@@ -108,7 +110,7 @@ TEST_F(ManagerUpdate, NewerVersionOpensThePageAndYesExitsWithoutArchive) {
 }
 
 TEST_F(ManagerUpdate, BrowserRefusingTheAddressKeepsTheApplicationAndSaysSo) {
-  serveSoftware(kKey.toLatin1() + ":v2.0:m.deb\r\n");
+  serveSoftware(kKey.toLatin1() + ":v2.0:m.deb\r\n", true);  // a list sent in chunks is read
   auto& controller = startAgainstServer();
   ASSERT_EQ(controller.mode(), 2);
   log_.openUrlResult = false;
@@ -146,6 +148,12 @@ TEST_F(ManagerUpdate, FailedOrUselessAnswersLeaveSelection) {
   serverError.body += key + ":v9.9:x.deb\r\n";
   HttpRoute cut = HttpRoute::ok(key + ":v9.9:x.deb\r\n" + QByteArray(100, ' '));
   cut.closeAfterBodyBytes = 50;
+  // Cut inside the line: a cut the network layer misses leaves a line without its end.
+  HttpRoute cutChunks = cut;
+  cutChunks.chunked = true;
+  cutChunks.closeAfterBodyBytes = key.size() + 6;
+  HttpRoute endedByTheConnection = HttpRoute::ok(key + ":v9.9:x.deb\r\n");
+  endedByTheConnection.sendContentLength = false;
   HttpRoute silent;
   silent.neverAnswer = true;
   struct Case {
@@ -156,6 +164,8 @@ TEST_F(ManagerUpdate, FailedOrUselessAnswersLeaveSelection) {
       {"404 with the list in its page", errorWithList},
       {"500 with the list in its page", serverError},
       {"body cut short", cut},
+      {"chunked body cut short", cutChunks},
+      {"body ended by the connection", endedByTheConnection},
       {"never answers", silent},
       {"garbage", HttpRoute::ok(QByteArray("\x89PNG\r\n\x1a\n\0\0", 10))},
       {"empty version", HttpRoute::ok(key + "::x.deb\r\n")},
@@ -169,7 +179,9 @@ TEST_F(ManagerUpdate, FailedOrUselessAnswersLeaveSelection) {
     SCOPED_TRACE(c.what);
     SetUp();
     server_.serve(QStringLiteral("Software"), c.route);
-    auto& controller = startAgainstServer(300ms);
+    // Only the silent server waits for the bound.
+    auto& controller =
+        startAgainstServer(std::string_view(c.what) == "never answers" ? 300ms : 60s);
     EXPECT_EQ(controller.mode(), 3);
     EXPECT_FALSE(controller.onProcessing());
     EXPECT_TRUE(controller.window().btnDeviceSelection->isEnabled());

@@ -85,7 +85,7 @@ TEST_F(QuitSignalsTest, UnsavedSettingsAskNothing) {
 TEST_F(QuitSignalsTest, RunningWorkerIsWaitedForUntilItsResult) {
   auto& controller = start();
   controller.setOnProcessing(true);
-  delegate_->setSignalQuitTiming(5000ms, 1ms);
+  delegate_->setSignalQuitTiming(60s, 1ms);  // a bound far above the 30 ms the worker takes
   std::raise(SIGTERM);
   std::raise(SIGINT);  // a second signal changes nothing
   QTimer::singleShot(30, [&controller] {

@@ -44,7 +44,7 @@ TEST(Relaunch, ScriptStartsTheExecutableOnlyAfterTheProcessEnded) {
               app::relaunchArguments(oldInstance.processId(), executable));
   ASSERT_TRUE(shell.waitForStarted());
   EXPECT_FALSE(QFileInfo::exists(marker));
-  ASSERT_TRUE(shell.waitForFinished(10000));
+  ASSERT_TRUE(shell.waitForFinished(60'000));
   EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
   EXPECT_TRUE(QFileInfo::exists(marker));
   EXPECT_GE(elapsed.elapsed(), 400);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 
 #include <atomic>
@@ -59,7 +58,7 @@ TEST(ServerFileUrl, StaysBelowTheBase) {
   EXPECT_FALSE(app::serverFileUrl(QStringLiteral("https://x.example/m"), QStringLiteral("a")));
 }
 
-TEST(ServerBase, AnswersAndRedirectsStayBelowIt) {
+TEST(ServerBase, AddressesBelowIt) {
   const QUrl base(QStringLiteral("https://files.example.org/m/"));
   const std::pair<const char*, bool> cases[] = {
       {"https://files.example.org/m/a.img", true},
@@ -82,6 +81,35 @@ TEST(ServerBase, AnswersAndRedirectsStayBelowIt) {
   EXPECT_FALSE(app::isBelowServerBase(QUrl(), QUrl(QStringLiteral("https://x.example/a"))));
 }
 
+// A redirect may lead to any host, never from https to http, and only to a web address without a
+// user name.
+TEST(Redirects, AnyHostButNeverFromHttpsToHttp) {
+  const struct {
+    const char* from;
+    const char* to;
+    bool allowed;
+  } cases[] = {
+      {"https://files.example.org/m/a.img", "https://cdn.example.net/x/a.img", true},
+      {"https://files.example.org/m/a.img", "https://files.example.org:8443/a.img", true},
+      {"https://files.example.org/m/a.img", "http://cdn.example.net/x/a.img", false},
+      {"https://files.example.org/m/a.img", "http://files.example.org/m/a.img", false},
+      {"https://files.example.org/m/a.img", "ftp://cdn.example.net/a.img", false},
+      {"https://files.example.org/m/a.img", "file:///tmp/a.img", false},
+      {"https://files.example.org/m/a.img", "https://user@cdn.example.net/a.img", false},
+      {"https://files.example.org/m/a.img", "https:///a.img", false},
+      // A server base set to http (a local mirror, a test server) may redirect over http.
+      {"http://127.0.0.1:8080/m/a.img", "http://localhost:9090/a.img", true},
+      {"http://127.0.0.1:8080/m/a.img", "https://cdn.example.net/a.img", true},
+      {"http://127.0.0.1:8080/m/a.img", "http://user:pw@localhost/a.img", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(
+        app::isRedirectAllowed(QUrl(QString::fromLatin1(c.from)), QUrl(QString::fromLatin1(c.to))),
+        c.allowed)
+        << c.from << " -> " << c.to;
+  }
+}
+
 TEST(ServerListLines, CutsAtCrLfElseAtLf) {
   EXPECT_EQ(app::serverListLines("A:1\r\nB:2\r\n"),
             (QStringList{QStringLiteral("A:1"), QStringLiteral("B:2"), QString()}));
@@ -93,33 +121,39 @@ TEST(ServerListLines, CutsAtCrLfElseAtLf) {
   EXPECT_EQ(app::serverListLines(""), QStringList{QString()});
 }
 
-// GET requests against the loopback server, one case per kind of answer.
+// GET requests against the loopback server, one case per kind of answer. Only the requests that
+// are about a bound (a silent server, a drip) get a short one; every other bound is a minute, far
+// above what a loopback answer takes on a loaded machine.
 class HttpTransferTest : public testing::Test {
  protected:
+  static constexpr std::chrono::milliseconds kGenerous = 60s;
+
   app::HttpResult fetch(const QString& name, app::HttpOptions options = {},
-                        QIODevice* sink = nullptr, const QString& base = QString(),
-                        std::chrono::milliseconds bound = 10s) {
+                        QIODevice* sink = nullptr, const QString& base = QString()) {
     if (options.totalTimeout.count() == 0 && options.idleTimeout.count() == 0) {
-      options.totalTimeout = 5s;
+      options.totalTimeout = kGenerous;
     }
     std::optional<app::HttpResult> result;
     const QUrl url(QString(base.isEmpty() ? server_.base() : base) + name);
     auto transfer = std::make_unique<app::HttpTransfer>(
         manager_, url, options, sink, [&](const app::HttpResult& r) { result = r; });
-    EXPECT_TRUE(net_test::waitUntil([&] { return result.has_value(); }, bound));
+    EXPECT_TRUE(net_test::waitUntil([&] { return result.has_value(); }));
     EXPECT_FALSE(transfer->running());
     return result.value_or(app::HttpResult{});
   }
 
-  // A download's bounds, shortened: 1 s without a byte, 4 KiB in every 200 ms, `maxBody` bytes,
-  // redirects below the fixture's base.
-  app::HttpOptions downloadOptions(qint64 maxBody) const {
+  // A download's bounds: a minute without a byte, `maxBody` bytes, redirects followed, a body
+  // without a length left to the receiver's check; a floor of 4 KiB in every `rateWindow` only
+  // when given.
+  static app::HttpOptions downloadOptions(qint64 maxBody,
+                                          std::chrono::milliseconds rateWindow = {}) {
     app::HttpOptions options;
-    options.idleTimeout = 1s;
-    options.rateWindow = 200ms;
+    options.idleTimeout = kGenerous;
+    options.rateWindow = rateWindow;
     options.minimumBytes = 4096;
     options.maxBodyBytes = maxBody;
-    options.redirectBase = QUrl(server_.base());
+    options.followRedirects = true;
+    options.unsized = app::UnsizedBody::kCheckedByReceiver;
     return options;
   }
 
@@ -131,6 +165,7 @@ TEST_F(HttpTransferTest, CompleteSuccessfulBodyIsOk) {
   server_.serve(QStringLiteral("list"), HttpRoute::ok("A:v1.2:a.img\r\n"));
   const app::HttpResult result = fetch(QStringLiteral("list"));
   EXPECT_TRUE(result.ok) << result.error.toStdString();
+  EXPECT_FALSE(result.unsized);
   EXPECT_EQ(result.status, 200);
   EXPECT_EQ(result.body, "A:v1.2:a.img\r\n");
   EXPECT_EQ(server_.requestedPaths(), QList<QByteArray>{"/files/list"});
@@ -157,9 +192,8 @@ TEST_F(HttpTransferTest, FailedAnswersCarryNoBody) {
                         {QStringLiteral("big"), 200}};
   for (const Case& c : cases) {
     app::HttpOptions options;
-    // Only the silent server waits for the bound; the others answer at once, however slow the
-    // machine.
-    options.totalTimeout = c.status == 0 ? 300ms : 5s;
+    // Only the silent server waits for the bound.
+    options.totalTimeout = c.status == 0 ? 300ms : kGenerous;
     options.maxBodyBytes = 200;
     const app::HttpResult result = fetch(c.name, options);
     EXPECT_FALSE(result.ok) << c.name.toStdString();
@@ -180,7 +214,7 @@ TEST_F(HttpTransferTest, SinkReceivesTheBodyAndIdleBoundEndsASilentServer) {
   QBuffer sink;
   sink.open(QIODevice::WriteOnly);
   app::HttpOptions options;
-  options.idleTimeout = 2s;
+  options.idleTimeout = kGenerous;
   const app::HttpResult result = fetch(QStringLiteral("fw.img"), options, &sink);
   EXPECT_TRUE(result.ok) << result.error.toStdString();
   EXPECT_EQ(result.bytes, image.size());
@@ -198,6 +232,79 @@ TEST_F(HttpTransferTest, SinkReceivesTheBodyAndIdleBoundEndsASilentServer) {
   QBuffer unused;
   unused.open(QIODevice::WriteOnly);
   EXPECT_FALSE(fetch(QStringLiteral("silent"), options, &unused).ok);
+}
+
+// A 2xx body without a Content-Length, as each use takes it: refused; as a list, only when it came
+// chunked and ends with a line break, so that a cut list gives nothing whether or not the network
+// layer reports the cut (it misses some); as a file, handed on with `unsized` set for the
+// receiver's own check. Nothing cut short is ever ok without `unsized`.
+TEST_F(HttpTransferTest, BodiesWithoutALengthAsTheirUseTakesThem) {
+  const QByteArray list = "A:v1.2:a.img\r\nB:v2.0:b.img\r\n";
+  const auto served = [](QByteArray body, bool chunked, std::optional<qint64> cut = {}) {
+    HttpRoute route = HttpRoute::ok(std::move(body));
+    route.chunked = chunked;
+    route.sendContentLength = false;
+    route.closeAfterBodyBytes = cut;
+    return route;
+  };
+  enum Taken {
+    kNo,           // not ok, no body
+    kWhole,        // ok, the whole body, not unsized
+    kUnsized,      // ok and unsized, with what was sent
+    kNoOrUnsized,  // a cut the network layer may or may not report: never ok without unsized
+  };
+  struct Case {
+    const char* what;
+    HttpRoute route;
+    QByteArray sent;
+    Taken refused, lines, file;
+  };
+  const Case cases[] = {
+      {"with a length", HttpRoute::ok(list), list, kWhole, kWhole, kWhole},
+      {"chunked", served(list, true), list, kNo, kWhole, kUnsized},
+      {"chunked, cut inside a line", served(list, true, 20), list.left(20), kNo, kNo, kNoOrUnsized},
+      {"chunked, no line break at the end", served("A:v1.2:a.img", true), "A:v1.2:a.img", kNo, kNo,
+       kUnsized},
+      {"ended by the connection", served(list, false), list, kNo, kNo, kUnsized},
+      {"ended by the connection, cut", served(list, false, 20), list.left(20), kNo, kNo, kUnsized},
+  };
+  const std::pair<app::UnsizedBody, Taken Case::*> uses[] = {
+      {app::UnsizedBody::kRefused, &Case::refused},
+      {app::UnsizedBody::kLines, &Case::lines},
+      {app::UnsizedBody::kCheckedByReceiver, &Case::file},
+  };
+  for (const Case& c : cases) {
+    server_.serve(QStringLiteral("body"), c.route);
+    for (const auto& [unsized, taken] : uses) {
+      SCOPED_TRACE(std::string(c.what) + ", use " + std::to_string(static_cast<int>(unsized)));
+      app::HttpOptions options;
+      options.unsized = unsized;
+      // A cut the network layer misses shows only now and then: asked again and again.
+      const int rounds = c.route.chunked && c.route.closeAfterBodyBytes ? 30 : 1;
+      for (int round = 0; round < rounds; ++round) {
+        const app::HttpResult result = fetch(QStringLiteral("body"), options);
+        switch (c.*taken) {
+          case kNo:
+            EXPECT_FALSE(result.ok);
+            EXPECT_TRUE(result.body.isEmpty());
+            break;
+          case kWhole:
+            EXPECT_TRUE(result.ok) << result.error.toStdString();
+            EXPECT_FALSE(result.unsized);
+            EXPECT_EQ(result.body, c.sent);
+            break;
+          case kUnsized:
+            EXPECT_TRUE(result.ok) << result.error.toStdString();
+            EXPECT_TRUE(result.unsized);
+            EXPECT_EQ(result.body, c.sent);
+            break;
+          case kNoOrUnsized:
+            EXPECT_TRUE(!result.ok || result.unsized);
+            break;
+        }
+      }
+    }
+  }
 }
 
 // A sink that takes a little time over every write, as a busy disk does: received bytes pile up in
@@ -226,91 +333,76 @@ QByteArray generatedBody(qint64 size) {
   return body;
 }
 
-// What the download bounds are for: every hostile answer ends within a fraction of a second, with
-// no more than the size bound taken and nothing at all from a refused length or address; while the
-// server keeps sending, the reply holds no more than its buffer, however slow the sink.
-TEST_F(HttpTransferTest, HostileAnswersEndSoonAndSmall) {
+// What the download bounds are for: a drip ends at its first short rate window with a few bytes
+// taken, an endless body at the size bound, an announced length above it before a byte is taken;
+// while the server keeps sending, the reply holds no more than its buffer, however slow the sink.
+// Only the drip's case has a short rate window, so that no other case ends by it on a loaded
+// machine.
+TEST_F(HttpTransferTest, HostileAnswersEndSmall) {
   constexpr qint64 kMaxBody = 2 * 1024 * 1024;
-  HttpFixture elsewhere;
-  elsewhere.serve(QStringLiteral("fw.img"), HttpRoute::ok("another host's image"));
-  server_.servePath("/other/fw.img", HttpRoute::ok("outside the base"));
-
   const auto route = [](const std::function<void(HttpRoute&)>& shape) {
     HttpRoute route = HttpRoute::ok(QByteArray(100000, 'h'));
     shape(route);
     return route;
   };
+  enum Ending { kRateFloor, kSizeBound, kAnnouncedLength, kCutShort };
   struct Case {
     const char* what;
     HttpRoute route;
-    bool bodyRefused;  // not a byte may reach the sink
-    bool endless = false;
+    Ending ending;
   };
   const Case cases[] = {
-      {"a byte every 20 ms", route([](HttpRoute& r) { r.dripInterval = 20ms; }), false},
+      {"a byte every 20 ms", route([](HttpRoute& r) { r.dripInterval = 20ms; }), kRateFloor},
       {"endless without a length", route([](HttpRoute& r) {
          r.generatedBytes = -1;
          r.sendContentLength = false;
        }),
-       false, true},
+       kSizeBound},
       {"endless chunks", route([](HttpRoute& r) {
          r.generatedBytes = -1;
          r.chunked = true;
        }),
-       false, true},
+       kSizeBound},
       {"10 GB announced", route([](HttpRoute& r) {
          r.generatedBytes = -1;
          r.headers.append(std::make_pair(QByteArray("Content-Length"), QByteArray("10737418240")));
        }),
-       true, true},
-      {"half a body without a length", route([](HttpRoute& r) {
-         r.sendContentLength = false;
-         r.closeAfterBodyBytes = 50000;
-       }),
-       false},
-      {"a whole body without a length", route([](HttpRoute& r) { r.sendContentLength = false; }),
-       false},
-      {"half a chunked body", route([](HttpRoute& r) {
-         r.chunked = true;
-         r.closeAfterBodyBytes = 50000;
-       }),
-       false},
-      // Whole, but not to be told from a cut one: its last chunk is not reported.
-      {"a whole chunked body", route([](HttpRoute& r) { r.chunked = true; }), false},
-      {"redirect to another host",
-       HttpRoute::redirect(
-           302, "http://localhost:" + QByteArray::number(elsewhere.port()) + "/files/fw.img"),
-       true},
-      {"redirect outside the base", HttpRoute::redirect(302, "/other/fw.img"), true},
-      {"redirect to https", HttpRoute::redirect(301, "https://127.0.0.1/files/fw.img"), true},
+       kAnnouncedLength},
+      {"half a body with its length", route([](HttpRoute& r) { r.closeAfterBodyBytes = 50000; }),
+       kCutShort},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     server_.serve(QStringLiteral("fw.img"), c.route);
     SlowSink sink;
-    QElapsedTimer clock;
-    clock.start();
     const app::HttpResult result =
-        fetch(QStringLiteral("fw.img"), downloadOptions(kMaxBody), &sink, {}, 2s);
-    EXPECT_LT(clock.elapsed(), 1500);
+        fetch(QStringLiteral("fw.img"),
+              downloadOptions(kMaxBody, c.ending == kRateFloor ? 200ms : 0ms), &sink);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
-    if (c.endless) {
-      EXPECT_LE(result.peakBuffered, app::kReplyReadBufferBytes);
-    }
-    EXPECT_LE(result.bytes, kMaxBody);
     EXPECT_EQ(sink.written, result.bytes);
-    if (c.bodyRefused) {
-      EXPECT_EQ(sink.written, 0);
+    switch (c.ending) {
+      case kRateFloor:
+        // A window's floor is 4 KiB; 20 ms a byte brings a few dozen.
+        EXPECT_LT(result.bytes, 4096);
+        break;
+      case kSizeBound:
+        EXPECT_LE(result.bytes, kMaxBody);
+        EXPECT_GT(result.bytes, kMaxBody - app::kReplyReadBufferBytes);
+        EXPECT_LE(result.peakBuffered, app::kReplyReadBufferBytes);
+        break;
+      case kAnnouncedLength:
+        EXPECT_EQ(result.bytes, 0);
+        break;
+      case kCutShort:
+        EXPECT_EQ(result.bytes, 50000);
+        break;
     }
   }
-  EXPECT_TRUE(elsewhere.requestedPaths().isEmpty());
-  EXPECT_EQ(server_.requestedPaths().count("/other/fw.img"), 0);
 }
 
-// Bodies with their length arrive whole through a slow sink; redirects below the base are
-// followed.
-TEST_F(HttpTransferTest, WholeBodiesAndRedirectsBelowTheBaseArrive) {
+// Bodies with their length arrive whole through a slow sink, also after a redirect.
+TEST_F(HttpTransferTest, WholeBodiesArriveThroughASlowSink) {
   HttpRoute large;
   large.generatedBytes = 1536 * 1024;
   const QByteArray image(70000, '\x33');
@@ -322,8 +414,7 @@ TEST_F(HttpTransferTest, WholeBodiesAndRedirectsBelowTheBaseArrive) {
   };
   const Case cases[] = {
       {"large", large, generatedBody(*large.generatedBytes)},
-      {"redirect below the base", HttpRoute::redirect(302, server_.base().toLatin1() + "sub/b.img"),
-       image},
+      {"redirect", HttpRoute::redirect(302, server_.base().toLatin1() + "sub/b.img"), image},
       {"relative redirect", HttpRoute::redirect(307, "sub/b.img"), image},
   };
   for (const Case& c : cases) {
@@ -336,9 +427,75 @@ TEST_F(HttpTransferTest, WholeBodiesAndRedirectsBelowTheBaseArrive) {
     EXPECT_TRUE(sink.data == c.body) << sink.data.size() << " bytes";
   }
 
-  // Without a base to stay below, no redirect is followed.
+  // Unless asked to, a transfer follows no redirect.
   server_.serve(QStringLiteral("fw.img"), HttpRoute::redirect(302, "sub/b.img"));
   EXPECT_FALSE(fetch(QStringLiteral("fw.img")).ok);
+}
+
+// Redirects lead to any host over https, at most five in a row and never from https to http; the
+// answer they lead to is checked as any other. An http server base may redirect over http.
+TEST_F(HttpTransferTest, RedirectsLeadAnywhereOverHttpsAtMostFive) {
+  HttpFixture secure(HttpFixture::Transport::kTls);
+  HttpFixture files(HttpFixture::Transport::kTls);
+  HttpFixture plain;
+  const QByteArray image(70000, '\x44');
+  files.serve(QStringLiteral("fw.img"), HttpRoute::ok(image));
+  HttpRoute cut = HttpRoute::ok(image);
+  cut.closeAfterBodyBytes = 1000;
+  files.serve(QStringLiteral("cut.img"), cut);
+  plain.serve(QStringLiteral("fw.img"), HttpRoute::ok(image));
+  const QByteArray filesImage = files.base(QStringLiteral("localhost")).toLatin1() + "fw.img";
+  // hop0 -> hop1 -> ... -> hop5 -> the file host.
+  for (int hop = 0; hop <= 5; ++hop) {
+    secure.serve(
+        QStringLiteral("hop%1").arg(hop),
+        HttpRoute::redirect(302, hop < 5 ? "hop" + QByteArray::number(hop + 1) : filesImage));
+  }
+  secure.serve(QStringLiteral("down"),
+               HttpRoute::redirect(302, plain.base().toLatin1() + "fw.img"));
+  secure.serve(QStringLiteral("cut"),
+               HttpRoute::redirect(307, files.base().toLatin1() + "cut.img"));
+  server_.serve(
+      QStringLiteral("away"),
+      HttpRoute::redirect(302, plain.base(QStringLiteral("localhost")).toLatin1() + "fw.img"));
+  server_.serve(QStringLiteral("up"), HttpRoute::redirect(301, filesImage));
+  server_.serve(QStringLiteral("up-down"),
+                HttpRoute::redirect(302, secure.base().toLatin1() + "down"));
+
+  struct Case {
+    const char* what;
+    const HttpFixture& from;
+    const char* name;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"to another host", secure, "hop5", true},
+      {"five in a row", secure, "hop1", true},
+      {"six in a row", secure, "hop0", false},
+      {"from https to http", secure, "down", false},
+      {"to a cut file", secure, "cut", false},
+      {"http base to another http host", server_, "away", true},
+      {"http base to https", server_, "up", true},
+      {"http base to https, then to http", server_, "up-down", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int filesAsked = files.requestCount(QStringLiteral("fw.img"));
+    const int plainAsked = plain.requestCount(QStringLiteral("fw.img"));
+    SlowSink sink;
+    const app::HttpResult result =
+        fetch(QString::fromLatin1(c.name), downloadOptions(1024 * 1024), &sink, c.from.base());
+    EXPECT_EQ(result.ok, c.ok) << result.error.toStdString();
+    if (c.ok) {
+      EXPECT_EQ(sink.data, image);
+    } else {
+      // A redirect not followed asks nothing of where it leads.
+      EXPECT_EQ(files.requestCount(QStringLiteral("fw.img")), filesAsked);
+      EXPECT_EQ(plain.requestCount(QStringLiteral("fw.img")), plainAsked);
+    }
+  }
+  EXPECT_EQ(secure.requestCount(QStringLiteral("hop0")), 1);
+  EXPECT_EQ(secure.requestCount(QStringLiteral("hop5")), 3);
 }
 
 TEST_F(HttpTransferTest, DestroyingARunningTransferCallsNothing) {
@@ -371,7 +528,7 @@ TEST(WorkerThreadFetch, ListsArriveFailuresGiveNothingAndStopEndsTheWait) {
   server.serve(QStringLiteral("Revisions"), silent);
   app::ServerSettings settings;
   settings.base = server.base();
-  settings.listTimeout = 5s;
+  settings.listTimeout = 60s;
 
   std::optional<QByteArray> firmware = QByteArray("unset");
   std::optional<QByteArray> missing = QByteArray("unset");

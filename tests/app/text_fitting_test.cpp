@@ -140,6 +140,7 @@ constexpr std::string_view (*kPageMessages[])(int) = {
     &ui_text::vexa_string_about_to_restore_in,
     &ui_text::vexa_string_cannot_download_firmware_in,
     &ui_text::vexa_string_cannot_download_backup_firmware_in,
+    &ui_text::vexa_string_download_cancelled_in,
 };
 
 // What is wrong with a fitted text: elided, or drawn below the smallest readable size. Empty when

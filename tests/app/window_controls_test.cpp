@@ -60,7 +60,7 @@ class WindowControls : public ShellTest {
   void showActive() {
     window().show();
     window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), 60'000));
   }
 };
 

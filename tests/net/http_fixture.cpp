@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -19,6 +22,35 @@ constexpr qsizetype kMaxRequestHead = 64 * 1024;
 // while the connection holds this much unsent.
 constexpr qint64 kPieceBytes = 16 * 1024;
 constexpr qint64 kUnsentBytes = 64 * 1024;
+
+// The TLS server's self-signed certificate (127.0.0.1 and localhost, valid 2000 to 2100) and its
+// key: test data, trusted by nothing but the tests.
+constexpr const char* kTlsCertificate =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBZzCCAQ2gAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w\n"
+    "LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEwMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM\n"
+    "CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABHLUwZNN78/cDkXD\n"
+    "9pnw+Sw36vBXb08O+QvwbcPCHAF56S3aPqCOC6UxqAw6KYNGk7hJ5jbYizmDuaCS\n"
+    "sGCTrbyjTjBMMBoGA1UdEQQTMBGHBH8AAAGCCWxvY2FsaG9zdDAPBgNVHRMBAf8E\n"
+    "BTADAQH/MB0GA1UdDgQWBBTBxaiCbtPPZoWKmoF1ZmtddVCAwjAKBggqhkjOPQQD\n"
+    "AgNIADBFAiBGT05lbJ/HUV49XLrNt1vU+iuThLojaLFPd+m7dpDhVAIhAK68jT/J\n"
+    "6yCTdUXLC3FDH468bRPPDXpQDcD6BPk/Jhiq\n"
+    "-----END CERTIFICATE-----\n";
+constexpr const char* kTlsKey =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg2jxBY6J/cyeyKASk\n"
+    "wAEqXbJDgTio6+lqWf4WLkqMLvOhRANCAARy1MGTTe/P3A5Fw/aZ8PksN+rwV29P\n"
+    "DvkL8G3DwhwBeekt2j6gjgulMagMOimDRpO4SeY22Is5g7mgkrBgk628\n"
+    "-----END PRIVATE KEY-----\n";
+
+// Makes the process's default TLS configuration trust the fixture's certificate.
+void trustTlsCertificate(const QSslCertificate& certificate) {
+  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+  if (!configuration.caCertificates().contains(certificate)) {
+    configuration.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+  }
+}
 
 QByteArray reasonPhrase(int status) {
   switch (status) {
@@ -142,19 +174,41 @@ HttpRoute HttpRoute::errorPage(int status) {
   return route;
 }
 
-HttpFixture::HttpFixture() {
-  connect(&server_, &QTcpServer::newConnection, this, &HttpFixture::onNewConnection);
-  if (!server_.listen(QHostAddress::LocalHost, 0)) {
-    qFatal("HTTP fixture cannot listen on 127.0.0.1: %s", qPrintable(server_.errorString()));
+HttpFixture::HttpFixture(Transport transport) : transport_(transport) {
+  if (transport == Transport::kTls) {
+    const QSslCertificate certificate{QByteArray(kTlsCertificate)};
+    const QSslKey key(QByteArray(kTlsKey), QSsl::Ec);
+    if (certificate.isNull() || key.isNull()) {
+      qFatal("HTTP fixture: the TLS certificate or key does not load");
+    }
+    trustTlsCertificate(certificate);
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(certificate);
+    configuration.setPrivateKey(key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    server->setSslConfiguration(configuration);
+    server_ = std::move(server);
+  } else {
+    server_ = std::make_unique<QTcpServer>();
+  }
+  // Over TLS a connection is pending once its handshake is done.
+  connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this,
+          &HttpFixture::onNewConnection);
+  if (!server_->listen(QHostAddress::LocalHost, 0)) {
+    qFatal("HTTP fixture cannot listen on 127.0.0.1: %s", qPrintable(server_->errorString()));
   }
 }
 
 HttpFixture::~HttpFixture() {
-  server_.close();
+  server_->close();
 }
 
-QString HttpFixture::base() const {
-  return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(QLatin1String(kBasePath));
+QString HttpFixture::base(const QString& host) const {
+  return QStringLiteral("%1://%2:%3%4")
+      .arg(transport_ == Transport::kTls ? QStringLiteral("https") : QStringLiteral("http"), host)
+      .arg(port())
+      .arg(QLatin1String(kBasePath));
 }
 
 void HttpFixture::serve(const QString& name, HttpRoute route) {
@@ -179,7 +233,7 @@ QString HttpFixture::refusedBase() {
 }
 
 void HttpFixture::onNewConnection() {
-  while (QTcpSocket* socket = server_.nextPendingConnection()) {
+  while (QTcpSocket* socket = server_->nextPendingConnection()) {
     ++connections_;
     ++openConnections_;
     socket->setParent(this);

@@ -1,8 +1,9 @@
-// A small HTTP/1.1 server on 127.0.0.1 for the network tests: canned answers by path, delays, a
-// server that never answers, bodies with a Content-Length, chunked or ended by closing the
-// connection (each of them whole or cut short), bodies made as they are sent (endless ones too),
-// bodies that drip a byte at a time, and a log of the paths asked for. It runs on the thread that
-// creates it (the tests' main thread), so a test drives it by running the event loop (waitUntil).
+// A small HTTP/1.1 server on 127.0.0.1 for the network tests, plain or over TLS: canned answers by
+// path, delays, a server that never answers, bodies with a Content-Length, chunked or ended by
+// closing the connection (each of them whole or cut short), bodies made as they are sent (endless
+// ones too), bodies that drip a byte at a time, and a log of the paths asked for. It runs on the
+// thread that creates it (the tests' main thread), so a test drives it by running the event loop
+// (waitUntil).
 #pragma once
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -67,12 +69,17 @@ class HttpFixture : public QObject {
   // The path below which the fixture's server base lies.
   static constexpr const char* kBasePath = "/files/";
 
-  HttpFixture();
+  // kTls serves https with a certificate for 127.0.0.1 and localhost that the process's default
+  // TLS configuration is made to trust (the fixture adds it to the trusted authorities).
+  enum class Transport { kPlain, kTls };
+
+  explicit HttpFixture(Transport transport = Transport::kPlain);
   ~HttpFixture() override;
 
-  // "http://127.0.0.1:<port>/files/": what the application takes as its server base.
-  QString base() const;
-  quint16 port() const { return server_.serverPort(); }
+  // "http://127.0.0.1:<port>/files/" ("https://" over TLS): what the application takes as its
+  // server base. With `host`, the same server under that name (as "localhost").
+  QString base(const QString& host = QStringLiteral("127.0.0.1")) const;
+  quint16 port() const { return server_->serverPort(); }
 
   // Answers requests for `name` (a path relative to the base, as "Software" or "sub/a.img").
   void serve(const QString& name, HttpRoute route);
@@ -100,7 +107,8 @@ class HttpFixture : public QObject {
   void answer(QTcpSocket* socket, const HttpRoute& route);
   friend class BodySender;
 
-  QTcpServer server_;
+  Transport transport_;
+  std::unique_ptr<QTcpServer> server_;
   QHash<QByteArray, HttpRoute> routes_;
   QHash<QTcpSocket*, QByteArray> pending_;
   QList<QByteArray> requested_;
@@ -115,6 +123,6 @@ char generatedByte(qint64 offset);
 // Runs the event loop until `done` holds or `bound` has passed; returns `done()`. Loopback answers
 // come in milliseconds, so the bound is only there to end a broken test.
 bool waitUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds bound = std::chrono::seconds(10));
+               std::chrono::milliseconds bound = std::chrono::seconds(60));
 
 }  // namespace net_test

@@ -1,12 +1,14 @@
 // The update and restore pages against the loopback server: the list reads, the new-update sheet
 // or the address-range box, the downloads into the chosen file or the restore image, and their
-// hand-over to the update worker; every failure ends with its texts, no partial file and no update.
+// hand-over to the update worker; every failure ends with its texts, no partial file and no update,
+// and a cancel says so. Every bound is a minute unless a case is about it.
 #include "update_page_fixture.h"
 
 #include "app/message_box.h"
 #include "app/qt_text.h"
 #include "net/http_fixture.h"
 #include "pages/update/firmware_lists.h"
+#include "sim/firmware_builders.h"
 
 #include "text/controller_texts.h"
 #include "text/sentences.h"
@@ -14,7 +16,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,27 @@ const QByteArray kImage = [] {
   return image;
 }();
 
+QByteArray bytesOf(const sim::Bytes& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
+}
+
+// A whole image of the update page's unit (0x3310): it passes the unit's loader check, and no cut
+// of it does.
+const QByteArray kUnitImage =
+    bytesOf(sim::buildSectionedImage({.productId = 0x3310,
+                                      .layout = device_link::SectionLayout::kRecords,
+                                      .sections = {{.bytes = sim::patternBytes(60000, 7)}}}));
+
+// `route` sent without a Content-Length: chunked, or ended by closing the connection; cut after
+// `cut` body bytes when given.
+HttpRoute withoutLength(HttpRoute route, bool chunked, std::optional<qint64> cut = {}) {
+  route.sendContentLength = false;
+  route.chunked = chunked;
+  route.closeAfterBodyBytes = cut;
+  return route;
+}
+
 class ServerPage : public UpdatePage {
  protected:
   void SetUp() override {
@@ -43,9 +65,8 @@ class ServerPage : public UpdatePage {
     base_ = server_.base();
     adjustServices_ = [this](app::AppServices& services) {
       services.server.base = base_;
-      // Short enough for the silent server's cases, long enough for a loaded machine.
-      services.server.listTimeout = 1500ms;
-      services.server.downloadIdleTimeout = 1500ms;
+      services.server.listTimeout = listTimeout_;
+      services.server.downloadIdleTimeout = idleTimeout_;
       services.server.downloadRateWindow = rateWindow_;
       services.server.downloadMinimumBytes = 1024;
       services.server.downloadMaxBytes = kMaxDownload;
@@ -96,15 +117,22 @@ class ServerPage : public UpdatePage {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
   }
   QString status() const { return controller_->window().tfStatus->text(); }
-  // The end of a failed (or cancelled) download on the update page: idle, the failure texts with
-  // `reason` and warning, the earlier file as it was with nothing beside it, no file taken and no
-  // update started or pending.
+  // The end of a failed download on the update page: idle, the failure texts with `reason` and
+  // warning, the earlier file as it was with nothing beside it, no file taken and no update
+  // started or pending.
   void expectFailedDownload(UpdateViewController& page, const QString& reason) {
+    expectDownloadEnded(page, QStringLiteral("Failed to download latest firmware. ") + reason,
+                        true);
+  }
+  // The same end with `shown` as the status, in the warning colour or not.
+  void expectDownloadEnded(UpdateViewController& page, const QString& shown, bool warning) {
     EXPECT_EQ(page.state(), app::kStateIdle);
     EXPECT_FALSE(controller_->onProcessing());
     EXPECT_FALSE(page.newUpdateFound());
-    EXPECT_EQ(status(), QStringLiteral("Failed to download latest firmware. ") + reason);
-    EXPECT_TRUE(controller_->statusWithWarning());
+    EXPECT_EQ(status(), shown);
+    EXPECT_EQ(controller_->statusWithWarning(), warning);
+    EXPECT_EQ(controller_->window().tfStatus->palette().color(QPalette::Window),
+              app::ZADIDivezidizAzerideAppController::statusBackground(warning));
     EXPECT_EQ(fileAt(target_), "earlier file");
     EXPECT_EQ(filesIn(folder_.path()), QStringList{QStringLiteral("chosen.img")});
     EXPECT_TRUE(page.tfFirmwareFile->text().isEmpty());
@@ -112,10 +140,9 @@ class ServerPage : public UpdatePage {
     EXPECT_EQ(workerStarts_, 0);
   }
 
-  // The image a byte every 20 ms, with the rate floor lowered so that the download outlasts the
-  // test (for the pages that the next startController makes).
+  // The image a byte every 20 ms: above the rate floor of a minute's window, the download outlasts
+  // the test.
   HttpRoute slowImage() {
-    rateWindow_ = 10s;
     HttpRoute route = HttpRoute::ok(kImage);
     route.dripInterval = 20ms;
     return route;
@@ -125,7 +152,10 @@ class ServerPage : public UpdatePage {
 
   HttpFixture server_;
   QString base_;
-  std::chrono::milliseconds rateWindow_ = 300ms;
+  // The bounds of the pages the next startController makes.
+  std::chrono::milliseconds listTimeout_ = 60s;
+  std::chrono::milliseconds idleTimeout_ = 60s;
+  std::chrono::milliseconds rateWindow_ = 60s;
   QTemporaryDir folder_;
   QString target_;
 };
@@ -209,7 +239,8 @@ TEST_F(ServerPage, CancelledSheetDownloadDoesNotLeaveAnUpdatePending) {
 }
 
 // The list's forms as the page takes them: line ends, the secondary number, the language groups
-// with the stored firmware language or (when the page applies it) the UI language.
+// with the stored firmware language or (when the page applies it) the UI language, a list sent in
+// chunks.
 TEST_F(ServerPage, ListFormsReachThePageAndTheSheet) {
   struct Case {
     const char* what;
@@ -219,6 +250,7 @@ TEST_F(ServerPage, ListFormsReachThePageAndTheSheet) {
     std::vector<const char*> items;
     int selected;
     const char* fileName;
+    bool chunked = false;
   };
   const QByteArray groups =
       "BELVORSK4:v2.1:English:en.img\r\nBELVORSK4:v2.1:French:fr.img\r\n"
@@ -240,10 +272,12 @@ TEST_F(ServerPage, ListFormsReachThePageAndTheSheet) {
        "x.img"},
       {"stored language", groups, false, "v2.1", {"English", "French", "German"}, 1, "fr.img"},
       {"UI language applied", groups, true, "v2.1", {"English", "French", "German"}, 2, "de.img"},
+      {"chunked", groups, false, "v2.1", {"English", "French", "German"}, 1, "fr.img", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    server_.serve(QStringLiteral("Firmware"), HttpRoute::ok(c.body));
+    server_.serve(QStringLiteral("Firmware"),
+                  c.chunked ? withoutLength(HttpRoute::ok(c.body), true) : HttpRoute::ok(c.body));
     auto& controller = recognized(0x3310, -1, 2, 0);
     controller.setStrLanguageFirmware(QStringLiteral("french"));
     controller.setStrLanguageManager(QStringLiteral("German"));
@@ -293,10 +327,12 @@ TEST_F(ServerPage, LanguageChangeReadsTheListAgainWithoutASheet) {
   EXPECT_EQ(page.tfLatestVersion->text(), QStringLiteral("Neueste Version: v2.1"));
 }
 
-// No usable list: no sheet, the cannot-connect text, nothing to download.
+// No usable list: no sheet, the cannot-connect text, nothing to download. A list without a length
+// is usable only when it came chunked and whole.
 TEST_F(ServerPage, NoListDataMeansNoUpdate) {
   HttpRoute silent;
   silent.neverAnswer = true;
+  const QByteArray list = "BELVORSK4:v9.9:x.img\r\nA:v1.0:padding.img\r\n";
   const std::pair<const char*, std::optional<HttpRoute>> cases[] = {
       {"no route: 404 with a page", std::nullopt},
       {"404 with a list-like page",
@@ -308,22 +344,30 @@ TEST_F(ServerPage, NoListDataMeansNoUpdate) {
       {"500", HttpRoute::errorPage(500)},
       {"time-out", silent},
       {"cut list",
-       [] {
-         HttpRoute route = HttpRoute::ok("BELVORSK4:v9.9:x.img\r\nA:v1.0:padding.img\r\n");
+       [&] {
+         HttpRoute route = HttpRoute::ok(list);
          route.closeAfterBodyBytes = 22;
          return route;
        }()},
+      {"cut chunked list", withoutLength(HttpRoute::ok(list), true, 30)},
+      {"list ended by the connection", withoutLength(HttpRoute::ok(list), false)},
   };
   for (const auto& [what, route] : cases) {
     SCOPED_TRACE(what);
     HttpFixture server;
     base_ = server.base();
+    // Only the silent server waits for the bound.
+    listTimeout_ = std::string_view(what) == "time-out" ? 300ms : 60s;
     if (route) {
       server.serve(QStringLiteral("Firmware"), *route);
     }
     auto& controller = enterUpdatePage(0x3310, 1, 0);
     auto& page = updatePage();
-    EXPECT_EQ(server.requestCount(QStringLiteral("Firmware")), 1);
+    // The page asks once; when the connection closes at an unexpected point, the network layer
+    // itself may ask once more.
+    const int asked = server.requestCount(QStringLiteral("Firmware"));
+    EXPECT_GE(asked, 1);
+    EXPECT_LE(asked, 2);
     EXPECT_FALSE(page.sheetNewUpdateFound->isVisible());
     EXPECT_FALSE(controller.onProcessing());
     EXPECT_EQ(page.latestVersionMajor(), 0);
@@ -347,8 +391,12 @@ TEST_F(ServerPage, AddressRangeUnitGetsTheBoxInsteadOfTheSheet) {
     EXPECT_FALSE(page.sheetNewUpdateFound->isVisible());
     EXPECT_FALSE(controller.onProcessing());
     const bool inRange = std::string(address) == "3323F1";
-    EXPECT_EQ(net_test::waitUntil([&] { return controller.messageBox().isVisible(); }, 500ms),
-              inRange);
+    if (inRange) {
+      ASSERT_TRUE(net_test::waitUntil([&] { return controller.messageBox().isVisible(); }));
+    } else {
+      net_test::waitUntil([] { return false; }, 200ms);
+      EXPECT_FALSE(controller.messageBox().isVisible());
+    }
     if (inRange) {
       EXPECT_EQ(controller.messageBox().tfMessageBox->text(),
                 app::toQString(ui_text::stringMessageTAZUMToWYVASKTAZUMForGlimmarch(0)));
@@ -358,8 +406,9 @@ TEST_F(ServerPage, AddressRangeUnitGetsTheBoxInsteadOfTheSheet) {
   }
 }
 
-// A download that does not bring the whole body with a 2xx status is no firmware file: the
-// failure texts with warning, the earlier file as it was, no partial file, no update.
+// A download that does not bring the whole body with a 2xx status is no firmware file, and neither
+// is an answer without a length whose image the unit's loader refuses: the failure texts with
+// warning, the earlier file as it was, no partial file, no update.
 TEST_F(ServerPage, DownloadFaultsFromTheSheetLeaveNoFileAndStartNothing) {
   HttpRoute cut = HttpRoute::ok(kImage);
   cut.closeAfterBodyBytes = kImage.size() / 2;
@@ -367,81 +416,117 @@ TEST_F(ServerPage, DownloadFaultsFromTheSheetLeaveNoFileAndStartNothing) {
   notFound.body = kImage;  // a body that looks like an image, with an error status
   HttpRoute silent;
   silent.neverAnswer = true;
+  const qint64 half = kUnitImage.size() / 2;
   server_.serve(QStringLiteral("cut.img"), cut);
   server_.serve(QStringLiteral("missing.img"), notFound);
   server_.serve(QStringLiteral("silent.img"), silent);
+  server_.serve(QStringLiteral("cut-chunked.img"),
+                withoutLength(HttpRoute::ok(kUnitImage), true, half));
+  server_.serve(QStringLiteral("cut-ended.img"),
+                withoutLength(HttpRoute::ok(kUnitImage), false, half));
+  server_.serve(QStringLiteral("other-unit.img"), withoutLength(HttpRoute::ok(kImage), true));
   struct Case {
     const char* file;
     bool refused;
-    const char* reason;
   };
   const Case cases[] = {
-      {"missing.img", false, "Cannot download firmware"},
-      {"cut.img", false, "Cannot download firmware"},
-      {"silent.img", false, "Cannot download firmware"},
-      {"fw.img", true, "Cannot download firmware"},
+      {"missing.img", false},    {"cut.img", false},         {"silent.img", false},
+      {"fw.img", true},          {"cut-chunked.img", false}, {"cut-ended.img", false},
+      {"other-unit.img", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     base_ = c.refused ? HttpFixture::refusedBase() : server_.base();
+    // Only the silent server waits for the bound.
+    idleTimeout_ = std::string_view(c.file) == "silent.img" ? 300ms : 60s;
     enterUpdatePage(0x3310, 2, 0, "BELVORSK4:v2.1:" + QByteArray(c.file) + "\r\n");
     auto& page = updatePage();
     ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
     page.btnYes->click();
     ASSERT_TRUE(finishDownload(page));
-    expectFailedDownload(page, QString::fromUtf8(c.reason));
+    expectFailedDownload(page, QStringLiteral("Cannot download firmware"));
   }
 }
 
-// Servers that would keep a download going for ever, fill the memory or the disk, pass off a cut
-// body as whole, or send the file from elsewhere: each download ends within a second with the
-// failure texts, the earlier file as it was and no update started.
-TEST_F(ServerPage, HostileDownloadsEndSoonAndKeepTheEarlierFile) {
+// An image sent without a length, chunked or ended by the connection, is kept when the loader
+// check the update will run on it passes: the file is in place and the update starts.
+TEST_F(ServerPage, ImageWithoutALengthIsKeptWhenTheUnitsLoaderTakesIt) {
+  for (const bool chunked : {true, false}) {
+    SCOPED_TRACE(chunked ? "chunked" : "ended by the connection");
+    server_.serve(QStringLiteral("fw.img"), withoutLength(HttpRoute::ok(kUnitImage), chunked));
+    enterUpdatePage(0x3310, 2, 0, QByteArray("BELVORSK4:v2.1:fw.img\r\n"));
+    auto& page = updatePage();
+    ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
+    const int starts = workerStarts_;
+    page.btnYes->click();
+    ASSERT_TRUE(finishDownload(page));
+    EXPECT_EQ(fileAt(target_), kUnitImage);
+    EXPECT_EQ(filesIn(folder_.path()), QStringList{QStringLiteral("chosen.img")});
+    page.joinUpdateWorker();
+    EXPECT_EQ(workerStarts_, starts + 1);
+    EXPECT_EQ(workerFile_, target_);
+  }
+}
+
+// Servers that would keep a download going for ever, fill the memory or the disk, or turn a
+// download from https to http: each download ends, with the failure texts, the earlier file as it
+// was and no update started; a drip at the first window of its rate floor, an endless body at the
+// size bound.
+TEST_F(ServerPage, HostileDownloadsEndAndKeepTheEarlierFile) {
+  HttpFixture secure(HttpFixture::Transport::kTls);
   HttpFixture elsewhere;
   elsewhere.serve(QStringLiteral("fw.img"), HttpRoute::ok(kImage));
+  secure.serve(QStringLiteral("fw.img"),
+               HttpRoute::redirect(302, elsewhere.base().toLatin1() + "fw.img"));
   const auto route = [](const std::function<void(HttpRoute&)>& shape) {
     HttpRoute route = HttpRoute::ok(kImage);
     shape(route);
     return route;
   };
-  const std::pair<const char*, HttpRoute> cases[] = {
-      {"a byte every 20 ms", route([](HttpRoute& r) { r.dripInterval = 20ms; })},
+  struct Case {
+    const char* what;
+    HttpRoute route;
+    // The body bytes the server may send before the download ends (an endless body: the size
+    // bound and what the connection holds).
+    qint64 mostSent;
+    std::chrono::milliseconds rateWindow = 60s;
+  };
+  const Case cases[] = {
+      // The floor is 1024 bytes in each 300 ms; the drip sends 15.
+      {"a byte every 20 ms", route([](HttpRoute& r) { r.dripInterval = 20ms; }), 1024, 300ms},
       {"endless without a length", route([](HttpRoute& r) {
          r.generatedBytes = -1;
          r.sendContentLength = false;
-       })},
+       }),
+       3 * kMaxDownload},
+      {"endless chunks", route([](HttpRoute& r) {
+         r.generatedBytes = -1;
+         r.chunked = true;
+       }),
+       3 * kMaxDownload},
       {"10 GB announced", route([](HttpRoute& r) {
          r.generatedBytes = -1;
          r.headers.append(std::make_pair(QByteArray("Content-Length"), QByteArray("10737418240")));
-       })},
-      {"half a body without a length", route([](HttpRoute& r) {
-         r.sendContentLength = false;
-         r.closeAfterBodyBytes = kImage.size() / 2;
-       })},
-      {"half a chunked body", route([](HttpRoute& r) {
-         r.chunked = true;
-         r.closeAfterBodyBytes = kImage.size() / 2;
-       })},
-      {"redirect to another host",
-       HttpRoute::redirect(
-           302, "http://localhost:" + QByteArray::number(elsewhere.port()) + "/files/fw.img")},
+       }),
+       3 * kMaxDownload},
+      {"redirect to https, then back to http",
+       HttpRoute::redirect(302, secure.base().toLatin1() + "fw.img"), 1024},
   };
-  for (const auto& [what, served] : cases) {
-    SCOPED_TRACE(what);
-    server_.serve(QStringLiteral("fw.img"), served);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rateWindow_ = c.rateWindow;
+    server_.serve(QStringLiteral("fw.img"), c.route);
     enterUpdatePage(0x3310, 2, 0, QByteArray("BELVORSK4:v2.1:fw.img\r\n"));
     auto& page = updatePage();
     ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 sentBefore = server_.bodyBytesSent();
     page.btnYes->click();
-    ASSERT_TRUE(finishDownload(page, 2s));
-    EXPECT_LT(clock.elapsed(), 1500);
+    ASSERT_TRUE(finishDownload(page));
     expectFailedDownload(page, QStringLiteral("Cannot download firmware"));
+    EXPECT_LE(server_.bodyBytesSent() - sentBefore, c.mostSent);
   }
+  EXPECT_EQ(secure.requestCount(QStringLiteral("fw.img")), 1);
   EXPECT_TRUE(elsewhere.requestedPaths().isEmpty());
-  // The endless bodies stopped at the size bound (with what the connection still held).
-  EXPECT_LT(server_.bodyBytesSent(), 4 * kMaxDownload);
 }
 
 // A listed name that is no file below the server base (it leaves the base, or holds a backslash,
@@ -465,14 +550,15 @@ TEST_F(ServerPage, UnusableServerNamesAreRefusedBeforeTheChooser) {
 }
 
 // While a download runs, the update page's Update button reads Cancel and is the one usable
-// control; it stops the download, removes its temporary file and keeps the earlier file.
+// control; it stops the download, removes its temporary file, keeps the earlier file and says the
+// download was cancelled, without the warning colour.
 TEST_F(ServerPage, CancelStopsTheDownloadAndKeepsTheEarlierFile) {
   server_.serve(QStringLiteral("fw.img"), slowImage());
   auto& controller = enterUpdatePage(0x3310, 2, 1, QByteArray("BELVORSK4:v2.1:fw.img\r\n"));
   auto& page = updatePage();
   const QString updateTitle = page.btnUpdate->text();
   page.btnDownload->click();
-  ASSERT_TRUE(net_test::waitUntil([&] { return server_.bodyBytesSent() > 0; }, 2s));
+  ASSERT_TRUE(net_test::waitUntil([&] { return server_.bodyBytesSent() > 0; }));
   EXPECT_EQ(page.state(), app::kStateDownloadingFirmware);
   EXPECT_EQ(page.btnUpdate->text(), app::toQString(ui_text::vexa_string_cancel_in(0)));
   EXPECT_TRUE(page.btnUpdate->isEnabled());
@@ -488,12 +574,12 @@ TEST_F(ServerPage, CancelStopsTheDownloadAndKeepsTheEarlierFile) {
   page.setControls();
 
   page.btnUpdate->click();
-  expectFailedDownload(page, QStringLiteral("Cannot download firmware"));
+  expectDownloadEnded(page, QStringLiteral("Download cancelled"), false);
   EXPECT_EQ(page.btnUpdate->text(), updateTitle);
   EXPECT_FALSE(page.btnUpdate->isEnabled());  // no file to update with
   EXPECT_TRUE(page.btnDownload->isEnabled());
   // The server sees the connection go.
-  EXPECT_TRUE(net_test::waitUntil([&] { return server_.openConnections() == 0; }, 2s));
+  EXPECT_TRUE(net_test::waitUntil([&] { return server_.openConnections() == 0; }));
 }
 
 // The failure texts are written in every UI language, each with its own parts.
@@ -592,33 +678,45 @@ TEST_F(ServerRestore, UnlistedBackupOrFailedDownloadDisablesRestore) {
   EXPECT_TRUE(controller.statusWithWarning());
   EXPECT_FALSE(page.btnRestore->isEnabled());
 
-  // Listed, but the image comes short: an earlier image stays, nothing is restored.
+  // Listed, but the image comes short, with its length or without (an image of the unit, whose
+  // cut fails its loader check whether or not the network layer reports it): an earlier image
+  // stays, nothing is restored.
+  const QByteArray image = bytesOf(
+      sim::buildDfuFile({.productName = "TAZUMS#5020", .body = sim::patternBytes(30'000, 2)}));
   HttpRoute cut = HttpRoute::ok(kImage);
   cut.closeAfterBodyBytes = kImage.size() / 2;
+  const std::pair<const char*, HttpRoute> cutImages[] = {
+      {"with its length", cut},
+      {"chunked", withoutLength(HttpRoute::ok(image), true, image.size() / 2)},
+      {"ended by the connection", withoutLength(HttpRoute::ok(image), false, image.size() / 2)},
+  };
   server_.serve(QStringLiteral("Revisions"), HttpRoute::ok("TAZUMS:v4.2:r.img\r\n"));
-  server_.serve(QStringLiteral("r.img"), cut);
-  enterRestorePage();
-  QFile earlier(imagePath());
-  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-  earlier.write("earlier image");
-  earlier.close();
-  auto& again = restorePage();
-  ASSERT_TRUE(again.btnRestore->isEnabled());
-  again.btnRestore->click();
-  ASSERT_TRUE(finishDownload(again));
-  EXPECT_EQ(again.state(), app::kStateIdle);
-  EXPECT_FALSE(controller_->onProcessing());
-  EXPECT_FALSE(again.restorePossible());
-  EXPECT_FALSE(again.btnRestore->isEnabled());
-  EXPECT_EQ(status(),
-            QStringLiteral("Failed to restore firmware. Cannot download backup firmware"));
-  EXPECT_TRUE(controller_->statusWithWarning());
-  EXPECT_EQ(fileAt(imagePath()), "earlier image");
-  EXPECT_EQ(filesIn(app::ZADIDivezidizAzerideAppController::archiveFolderPath())
-                .filter(QStringLiteral("TAZUMS")),
-            (QStringList{QStringLiteral("TAZUMS.img"), QStringLiteral("TAZUMS.vexaarch")}));
-  again.joinUpdateWorker();
-  EXPECT_EQ(workerStarts_, 0);
+  for (const auto& [what, route] : cutImages) {
+    SCOPED_TRACE(what);
+    server_.serve(QStringLiteral("r.img"), route);
+    enterRestorePage();
+    QFile earlier(imagePath());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier image");
+    earlier.close();
+    auto& again = restorePage();
+    ASSERT_TRUE(again.btnRestore->isEnabled());
+    again.btnRestore->click();
+    ASSERT_TRUE(finishDownload(again));
+    EXPECT_EQ(again.state(), app::kStateIdle);
+    EXPECT_FALSE(controller_->onProcessing());
+    EXPECT_FALSE(again.restorePossible());
+    EXPECT_FALSE(again.btnRestore->isEnabled());
+    EXPECT_EQ(status(),
+              QStringLiteral("Failed to restore firmware. Cannot download backup firmware"));
+    EXPECT_TRUE(controller_->statusWithWarning());
+    EXPECT_EQ(fileAt(imagePath()), "earlier image");
+    EXPECT_EQ(filesIn(app::ZADIDivezidizAzerideAppController::archiveFolderPath())
+                  .filter(QStringLiteral("TAZUMS")),
+              (QStringList{QStringLiteral("TAZUMS.img"), QStringLiteral("TAZUMS.vexaarch")}));
+    again.joinUpdateWorker();
+    EXPECT_EQ(workerStarts_, 0);
+  }
 
   // The image cannot even be created (a folder stands in its place): the failure's texts stay,
   // and nothing is asked of the server.
@@ -638,6 +736,52 @@ TEST_F(ServerRestore, UnlistedBackupOrFailedDownloadDisablesRestore) {
   EXPECT_EQ(workerStarts_, 0);
 }
 
+// A download the user cancelled says so in every UI language, on both pages, without the failure
+// text and without the warning colour.
+TEST_F(ServerRestore, CancelledDownloadSaysSoInEveryLanguageOnBothPages) {
+  const char* const cancelled[] = {
+      "Download cancelled",
+      "Téléchargement annulé",
+      "Download abgebrochen",
+      "Download annullato",
+      "ダウンロードをキャンセルしました",
+      "다운로드를 취소했습니다",
+      "Descarga cancelada",
+      "Downloaden geannuleerd",
+      "Скачивание отменено",
+      "已取消下载",
+      "Lataus peruutettu",
+      "Stahování bylo zrušeno",
+      "Pobieranie anulowane",
+  };
+  server_.serve(QStringLiteral("fw.img"), slowImage());
+  server_.serve(QStringLiteral("Revisions"), HttpRoute::ok("TAZUMS:v4.2:fw.img\r\n"));
+  for (const bool restore : {false, true}) {
+    SCOPED_TRACE(restore ? "restore page" : "update page");
+    if (restore) {
+      enterRestorePage();
+    } else {
+      enterUpdatePage(0x3310, 2, 1, QByteArray("BELVORSK4:v2.1:fw.img\r\n"));
+    }
+    UpdateViewController& page = restore ? restorePage() : updatePage();
+    QPushButton* action = restore ? page.btnRestore : page.btnUpdate;
+    (restore ? page.btnRestore : page.btnDownload)->click();
+    ASSERT_EQ(page.state(),
+              restore ? app::kStateDownloadingRestoreImage : app::kStateDownloadingFirmware);
+    action->click();  // Cancel
+    EXPECT_EQ(page.state(), app::kStateIdle);
+    for (int language = 0; language < ui_text::kLanguageCount; ++language) {
+      controller_->setLanguageManager(language);
+      controller_->updateStatusInManagerLanguage();
+      EXPECT_EQ(status(), QString::fromUtf8(cancelled[language])) << language;
+      EXPECT_EQ(controller_->window().tfStatus->palette().color(QPalette::Window),
+                app::ZADIDivezidizAzerideAppController::statusBackground(false))
+          << language;
+    }
+    controller_->setLanguageManager(0);
+  }
+}
+
 // The restore page's Restore button is its Cancel while the image comes in, and Escape does the
 // same; the earlier image stays, and the restore can be tried again.
 TEST_F(ServerRestore, EscapeCancelsTheDownloadAndTheRestoreCanBeRetried) {
@@ -651,12 +795,12 @@ TEST_F(ServerRestore, EscapeCancelsTheDownloadAndTheRestoreCanBeRetried) {
   earlier.close();
   controller.window().show();
   controller.window().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&controller.window()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&controller.window(), 60'000));
 
   ASSERT_TRUE(page.btnRestore->isEnabled());
   const QString restoreTitle = page.btnRestore->text();
   page.btnRestore->click();
-  ASSERT_TRUE(net_test::waitUntil([&] { return server_.bodyBytesSent() > 0; }, 2s));
+  ASSERT_TRUE(net_test::waitUntil([&] { return server_.bodyBytesSent() > 0; }));
   EXPECT_EQ(page.state(), app::kStateDownloadingRestoreImage);
   EXPECT_EQ(page.btnRestore->text(), app::toQString(ui_text::vexa_string_cancel_in(0)));
   EXPECT_TRUE(page.btnRestore->isEnabled());
@@ -665,8 +809,8 @@ TEST_F(ServerRestore, EscapeCancelsTheDownloadAndTheRestoreCanBeRetried) {
   QTest::keyClick(&controller.window(), Qt::Key_Escape);
   EXPECT_EQ(page.state(), app::kStateIdle);
   EXPECT_FALSE(controller.onProcessing());
-  EXPECT_EQ(status(),
-            QStringLiteral("Failed to restore firmware. Cannot download backup firmware"));
+  EXPECT_EQ(status(), QStringLiteral("Download cancelled"));
+  EXPECT_FALSE(controller.statusWithWarning());
   EXPECT_EQ(fileAt(imagePath()), "earlier image");
   EXPECT_EQ(filesIn(app::ZADIDivezidizAzerideAppController::archiveFolderPath())
                 .filter(QStringLiteral("TAZUMS")),

@@ -201,7 +201,7 @@ TEST_F(RecognitionPage, TheWindowNeverWaitsOnTheUnit) {
   counter.start(1);
   QElapsedTimer elapsed;
   elapsed.start();
-  while ((!held || ticks < 20) && elapsed.elapsed() < 10'000) {
+  while ((!held || ticks < 20) && elapsed.elapsed() < kRecognitionBoundMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   EXPECT_TRUE(held);

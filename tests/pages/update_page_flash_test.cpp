@@ -30,6 +30,17 @@
 namespace app_test {
 namespace {
 
+// `route` sent in chunks, without a Content-Length.
+net_test::HttpRoute chunked(net_test::HttpRoute route) {
+  route.chunked = true;
+  return route;
+}
+
+QByteArray bytesOf(const sim::Bytes& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()));
+}
+
 class PageFlash : public UpdatePage {
  protected:
   void TearDown() override {
@@ -51,8 +62,10 @@ class PageFlash : public UpdatePage {
 
   // Page services that run the real update worker; the page timer ticks only when the test says
   // (endRun), so that the page can be looked at before recognition takes the unit over.
-  app::UpdatePageServices workerServices() {
+  // With `listsFromServer`, the lists come from the loopback server.
+  app::UpdatePageServices workerServices(bool listsFromServer = false) {
     app::UpdatePageServices services = countingServices();
+    if (listsFromServer) services.fetchList = {};
     services.updateWorker = app::runPageUpdateWorker;
     services.timerInterval = std::chrono::hours(1);
     return services;
@@ -87,6 +100,10 @@ class PageFlash : public UpdatePage {
                static_cast<std::streamsize>(bytes.size()));
     return path;
   }
+
+  // A restore of a 0x5020 unit from the loopback server (the list and the image in chunks or
+  // with their length), to the backup's settings written back.
+  void restoreFromServer(bool inChunks);
 
   sim::TempDir dir_;
   sim::UsbDevice* device_ = nullptr;
@@ -211,22 +228,53 @@ TEST_F(PageFlash, TheCameraUpdateEndsHoweverItsLastBoxIsClosed) {
   }
 }
 
-// A whole restore: the backed-up firmware is listed, downloaded into the archive folder and
-// flashed without writing a new backup; recognition then writes the backup's settings into the
-// unit.
-TEST_F(PageFlash, ARestoreFlashesTheListedFirmwareAndWritesTheBackupIntoTheUnit) {
+// An image sent in chunks, named by a list sent in chunks: the sheet's Yes downloads it, its
+// loader check passes, and the update flashes it.
+TEST_F(PageFlash, AnImageSentInChunksIsDownloadedAndFlashed) {
   net_test::HttpFixture server;
   adjustServices_ = [&server](app::AppServices& services) { services.server.base = server.base(); };
+  const sim::Bytes file =
+      sim::buildDfuFile({.productName = "TAZUMS#5020", .body = sim::patternBytes(5'000, 4)});
+  const sim::Bytes payload(file.begin(), file.end() - 16);
+  server.serve(QStringLiteral("Firmware"),
+               chunked(net_test::HttpRoute::ok("TAZUMS:v4.2:TAZUMS-v4.2.img\r\n")));
+  server.serve(QStringLiteral("TAZUMS-v4.2.img"), chunked(net_test::HttpRoute::ok(bytesOf(file))));
+  sim::CsrDfuUnit& unit = addUnit(0x5020, 0xD020, 4, 1);
+  log_.saveChoice = QString::fromStdString((dir_.path() / "TAZUMS-v4.2.img").string());
+
+  auto& controller = recognized(0x5020, -1, 4, 1);
+  updatePage().setServices(workerServices(true));
+  controller.firmwareUpdate();
+  auto& page = updatePage();
+  ASSERT_TRUE(net_test::waitUntil([&] { return page.state() == app::kStateIdle; }));
+  finishListRead(page);
+  ASSERT_TRUE(page.sheetNewUpdateFound->isVisible());
+  page.btnYes->click();
+  ASSERT_TRUE(net_test::waitUntil([&] { return page.state() == app::kStateUpdating; }));
+  ASSERT_TRUE(endRun(page));
+  EXPECT_EQ(server.requestCount(QStringLiteral("TAZUMS-v4.2.img")), 1);
+  EXPECT_EQ(unit.dfu.image, payload);
+  EXPECT_EQ(page.updateStatusIn(0),
+            QString::fromStdString(*ui_text::vexa_status_success_usb_in(5, 0x5020, 0)));
+  EXPECT_TRUE(finishRecognition());
+}
+
+// A whole restore: the backed-up firmware is listed, downloaded into the archive folder and
+// flashed without writing a new backup; recognition then writes the backup's settings into the
+// unit. The list and the image come with their length, or in chunks.
+void PageFlash::restoreFromServer(bool inChunks) {
+  net_test::HttpFixture server;
+  adjustServices_ = [&server](app::AppServices& services) { services.server.base = server.base(); };
+  const auto sent = [inChunks](net_test::HttpRoute route) {
+    return inChunks ? chunked(std::move(route)) : route;
+  };
   const sim::Bytes file =
       sim::buildDfuFile({.productName = "TAZUMS#5020", .body = sim::patternBytes(4'000, 9)});
   const sim::Bytes payload(file.begin(), file.end() - 16);
   server.serve(QStringLiteral("Revisions"),
-               net_test::HttpRoute::ok("TAZUMS:v4.1:TAZUMS-v4.1.img\r\n"
-                                       "TAZUMS:v4.2:TAZUMS-v4.2.img\r\n"));
-  server.serve(QStringLiteral("TAZUMS-v4.2.img"),
-               net_test::HttpRoute::ok(QByteArray(reinterpret_cast<const char*>(file.data()),
-                                                  static_cast<qsizetype>(file.size()))));
-
+               sent(net_test::HttpRoute::ok("TAZUMS:v4.1:TAZUMS-v4.1.img\r\n"
+                                            "TAZUMS:v4.2:TAZUMS-v4.2.img\r\n")));
+  server.serve(QStringLiteral("TAZUMS-v4.2.img"), sent(net_test::HttpRoute::ok(bytesOf(file))));
   sim::CsrDfuUnit& unit = addUnit(0x5020, 0xD020, 4, 3);
   sim::setCsrIdentity(unit.csr, 0x5020, 4, 3, "Helmet", {0, 2, 0x5B, 0x11, 0x22, 0x33});
   unit.csr.store[0x028E] = {0, 0};
@@ -240,9 +288,7 @@ TEST_F(PageFlash, ARestoreFlashesTheListedFirmwareAndWritesTheBackupIntoTheUnit)
   const QDateTime backupWritten = QFileInfo(backupFile).lastModified();
 
   auto& controller = recognized(0x5020, -1, 4, 3);
-  app::UpdatePageServices services = workerServices();
-  services.fetchList = {};  // from the server
-  restorePage().setServices(services);
+  restorePage().setServices(workerServices(true));
   controller.firmwareRestore();
   auto& page = restorePage();
   ASSERT_TRUE(net_test::waitUntil([&] { return page.updateFinished(); }));
@@ -264,6 +310,14 @@ TEST_F(PageFlash, ARestoreFlashesTheListedFirmwareAndWritesTheBackupIntoTheUnit)
   EXPECT_EQ(recognition->lastInfo()->handsfreeVOX(), 1);
   ASSERT_TRUE(finishRecognition());
   EXPECT_EQ(unit.csr.store[0x028E].at(0), settingsWord);
+}
+
+TEST_F(PageFlash, ARestoreFlashesTheListedFirmwareAndWritesTheBackupIntoTheUnit) {
+  restoreFromServer(false);
+}
+
+TEST_F(PageFlash, ARestoreSentInChunksFlashesTheListedFirmware) {
+  restoreFromServer(true);
 }
 
 }  // namespace

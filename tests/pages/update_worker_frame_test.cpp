@@ -9,6 +9,7 @@
 
 #include "sim/firmware_builders.h"
 #include "sim/hid_rig.h"
+#include "sim/temp_dir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,6 +52,56 @@ TEST(UpdateDispatch, TheHidOpenerTakesEveryHidModelAndTheStartSequenceUnits) {
   for (int model : {0x5020, 0x3020, 0x4D10}) {
     EXPECT_EQ(std::find(products.begin(), products.end(), model), products.end())
         << std::hex << model;
+  }
+}
+
+// The check a downloaded file without a length must pass is the load the model's path makes: the
+// model's sectioned image with every digest, the CSR units' DFU file under one of their name codes,
+// the camera headset's sectioned image with both parts. A cut file never passes.
+TEST(UpdateDispatch, AFileLoadsAsTheModelsPathLoadsIt) {
+  const sim::TempDir dir;
+  const auto sectioned = [](std::uint32_t product, SectionLayout layout, int sections) {
+    std::vector<sim::SectionSpec> specs;
+    for (int i = 0; i < sections; ++i) specs.push_back({.bytes = sim::patternBytes(3'000, 1)});
+    return sim::buildSectionedImage(
+        {.productId = product, .layout = layout, .sections = std::move(specs)});
+  };
+  const auto dfu = [](const std::string& name) {
+    return sim::buildDfuFile({.productName = name, .body = sim::patternBytes(2'000, 3)});
+  };
+  const auto cut = [](sim::Bytes bytes) {
+    bytes.resize(bytes.size() - 100);
+    return bytes;
+  };
+  const sim::Bytes sectionedHid = sectioned(0x5510, SectionLayout::kRecords, 1);
+  const sim::Bytes tazums = dfu("TAZUMS#5020");
+  const sim::Bytes camera = sectioned(0x3020, SectionLayout::kEntries, 2);
+  struct Case {
+    const char* what;
+    int model;
+    sim::Bytes file;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"sectioned image", 0x5510, sectionedHid, true},
+      {"sectioned image, cut", 0x5510, cut(sectionedHid), false},
+      {"another product's image", 0x5520, sectionedHid, false},
+      {"a DFU file for a sectioned path", 0x5510, tazums, false},
+      {"DFU file", 0x5020, tazums, true},
+      {"DFU file under the second code", 0x5020, dfu("TAZUMS#5070"), true},
+      {"DFU file, cut", 0x5020, cut(tazums), false},
+      {"another unit's DFU file", 0x5020, dfu("TAZUMS#4D10"), false},
+      {"start sequence, DFU file", 0x6022, dfu("FERROW_S#6022"), true},
+      {"camera image", 0x3020, camera, true},
+      {"camera image, one part", 0x3020, sectioned(0x3020, SectionLayout::kEntries, 1), false},
+      {"camera image, cut", 0x3020, cut(camera), false},
+  };
+  for (const Case& c : cases) {
+    RunSetup setup;
+    setup.model = c.model;
+    setup.record.setDeviceRecognized(c.model);
+    setup.firmwareFile = dir.write("fw.img", c.file);
+    EXPECT_EQ(firmwareFileLoads(setup), c.loads) << c.what;
   }
 }
 

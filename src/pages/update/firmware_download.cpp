@@ -1,9 +1,10 @@
 // Downloads of the update and restore pages: the latest firmware into a file the user names, the
 // restore image into the archive folder. A download runs on the main thread; its bytes go to a
 // temporary file beside the target that replaces the target only when the whole 2xx body has
-// arrived. Its end hands the file to the update worker when the new-update sheet asked for it (the
-// update page) and always on the restore page. While it runs, the page's own action button reads
-// Cancel and, like the Escape key, stops it.
+// arrived (for an answer without a length: when the image passes the loader check the update
+// will run on it). Its end hands the file to the update worker when the new-update sheet asked for
+// it (the update page) and always on the restore page. While it runs, the page's own action button
+// reads Cancel and, like the Escape key, stops it.
 #include "pages/update/update_view_controller.h"
 
 #include "app/file_download.h"
@@ -11,6 +12,8 @@
 #include "app/qt_text.h"
 #include "app/server_access.h"
 #include "pages/update/firmware_lists.h"
+#include "pages/update/page_worker_context.h"
+#include "pages/update/worker/flashing_paths.h"
 
 #include "text/format.h"
 #include "text/sentences.h"
@@ -65,7 +68,17 @@ void UpdateViewController::downloadFirmwareFromServer() {
   download_.reset();
   download_ = std::make_unique<FileDownload>(
       controller.networkAccess(), server, fileNameLatestVersion(), localPathLatestVersion(),
-      [this](FileDownload::Outcome outcome, const QString&) { downloadEnded(outcome); });
+      [this](FileDownload::Outcome outcome, const QString&) { downloadEnded(outcome); },
+      [this](const QString& file) {
+        // The image as the run started now would load it; a check that cannot run fails it.
+        try {
+          update_worker::RunSetup setup = pageRunSetup(*this);
+          setup.firmwareFile = file.toStdString();
+          return update_worker::firmwareFileLoads(setup);
+        } catch (...) {
+          return false;
+        }
+      });
   if (download_->outcome() != FileDownload::Outcome::kRunning) {
     downloadEnded(download_->outcome());
     return;
@@ -140,11 +153,20 @@ void UpdateViewController::downloadEnded(FileDownload::Outcome outcome) {
     }
     // No update may start from a failed download, now or with a later one.
     setNewUpdateFound(false);
-    showDownloadTexts(
-        [&](int language) {
-          return ui_text::joinSentences(failurePrefix(language), reason(language), language);
-        },
-        true);
+    if (outcome == FileDownload::Outcome::kCancelled) {
+      // The user's own choice: said plainly, and no failure.
+      showDownloadTexts(
+          [](int language) {
+            return std::string(ui_text::vexa_string_download_cancelled_in(language));
+          },
+          false);
+    } else {
+      showDownloadTexts(
+          [&](int language) {
+            return ui_text::joinSentences(failurePrefix(language), reason(language), language);
+          },
+          true);
+    }
     controller.setControls();
     setControls();
     return;

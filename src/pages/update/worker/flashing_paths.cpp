@@ -4,10 +4,13 @@
 #include "pages/update/worker/update_run.h"
 #include "text/update_texts.h"
 
+#include "device_link/firmware_image.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace update_worker {
@@ -98,6 +101,18 @@ PathEntry pathEntry(FlashingPath path) {
 std::span<const std::uint16_t> hidUpdateProducts() {
   static const std::vector<std::uint16_t> products = makeHidProducts();
   return products;
+}
+
+bool firmwareFileLoads(const RunSetup& setup) {
+  const FlashingPath path = flashingPathFor(setup.model);
+  if (path == FlashingPath::kCsrDfu || path == FlashingPath::kStartSequence) {
+    return csrDfuFileLoads(setup);
+  }
+  // Every other path loads the file as the model's sectioned image (UpdateRun::loadSectioned).
+  device_link::FirmwareBuffer image;
+  std::string message;
+  return device_link::FirmwareLoadSectioned(setup.firmwareFile, image, message,
+                                            static_cast<std::uint32_t>(setup.model)) != 0;
 }
 
 void runUpdateWorker(WorkerContext& context) {

@@ -35,6 +35,12 @@ PathEntry pathEntry(FlashingPath path);
 // The worker's thread body: the prologue, the model's path and the end.
 void runUpdateWorker(WorkerContext& context);
 
+// Whether a run of `setup` takes its firmware file: the loader check that the model's path runs on
+// it (a sectioned image of the model: its product id, table and every section's MD5; a DFU file:
+// its CRC-32 and product text under one of the unit's name codes; the camera headset's sectioned
+// image with both its parts). A file downloaded without a length is kept only when this holds.
+bool firmwareFileLoads(const RunSetup& setup);
+
 // Progress phases (addUpdateProcessed) the paths write.
 inline constexpr int kPhaseDevice = 4;  // the long device-side phase
 inline constexpr int kPhaseDone = 99;   // device-side work done; the timer shows 99

@@ -101,6 +101,26 @@ constexpr std::array<NameCodes, 13> kNameCodes{{
     {0, 0, 0},
 }};
 
+// Loads the DFU file `path` of the unit recognized as `recognized` and flashed as `model`: checked
+// under the unit's name code, then under its second and third. The firmware size, or 0 with the
+// loader's message.
+std::size_t loadDfuFile(int model, int recognized, const std::filesystem::path& path,
+                        FirmwareBuffer& file, std::string& message) {
+  const std::string name(ui_text::vexa_product_name_for_internal(recognized, true).value_or(""));
+  const auto load = [&](int code) {
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "#%04X", static_cast<unsigned>(code) & 0xFFFF);
+    return FirmwareLoadDfuFile(path, file, message, name + suffix);
+  };
+  std::size_t size = load(isOneOf(recognized, {0x4D45, 0x4D65, 0x5050}) ? model : recognized);
+  for (const NameCodes& row : kNameCodes) {
+    if (size != 0 || row.model != recognized) continue;
+    size = load(row.second);
+    if (size == 0 && row.third != 0) size = load(row.third);
+  }
+  return size;
+}
+
 // Models whose persistent-store keys 0x0298, 0x0299 (and, below 3.2, the version key) are cleared.
 bool clearsKeys(int model) {
   return isOneOf(model, {0x4D10, 0x4D30, 0x4D40, 0x5010, 0x5020, 0x5060, 0x5061, 0x5070});
@@ -275,25 +295,13 @@ bool CsrDfuPath::loadFile() {
     path = run_.setup().archiveFolder / edition::kMalvoranDfuFile;
   }
 
-  const std::string name(ui_text::vexa_product_name_for_internal(model, true).value_or(""));
-  auto load = [&](int code) {
-    char suffix[8];
-    std::snprintf(suffix, sizeof suffix, "#%04X", static_cast<unsigned>(code) & 0xFFFF);
-    payload_ = FirmwareLoadDfuFile(path, file_, message, name + suffix);
-    run_.setProcessed(1);
-    return payload_ != 0;
-  };
-  const int code = isOneOf(model, {0x4D45, 0x4D65, 0x5050}) ? run_.model() : model;
-  bool loaded = load(code);
-  for (const NameCodes& row : kNameCodes) {
-    if (loaded || row.model != model) continue;
-    loaded = load(row.second) || (row.third != 0 && load(row.third));
-  }
-  if (!loaded) {
+  payload_ = loadDfuFile(run_.model(), model, path, file_, message);
+  run_.setProcessed(1);
+  if (payload_ == 0) {
     DeviceUsbCloseAll();
     run_.failLoader(message);
   }
-  return loaded;
+  return payload_ != 0;
 }
 
 bool CsrDfuPath::takeBackup() {
@@ -796,6 +804,18 @@ bool CsrDfuPath::failedUnanswered(const ExchangeWatch& watch, const Message& mes
 }
 
 }  // namespace
+
+bool csrDfuFileLoads(const RunSetup& setup) {
+  FirmwareBuffer file;
+  std::string message;
+  const int recognized = setup.record.deviceRecognized();
+  if (recognized == kCameraModel) {
+    // The Bluetooth part is checked as a DFU file once the run has taken it out of the image.
+    return FirmwareLoadSectioned(setup.firmwareFile, file, message, kCameraModel) != 0 &&
+           SectionReader(file).at(SectionTable::kEntries, {0, 1}).has_value();
+  }
+  return loadDfuFile(setup.model, recognized, setup.firmwareFile, file, message) != 0;
+}
 
 void runCsrDfuPath(UpdateRun& run) {
   CsrDfuPath(run).run();

@@ -12,6 +12,7 @@
 namespace update_worker {
 
 class UpdateRun;
+struct RunSetup;
 
 void runCsrDfuPath(UpdateRun& run);
 void runEnterDownloadPath(UpdateRun& run);
@@ -24,6 +25,10 @@ void runMeshV2Path(UpdateRun& run);
 void runSectionedHidPath(UpdateRun& run);
 void runWemblorMeshPath(UpdateRun& run);
 void runCameraMeshPath(UpdateRun& run);
+
+// Whether the CSR DFU path of `setup` loads its firmware file (flashingPathFor's check for the
+// CSR DFU and start-sequence models).
+bool csrDfuFileLoads(const RunSetup& setup);
 
 // The firmware version a file's name carries (two-slot path's variant check): the last path
 // component without its first ".img" and without a three-character language suffix ("_fr",
