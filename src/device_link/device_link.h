@@ -113,10 +113,14 @@ class DeviceLink {
   int hidStatusOf(HidDevice* device, std::span<std::uint8_t> reply);
   int hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply);
   void hidDropStaleReplies(HidDevice* device);
+  bool hidDropStaleAnswer(HidDevice* device, std::uint64_t limitMs);
 
   Backends backends_;
   std::mutex hidMutex_;
   HidDevice* hidStale_ = nullptr;  // a device whose last wait for a reply ran out
+  // A device whose last Airoha query did not end in a whole answer, and the answer bytes it owed.
+  HidDevice* hidQueryStale_ = nullptr;
+  std::size_t hidQueryOwed_ = 0;
   std::mutex operationMutex_;
   std::vector<OperationDeadline*> operations_;  // open operations, innermost last
 };

@@ -61,6 +61,15 @@ int clampMs(std::uint64_t ms) {
   return static_cast<int>(std::min<std::uint64_t>(ms, INT_MAX));
 }
 
+// Polls the Airoha unit's input report 2 once: the length its chunk claims (byte 1), 0 when the
+// poll is empty. A poll that fails counts as an empty one (a unit may refuse a poll while it has
+// nothing to say); a unit that has left runs out the time (and its next write fails).
+std::size_t pollChunk(HidBackend& hid, HidDevice* device, HidQueryFrame& chunk) {
+  chunk.fill(0);
+  chunk[0] = kAirohaReportId;
+  return hid.getInputReport(device, chunk) > 0 ? chunk[1] : 0;
+}
+
 }  // namespace
 
 std::size_t AirohaExpectedLength(std::uint8_t command) {
@@ -84,6 +93,7 @@ void DeviceLink::hidCloseAll() {
     slot = nullptr;
   }
   hidStale_ = nullptr;
+  hidQueryStale_ = nullptr;
   hid().exit();
 }
 
@@ -338,45 +348,82 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
   reply.fill(0);
   reply[3] = kStatusUnset;
   HidDevice* device = hidSlot(slot);
-  if (device == nullptr || !exchangeMayStart() || !hidWriteRequest(device, request)) return 0;
+  if (device == nullptr || !exchangeMayStart()) return 0;
+  if (!hidDropStaleAnswer(device, std::min(budget, kAirohaStaleDrainMs))) {
+    noteReplyMissed();
+    return 0;
+  }
+  if (!hidWriteRequest(device, request)) return 0;
   timing().sleepMs(1);
 
   constexpr std::size_t kRoom = std::tuple_size_v<HidQueryFrame> - 2;  // data bytes of a frame
   std::size_t gathered = 0;
   bool complete = false;
-  while (!complete && timing().nowMs() - start < budget) {
+  bool malformed = false;
+  while (!complete && !malformed && timing().nowMs() - start < budget) {
     HidQueryFrame chunk{};
-    chunk[0] = kAirohaReportId;
-    // A poll that fails counts as an empty one (a unit may refuse a poll while it has nothing to
-    // say); a unit that has left runs out the budget (and its next write fails).
-    const std::size_t length =
-        hid().getInputReport(device, chunk) > 0 ? static_cast<std::size_t>(chunk[1]) : 0;
-    if (length != 0) {
-      // A chunk that claims more than it carries, or more than the reply holds, is malformed
-      // (and longer than any expected reply).
-      if (length > kRoom || gathered + length > kRoom) {
-        noteAnswered();
-        return 0;
-      }
+    const std::size_t length = pollChunk(hid(), device, chunk);
+    // A chunk that claims more than it carries, or more than the reply holds, is malformed (and
+    // longer than any expected reply). So is a first chunk that does not open this query's answer
+    // (report 2, the command echoed): the rest of another answer, or noise. What follows is never
+    // glued onto it.
+    malformed =
+        length > kRoom || gathered + length > kRoom ||
+        (length != 0 && gathered == 0 && (chunk[0] != kAirohaReportId || chunk[2] != request[2]));
+    if (length != 0 && !malformed) {
       if (gathered == 0) reply[0] = chunk[0];
       std::copy_n(chunk.begin() + 2, length, reply.begin() + 2 + gathered);
       gathered += length;
       reply[1] = static_cast<std::uint8_t>(gathered);
       complete = gathered >= expected;
     }
-    if (!complete) timing().sleepMs(1);
+    if (!complete && !malformed) timing().sleepMs(1);
+  }
+  const bool whole = complete && gathered == expected;
+  if (!whole) {
+    // The answer, or the rest of it, may still come: the next query drops it first.
+    hidQueryStale_ = device;
+    hidQueryOwed_ = expected - std::min(gathered, expected);
   }
   // An answer that did not come whole within the budget is a reply missed: the query fails, and
-  // only several missed in a row end the operation.
-  if (complete) {
+  // only several missed in a row end the operation. A malformed one is an answer.
+  if (complete || malformed) {
     noteAnswered();
   } else {
     noteReplyMissed();
   }
-  const bool done = complete && gathered == expected && reply[0] == kAirohaReportId &&
-                    reply[2] == request[2] && reply[3] == kStatusDone;
+  const bool done = whole && reply[3] == kStatusDone;
   if (done) noteExchangeDone();
   return done ? 1 : 0;
+}
+
+// After a query on `device` that did not end in a whole answer, reads and drops the input reports
+// that arrived since: polls 1 ms apart until one is empty and the bytes the unit still owed have
+// been dropped, or until `limitMs` have passed (bounded by time, not by polls: one poll may block
+// in the kernel). A late answer that comes after the drain cannot be told from the next query's
+// own: an item's answer echoes only the command. Waiting for the owed bytes catches an answer a
+// few milliseconds late; one later than that is taken as the next query's (a first chunk that
+// does not open an answer is refused, but a late whole answer looks like one). False when reports
+// were still coming at the end: the next answer could not be told from them.
+bool DeviceLink::hidDropStaleAnswer(HidDevice* device, std::uint64_t limitMs) {
+  if (hidQueryStale_ != device) return true;
+  hidQueryStale_ = nullptr;
+  const std::uint64_t start = timing().nowMs();
+  std::size_t owed = hidQueryOwed_;
+  bool quiet = false;
+  while (timing().nowMs() - start < limitMs) {
+    HidQueryFrame chunk{};
+    const std::size_t length = pollChunk(hid(), device, chunk);
+    quiet = length == 0;
+    if (quiet && owed == 0) return true;
+    owed -= std::min(owed, length);
+    timing().sleepMs(1);
+  }
+  // Owed bytes that never came leave a quiet unit: its next answer is its own.
+  if (quiet) return true;
+  hidQueryStale_ = device;
+  hidQueryOwed_ = owed;
+  return false;
 }
 
 // --- plain functions ----------------------------------------------------------------------------

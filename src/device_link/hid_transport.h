@@ -40,6 +40,12 @@ inline constexpr int kHidMaxStaleReplies = 64;
 // kAirohaQueryBudgetMs have passed on the link's clock. An answer not whole by then is a reply
 // missed: the query fails (operation_deadline.h).
 inline constexpr std::uint64_t kAirohaQueryBudgetMs = 10'000;
+// A query whose answer did not come whole may see its answer, or the rest of it, arrive later, and
+// an item's answer echoes only the command: it would pass for the next item's. So the next query on
+// that device first drops what arrived since, polling 1 ms apart until a poll is empty and the
+// bytes the unit still owed have come, for at most kAirohaStaleDrainMs of its own budget. Reports
+// still coming when that time is up fail the query (a reply missed) before it is sent.
+inline constexpr std::uint64_t kAirohaStaleDrainMs = 20;
 
 // Expected number of bytes of an Airoha reply (command data + 2); 0 for an unknown command.
 std::size_t AirohaExpectedLength(std::uint8_t command);

@@ -1,10 +1,12 @@
 // The Airoha query: a 62-byte frame out, the answer gathered from chunks of input report 2.
 #include "device_link/hid_transport.h"
+#include "device_link/operation_deadline.h"
 #include "sim/hid_rig.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -20,6 +22,13 @@ class HidQuery : public ::testing::Test {
     EXPECT_EQ(DeviceHidOpenMeshAiroha(pid, message), 0);
   }
   ~HidQuery() override { EXPECT_TRUE(rig.hid.misuse().empty()); }
+
+  void reopen() {
+    DeviceHidCloseAll();
+    int pid = 0;
+    std::string message;
+    EXPECT_EQ(DeviceHidOpenMeshAiroha(pid, message), 0);
+  }
 
   int query(std::uint8_t command, std::uint8_t argument = 0) {
     request = HidQueryFrame{1, 0, command, argument};
@@ -129,6 +138,9 @@ TEST_F(HidQuery, EndsOnceItsTimeBudgetIsSpent) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "cost " << c.pollCostMs << " ms, answer after "
                                     << c.emptyPollsBefore << " empty polls");
+    // Each case on a freshly opened unit: after a miss the next query first drops what came late
+    // (below), which its polls would count.
+    reopen();
     unit.clearTranscript();
     unit.setInputReportPollCostMs(c.pollCostMs).setSilent(c.emptyPollsBefore < 0);
     if (c.emptyPollsBefore >= 0) unit.setQueryChunks({{7, c.emptyPollsBefore}});
@@ -142,6 +154,107 @@ TEST_F(HidQuery, EndsOnceItsTimeBudgetIsSpent) {
     }
   }
 }
+
+// Item reads after one whose answer did not come whole: item 7's answer (or the rest of it) comes
+// late, and item 8's answer comes in two chunks. An item's answer echoes only the command, so what
+// came late would pass for item 8's answer, whole or glued in front of its first chunk.
+class HidQueryAfterAMiss : public HidQuery {
+ protected:
+  HidQueryAfterAMiss() {
+    Bytes first(58);
+    std::iota(first.begin(), first.end(), std::uint8_t{0x10});
+    first[28] = 3;  // the rest of item 7's answer starts like an answer: command 3, status 0
+    first[29] = 0;
+    Bytes second(58);
+    std::iota(second.begin(), second.end(), std::uint8_t{0x80});
+    unit.setAirohaItem(7, first).setAirohaItem(8, second);
+  }
+
+  // Item 7's answer from byte `from` on, as one input report that arrives after `emptyPolls` polls.
+  void sendLate(std::size_t from, int emptyPolls) {
+    Bytes answer{3, 0};
+    const Bytes data = unit.airohaItem(7);
+    answer.insert(answer.end(), data.begin(), data.end());
+    Bytes report{2, static_cast<std::uint8_t>(answer.size() - from)};
+    report.insert(report.end(), answer.begin() + static_cast<std::ptrdiff_t>(from), answer.end());
+    report.resize(sim::HidUnit::kQuerySize);
+    unit.queueInputReport(report, emptyPolls);
+  }
+
+  // Item 8 read: whether it succeeded with its own value.
+  bool readsItem8() {
+    unit.setQueryChunks({{30}, {30}});
+    return query(3, 8) == 1 && Bytes(reply.begin() + 4, reply.end()) == unit.airohaItem(8);
+  }
+};
+
+struct LateCase {
+  const char* name;
+  std::size_t inTime;  // bytes of item 7's answer that came within its budget
+  int lateAfter;       // empty polls after item 7's query before the rest comes; -1: never
+};
+
+class HidQueryLateAnswer : public HidQueryAfterAMiss,
+                           public ::testing::WithParamInterface<LateCase> {};
+
+TEST_P(HidQueryLateAnswer, IsNotTakenForTheNextItem) {
+  const LateCase& c = GetParam();
+  unit.setSilent(c.inTime == 0).setQueryChunks({{c.inTime}});
+  EXPECT_EQ(query(3, 7), 0);
+  unit.setSilent(false);
+  if (c.lateAfter >= 0) sendLate(c.inTime, c.lateAfter);
+  EXPECT_TRUE(readsItem8());
+  EXPECT_EQ(unit.queriesReceived(), (Bytes{3, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HidQueryLateAnswer,
+                         ::testing::Values(LateCase{"WholeAnswerBeforeTheNextQuery", 0, 0},
+                                           LateCase{"WholeAnswerWhileTheNextQueryDrops", 0, 3},
+                                           LateCase{"RestBeforeTheNextQuery", 30, 0},
+                                           LateCase{"RestWhileTheNextQueryDrops", 30, 3},
+                                           LateCase{"NothingLate", 0, -1},
+                                           LateCase{"RestNeverComes", 30, -1}),
+                         [](const ::testing::TestParamInfo<LateCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The rest of item 7's answer comes later than the next query's drop, and does not open an answer:
+// item 8's query fails at once rather than glue its own answer onto it, and the item 8 query after
+// that drops that answer and reads its own.
+TEST_F(HidQueryAfterAMiss, APieceLaterThanTheDropIsNotGluedOntoTheNextAnswer) {
+  unit.setAirohaItem(7, Bytes(58, 0x44)).setQueryChunks({{30}});
+  EXPECT_EQ(query(3, 7), 0);
+  sendLate(30, 2 * static_cast<int>(kAirohaStaleDrainMs));
+  EXPECT_FALSE(readsItem8());
+  EXPECT_EQ(reply[1], 0);  // nothing gathered
+  EXPECT_TRUE(readsItem8());
+}
+
+// A unit that keeps sending late answers (here copies of item 7's, each of which would pass for
+// item 8's) is dropped for a bounded time, not until it stops: the query then fails unsent, as a
+// reply missed, however long each poll blocks.
+class HidQueryEndlessLateAnswers : public HidQueryAfterAMiss,
+                                   public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(HidQueryEndlessLateAnswers, AreDroppedForABoundedTimeThenTheQueryFails) {
+  const std::uint64_t pollCostMs = GetParam();
+  OperationDeadline operation(4 * kAirohaQueryBudgetMs);
+  unit.setSilent(true);
+  EXPECT_EQ(query(3, 7), 0);
+  unit.setSilent(false).setInputReportPollCostMs(pollCostMs);
+  for (int i = 0; i < 1'000; ++i) sendLate(0, 0);
+  for (int missed = 2; missed <= kMissedRepliesInARow; ++missed) {
+    const std::uint64_t start = rig.timing.nowMs();
+    EXPECT_FALSE(readsItem8());
+    EXPECT_EQ(reply[3], 0xFF);
+    EXPECT_LE(rig.timing.nowMs() - start, kAirohaStaleDrainMs + pollCostMs);
+    EXPECT_EQ(operation.repliesMissedInARow(), missed);
+  }
+  EXPECT_TRUE(operation.boundRanOut());
+  EXPECT_EQ(unit.queriesReceived(), (Bytes{3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PollCosts, HidQueryEndlessLateAnswers, ::testing::Values(0u, 5u, 3'000u));
 
 TEST_F(HidQuery, FailsWhenTheWriteFails) {
   unit.failNextWrites(1);
