@@ -12,6 +12,7 @@
 #include "text/update_texts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -169,6 +170,24 @@ TEST_F(UpdatePageScreenshots, UpdatePageWhileDownloading) {
     save(QStringLiteral("update-downloading-%1.png").arg(QLatin1String(kLanguageTags[language])));
     page.btnUpdate->click();
     ASSERT_EQ(page.state(), app::kStateIdle);
+    save(QStringLiteral("update-cancelled-%1.png").arg(QLatin1String(kLanguageTags[language])));
+  }
+}
+
+// A backup file that is there but damaged: the status says so.
+TEST_F(UpdatePageScreenshots, RestorePageWithADamagedBackup) {
+  for (int language : {0, 4, 9, 10, 12}) {
+    auto& controller = recognized(0x4D10, 4, 3);
+    QDir().mkpath(app::ZADIDivezidizAzerideAppController::archiveFolderPath());
+    QFile file(UpdateViewController::settingsBackupPath(0x4D10));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(300, '\x5a'));
+    file.close();
+    controller.setLanguageManager(language);
+    controller.firmwareRestore();
+    controller.restoreViewController()->joinListWorker();
+    controller.restoreViewController()->timerMethodUpdate();
+    save(QStringLiteral("restore-damaged-%1.png").arg(QLatin1String(kLanguageTags[language])));
   }
 }
 
