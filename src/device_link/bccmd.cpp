@@ -22,6 +22,9 @@ constexpr std::uint8_t kEventCode = 0xFF;
 constexpr std::size_t kReplyHeader = 13;  // event code, length, channel, 5 PDU header words
 constexpr std::size_t kPduHeader = 10;
 constexpr std::size_t kSequenceAt = 7;  // the reply's sequence number
+// An exchange whose reply did not come within its window.
+constexpr int kMissed = -7;
+constexpr int kUnanswered = kBccmdUnanswered;
 
 using Packet = std::array<std::uint8_t, kBccmdBufferSize>;
 
@@ -102,6 +105,12 @@ void rememberLate(UsbState& u, std::uint16_t sequence) {
   u.nextLate = (u.nextLate + 1) % u.lateSequences.size();
 }
 
+void forgetLate(UsbState& u, std::uint16_t sequence) {
+  for (auto& late : u.lateSequences) {
+    if (late == sequence) late.reset();
+  }
+}
+
 // Takes the first events of a gathered reply off as long as they are whole BCCMD replies to
 // requests whose window ran out earlier: a late reply arriving with the reply of a later request.
 // The bytes gathered that are left.
@@ -120,6 +129,8 @@ std::size_t dropLateReplies(UsbState& u, Packet& reply, std::size_t received) {
   return received;
 }
 
+// One exchange: 0, -1 with errno, kUnanswered (errno ETIMEDOUT) when the calling thread's operation
+// is over and nothing was sent, or kMissed (errno EIO) when no reply came within its window.
 int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, std::uint16_t varid,
              std::span<std::uint8_t> payload) {
   if (payload.size() > kBccmdMaxPayload) {
@@ -134,8 +145,10 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
   // A unit whose operation is over is not asked again.
   if (!link.exchangeMayStart()) {
     errno = ETIMEDOUT;
-    return -1;
+    return kUnanswered;
   }
+  // The counter has come round to this number: a reply carrying it is this request's.
+  forgetLate(link.usb, sequence);
   std::size_t pduWords = payload.size() < 8 ? 9 : (payload.size() + 1) / 2 + 5;
   Packet packet{};
   put16(&packet[0], 0xFC00);
@@ -179,12 +192,11 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
   }
   received = dropLateReplies(link.usb, reply, received);
   if (received == 0) {
-    // No reply within its window: this request fails, and its reply, should it still come, is
-    // dropped. Only several missed in a row end the operation.
+    // No reply within its window: its reply, should it still come, is dropped.
     rememberLate(link.usb, sequence);
     link.noteReplyMissed();
     errno = EIO;
-    return -1;
+    return kMissed;
   }
   link.noteAnswered();
   if (int error = checkReply(reply, received, payload.size()); error != 0) {
@@ -200,20 +212,37 @@ std::uint16_t nextSequence(DeviceLink& link) {
   return link.usb.bccmdSequence++;
 }
 
+// One request with the next sequence number. A read whose reply missed its window is asked once
+// more (its late reply is dropped when it comes); when the second reply misses too, the unit has
+// stopped answering: the calling thread's operation ends and the read gives kUnanswered. A write
+// whose reply missed fails as a refused one does (-1, errno EIO): asking again could write twice.
+int request(DeviceLink& link, std::uint16_t pduType, std::uint16_t varid,
+            std::span<std::uint8_t> payload) {
+  const bool read = pduType == kBccmdGetReq;
+  int r = kMissed;
+  for (int attempt = 0; attempt < (read ? kReadAttempts : 1) && r == kMissed; ++attempt) {
+    r = transact(link, pduType, nextSequence(link), varid, payload);
+  }
+  if (r != kMissed) return r;
+  if (!read) return -1;
+  link.noteReadUnanswered();
+  errno = ETIMEDOUT;
+  return kUnanswered;
+}
+
 int getPsKey(DeviceLink& link, std::uint16_t key, std::span<std::uint16_t> words,
              int& lengthBytes) {
   lengthBytes = 0;
   std::array<std::uint8_t, 8> size{};
   put16(&size[0], key);
-  int r = transact(link, kBccmdGetReq, nextSequence(link), kVaridPsSize, size);
+  int r = request(link, kBccmdGetReq, kVaridPsSize, size);
   if (r != 0) return r;
   std::size_t count = get16(&size[2]);
   if (count > static_cast<std::size_t>(kPsMaxWords) || count > words.size()) return kPsTooLong;
   std::array<std::uint8_t, kBccmdMaxPayload> value{};
   put16(&value[0], key);
   put16(&value[2], static_cast<std::uint16_t>(count));
-  r = transact(link, kBccmdGetReq, nextSequence(link), kVaridPsValue,
-               std::span(value).first(2 * count + 6));
+  r = request(link, kBccmdGetReq, kVaridPsValue, std::span(value).first(2 * count + 6));
   if (r != 0) return r;
   for (std::size_t i = 0; i < count; ++i) words[i] = get16(&value[6 + 2 * i]);
   lengthBytes = static_cast<int>(2 * count);
@@ -233,8 +262,7 @@ int setPsKey(DeviceLink& link, std::uint16_t key, std::span<const std::uint16_t>
   put16(&value[2], static_cast<std::uint16_t>(words.size()));
   put16(&value[4], 0x0001);
   for (std::size_t i = 0; i < words.size(); ++i) put16(&value[6 + 2 * i], words[i]);
-  return transact(link, kBccmdSetReq, nextSequence(link), kVaridPsValue,
-                  std::span(value).first(2 * words.size() + 6));
+  return request(link, kBccmdSetReq, kVaridPsValue, std::span(value).first(2 * words.size() + 6));
 }
 
 int localName(DeviceLink& link, std::span<char> buffer) {
@@ -261,7 +289,9 @@ int productId(DeviceLink& link) {
   std::array<std::uint16_t, kPsMaxWords> words{};
   int length = 0;
   int failure = 0;
-  if (getPsKey(link, kPsKeyProductId, words, length) == 0) {
+  const int read = getPsKey(link, kPsKeyProductId, words, length);
+  if (read == kUnanswered) return 0;
+  if (read == 0) {
     if (length != 2) {
       failure = -1;
     } else if (std::find(kAcceptedProducts.begin(), kAcceptedProducts.end(), words[0]) !=
@@ -319,13 +349,20 @@ bool readsSecondVersion(int product) {
 
 int version(DeviceLink& link, int product, std::int32_t& major, std::int32_t& minor,
             std::int32_t& secondaryType, std::int32_t& secondaryVersion) {
-  major = minor = secondaryType = secondaryVersion = 0;
+  const auto none = [&] {
+    major = minor = secondaryType = secondaryVersion = 0;
+    return 1;
+  };
+  none();
   static constexpr std::array<std::uint16_t, 2> kZero{};
   std::array<std::uint16_t, kPsMaxWords> words{};
   std::array<std::uint16_t, kPsMaxWords> second{};
   int code = 0;
   int length = 0;
-  int read = getPsKey(link, kPsKeyVersion, words, length);
+  int secondLength = 0;
+  // A unit that left a read unanswered has stopped: no fallback is read or written for it.
+  const int read = getPsKey(link, kPsKeyVersion, words, length);
+  if (read == kUnanswered) return none();
   if (read == 0 && length == 4) {
     auto byte = [&](int i) {
       return (words[static_cast<std::size_t>(i / 2)] >> (8 * (i % 2))) & 0xFF;
@@ -340,11 +377,15 @@ int version(DeviceLink& link, int product, std::int32_t& major, std::int32_t& mi
     int stored = words[0];
     secondaryType = byte(3);
     secondaryVersion = byte(2);
-    if (readsSecondVersion(product) && psLength(link, kPsKeySecondVersion, second) == 4) {
-      secondaryType = secondaryVersion = 0;
-      if (stored != 32 && second[0] >= 4 && second[0] <= 31 &&
-          setPsKey(link, kPsKeyVersion, kZero) == 0) {
-        code = second[0];
+    if (readsSecondVersion(product)) {
+      const int secondRead = getPsKey(link, kPsKeySecondVersion, second, secondLength);
+      if (secondRead == kUnanswered) return none();
+      if (secondRead == 0 && secondLength == 4) {
+        secondaryType = secondaryVersion = 0;
+        if (stored != 32 && second[0] >= 4 && second[0] <= 31 &&
+            setPsKey(link, kPsKeyVersion, kZero) == 0) {
+          code = second[0];
+        }
       }
     }
     if (code == 0) code = stored;
@@ -356,8 +397,9 @@ int version(DeviceLink& link, int product, std::int32_t& major, std::int32_t& mi
       return 1;
     }
     if (readsSecondVersion(product)) {
-      int secondLength = 0;
-      if (getPsKey(link, kPsKeySecondVersion, second, secondLength) != 0) {
+      const int secondRead = getPsKey(link, kPsKeySecondVersion, second, secondLength);
+      if (secondRead == kUnanswered) return none();
+      if (secondRead != 0) {
         code = 30;
       } else if (secondLength != 4) {
         code = product == 0x4D10 ? 30 : product == 0x4D30 ? 42 : 50;
@@ -389,8 +431,9 @@ auto locked(Operation operation) {
 
 int BccmdTransact(std::uint16_t pduType, std::uint16_t sequence, std::uint16_t varid,
                   std::span<std::uint8_t> payload) {
-  return locked(
-      [&](DeviceLink& link) { return transact(link, pduType, sequence, varid, payload); });
+  return locked([&](DeviceLink& link) {
+    return transact(link, pduType, sequence, varid, payload) == 0 ? 0 : -1;
+  });
 }
 
 int DeviceUsbReadEvent(std::span<std::uint8_t> buffer, unsigned timeoutMs) {
@@ -447,15 +490,13 @@ int DeviceUsbGetVersion(int productId, std::int32_t& major, std::int32_t& minor,
 }
 
 int DeviceUsbGetVarid(std::uint16_t varid, std::span<std::uint8_t> payload) {
-  return locked([&](DeviceLink& link) {
-    return transact(link, kBccmdGetReq, nextSequence(link), varid, payload);
-  });
+  return locked(
+      [&](DeviceLink& link) { return request(link, kBccmdGetReq, varid, payload) == 0 ? 0 : -1; });
 }
 
 int DeviceUsbSetVarid(std::uint16_t varid, std::span<std::uint8_t> payload) {
-  return locked([&](DeviceLink& link) {
-    return transact(link, kBccmdSetReq, nextSequence(link), varid, payload);
-  });
+  return locked(
+      [&](DeviceLink& link) { return request(link, kBccmdSetReq, varid, payload) == 0 ? 0 : -1; });
 }
 
 void finishEventTransfer(DeviceLink& link) {

@@ -22,6 +22,9 @@ inline constexpr std::uint8_t kEventEndpoint = 0x81;
 inline constexpr std::size_t kBccmdMaxPayload = 240;
 inline constexpr int kPsMaxWords = 117;
 inline constexpr int kPsTooLong = -5;
+// A read the unit left unanswered: its reply missed its window twice, or the calling thread's
+// operation was already over and nothing was sent. The unit has stopped answering.
+inline constexpr int kBccmdUnanswered = -6;
 
 inline constexpr std::uint16_t kPsKeyProductId = 0x02A3;
 inline constexpr std::uint16_t kPsKeyVersion = 0x02A4;
@@ -29,15 +32,20 @@ inline constexpr std::uint16_t kPsKeySecondVersion = 0x0293;
 inline constexpr std::uint16_t kPsKeyLocalName = 0x0108;
 inline constexpr std::uint16_t kPsKeyBdAddress = 0x0001;
 
-// One BCCMD exchange on the selected interface. 0: the reply's payload (as many bytes as were
-// sent) is copied back over `payload`. -1 on failure: errno 5 (no, or no valid, BCCMD reply,
-// including one shorter than its header says), 6 (status not 0), EINVAL (payload over 240 bytes),
-// ENODEV (no unit open), EIO (control transfer failed), ETIMEDOUT (the calling thread's operation
-// is over: nothing is sent). A transfer that timed out ends that operation; a reply that misses
-// its 10 ms window fails the exchange (errno 5) and counts as a reply missed, which ends the
-// operation only when several come in a row (operation_deadline.h). Such a reply, should it come
-// later, is dropped rather than taken for the reply to a later request. The payload is left as
-// sent on failure.
+// One BCCMD exchange on the selected interface, with the sequence number given. 0: the reply's
+// payload (as many bytes as were sent) is copied back over `payload`. -1 on failure: errno 5 (no,
+// or no valid, BCCMD reply, including one shorter than its header says), 6 (status not 0), EINVAL
+// (payload over 240 bytes), ENODEV (no unit open), EIO (control transfer failed), ETIMEDOUT (the
+// calling thread's operation is over: nothing is sent). A transfer that timed out ends that
+// operation. A reply that misses its 10 ms window fails the exchange (errno 5) and counts as a
+// reply missed (operation_deadline.h); should it come later, it is dropped rather than taken for
+// the reply to a later request, until the counter gives its sequence number to a new request. The
+// payload is left as sent on failure.
+//
+// The functions below send each request with the next sequence number. A read (GETREQ) whose
+// reply missed its window is asked once more; when that reply misses too, the unit has stopped
+// answering: the calling thread's operation ends, and the read fails with kBccmdUnanswered. A
+// write (SETREQ) whose reply missed fails as a refused one does, and is not sent again.
 int BccmdTransact(std::uint16_t pduType, std::uint16_t sequence, std::uint16_t varid,
                   std::span<std::uint8_t> payload);
 
@@ -50,8 +58,8 @@ int DeviceUsbCount();
 int DeviceUsbSelect(int index);
 
 // 0 with the value's words (little-endian on the wire) and its length in bytes; -5 when the unit
-// reports more than 117 words or more than `words` holds; a negative exchange result otherwise
-// (length 0).
+// reports more than 117 words or more than `words` holds; kBccmdUnanswered when it left the read
+// unanswered; -1 otherwise (length 0).
 int DeviceUsbGetPsKey(std::uint16_t key, std::span<std::uint16_t> words, int& lengthBytes);
 // SETREQ of the value; -5 (nothing sent) for more than 117 words.
 int DeviceUsbSetPsKey(std::uint16_t key, std::span<const std::uint16_t> words);
@@ -62,12 +70,16 @@ std::uint32_t DeviceUsbGetPsKeyU32(std::uint16_t key, std::span<std::uint16_t> b
 int DeviceUsbGetLocalName(std::span<char> buffer);
 // The Bluetooth address words as the unit stores them; their length in bytes, 0 on failure.
 int DeviceUsbGetBdAddress(std::span<std::uint16_t> buffer);
-// The unit's product id; 0 (read failed), -1 (not one word) or -2 (not listed) on failure.
+// The unit's product id; 0 (read failed), -1 (not one word) or -2 (not listed) on failure. The
+// name stands in for a key the unit refused or lacks, never for one it left unanswered (0).
 int DeviceUsbGetProductId();
-// 0 when a version was set, 1 when none was found.
+// 0 when a version was set, 1 when none was found. The fallbacks of a version key the unit lacks
+// (with the write of key 0x02A4 they may make) follow only answered reads: a unit that left a read
+// unanswered gets 1 and nothing written.
 int DeviceUsbGetVersion(int productId, std::int32_t& major, std::int32_t& minor,
                         std::int32_t& secondaryType, std::int32_t& secondaryVersion);
-// GETREQ / SETREQ of any varid with the next sequence number.
+// GETREQ / SETREQ of any varid: 0, or -1 with errno as BccmdTransact's (ETIMEDOUT for a read the
+// unit left unanswered).
 int DeviceUsbGetVarid(std::uint16_t varid, std::span<std::uint8_t> payload);
 int DeviceUsbSetVarid(std::uint16_t varid, std::span<std::uint8_t> payload);
 

@@ -76,13 +76,15 @@ class DeviceLink {
   int hidWrite65(int slot, const HidReport65& request);
   int hidReadStatus65(int slot);
   int hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply);
+  int hidReadQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply);
   // The command exchange (with its log line) on a device opened outside the slots.
   int hidCommandOn(HidDevice* device, const HidRequest& request, HidReply& reply);
 
   // Operations on a unit (operation_deadline.h). The exchanges ask for the calling thread's
   // operation: whether it is over (the exchange is then not made), the wait left to it, and they
   // tell it when one of their bounds ran out, when they found the unit gone, when their reply
-  // missed its window or came (whatever it said), and when they succeeded.
+  // missed its window or came (whatever it said), when they succeeded, and when a read asked
+  // twice missed both replies.
   void openOperation(OperationDeadline& operation);
   void closeOperation(OperationDeadline& operation);
   OperationDeadline* operationOfThisThread();
@@ -95,6 +97,7 @@ class DeviceLink {
   void noteBoundRanOut();
   void noteUnitLost();
   void noteReplyMissed();
+  void noteReadUnanswered();
   void noteAnswered();
   void noteExchangeDone();
 
@@ -113,6 +116,10 @@ class DeviceLink {
   int hidStatusOf(HidDevice* device, std::span<std::uint8_t> reply);
   int hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply);
   void hidDropStaleReplies(HidDevice* device);
+  // How one Airoha query ended: a whole answer of status done, an answer that is a failure (or
+  // none sent), or no whole answer within its bound (a reply missed).
+  enum class QueryEnd { kDone, kFailed, kMissed };
+  QueryEnd hidQueryOnce(int slot, HidQueryFrame& request, HidQueryFrame& reply);
   bool hidDropStaleAnswer(HidDevice* device, std::uint64_t limitMs);
 
   Backends backends_;

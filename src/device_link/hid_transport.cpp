@@ -341,6 +341,23 @@ int DeviceLink::hidStatusOf(HidDevice* device, std::span<std::uint8_t> reply) {
 // from byte 2) that are gathered into the reply from byte 2 on, the count in reply byte 1.
 int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
   Lock lock(hidMutex_);
+  return hidQueryOnce(slot, request, reply) == QueryEnd::kDone ? 1 : 0;
+}
+
+// A read is asked once more when its answer did not come whole (the second query drops what
+// arrived of the first); a second answer missed means the unit has stopped answering.
+int DeviceLink::hidReadQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
+  Lock lock(hidMutex_);
+  QueryEnd end = QueryEnd::kMissed;
+  for (int attempt = 0; attempt < kReadAttempts && end == QueryEnd::kMissed; ++attempt) {
+    end = hidQueryOnce(slot, request, reply);
+  }
+  if (end == QueryEnd::kMissed) noteReadUnanswered();
+  return end == QueryEnd::kDone ? 1 : 0;
+}
+
+DeviceLink::QueryEnd DeviceLink::hidQueryOnce(int slot, HidQueryFrame& request,
+                                              HidQueryFrame& reply) {
   const std::uint64_t start = timing().nowMs();
   const std::uint64_t budget = boundedWaitMs(kAirohaQueryBudgetMs);
   request[1] = kQueryMarker;
@@ -348,12 +365,12 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
   reply.fill(0);
   reply[3] = kStatusUnset;
   HidDevice* device = hidSlot(slot);
-  if (device == nullptr || !exchangeMayStart()) return 0;
+  if (device == nullptr || !exchangeMayStart()) return QueryEnd::kFailed;
   if (!hidDropStaleAnswer(device, std::min(budget, kAirohaStaleDrainMs))) {
     noteReplyMissed();
-    return 0;
+    return QueryEnd::kMissed;
   }
-  if (!hidWriteRequest(device, request)) return 0;
+  if (!hidWriteRequest(device, request)) return QueryEnd::kFailed;
   timing().sleepMs(1);
 
   constexpr std::size_t kRoom = std::tuple_size_v<HidQueryFrame> - 2;  // data bytes of a frame
@@ -385,16 +402,18 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
     hidQueryStale_ = device;
     hidQueryOwed_ = expected - std::min(gathered, expected);
   }
-  // An answer that did not come whole within the budget is a reply missed: the query fails, and
-  // only several missed in a row end the operation. A malformed one is an answer.
-  if (complete || malformed) {
-    noteAnswered();
-  } else {
+  // An answer that did not come whole within the budget is a reply missed. A malformed one is an
+  // answer.
+  if (!complete && !malformed) {
+    reply.fill(0);
+    reply[3] = kStatusUnset;
     noteReplyMissed();
+    return QueryEnd::kMissed;
   }
-  const bool done = whole && reply[3] == kStatusDone;
-  if (done) noteExchangeDone();
-  return done ? 1 : 0;
+  noteAnswered();
+  if (!whole || reply[3] != kStatusDone) return QueryEnd::kFailed;
+  noteExchangeDone();
+  return QueryEnd::kDone;
 }
 
 // After a query on `device` that did not end in a whole answer, reads and drops the input reports
@@ -488,6 +507,10 @@ int DeviceHidReadStatus65(int slot) {
 
 int DeviceHidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
   return DeviceLink::current().hidQuery(slot, request, reply);
+}
+
+int DeviceHidReadQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
+  return DeviceLink::current().hidReadQuery(slot, request, reply);
 }
 
 int DeviceHidSwapRequestWords(HidRequest& request) {

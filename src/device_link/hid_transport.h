@@ -38,7 +38,8 @@ inline constexpr int kHidMaxStaleReplies = 64;
 // The Airoha query polls its input report 1 ms apart until the answer is complete. A poll may
 // itself block in the kernel for a long time, so the whole query, write included, ends once
 // kAirohaQueryBudgetMs have passed on the link's clock. An answer not whole by then is a reply
-// missed: the query fails (operation_deadline.h).
+// missed: the query fails (operation_deadline.h), and a read is asked once more
+// (DeviceHidReadQuery).
 inline constexpr std::uint64_t kAirohaQueryBudgetMs = 10'000;
 // A query whose answer did not come whole may see its answer, or the rest of it, arrive later, and
 // an item's answer echoes only the command: it would pass for the next item's. So the next query on
@@ -74,7 +75,13 @@ int DeviceHidReadStatus(int slot);
 int DeviceHidCommand65(int slot, const HidReport65& request, HidReport65& reply);
 int DeviceHidWrite65(int slot, const HidReport65& request);
 int DeviceHidReadStatus65(int slot);
+// An Airoha query (request byte 2 the command; marker set here): 1 for a whole answer of status
+// done in `reply`. One that writes into the unit is sent once: a missed answer fails it.
 int DeviceHidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply);
+// The same for a query that only reads: one whose answer did not come whole is asked once more, the
+// late answer dropped first, so it is never taken for data; when the second answer does not come
+// whole either, the unit has stopped answering and the calling thread's operation ends.
+int DeviceHidReadQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply);
 
 // Swap the two bytes of each word of a key request (count in byte 3, words from byte 4) or of a
 // key-read reply (count in byte 4, words from byte 5), in place. A count whose words would not fit

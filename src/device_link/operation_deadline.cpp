@@ -38,22 +38,6 @@ std::uint64_t OperationDeadline::remainingMs() const {
   return now >= deadlineMs_ ? 0 : deadlineMs_ - now;
 }
 
-IdentityReads::IdentityReads() : operation_(DeviceLink::current().operationOfThisThread()) {
-  if (operation_ != nullptr) {
-    sentBefore_ = operation_->exchangesSent();
-    answeredBefore_ = operation_->exchangesAnswered();
-  }
-}
-
-bool IdentityReads::unitAnswered() {
-  if (operation_ == nullptr || operation_->exchangesSent() == sentBefore_ ||
-      operation_->exchangesAnswered() > answeredBefore_) {
-    return true;
-  }
-  if (!operation_->over()) operation_->noteStoppedAnswering();
-  return false;
-}
-
 // --- the link's side ----------------------------------------------------------------------------
 
 void DeviceLink::openOperation(OperationDeadline& operation) {
@@ -103,6 +87,10 @@ void DeviceLink::noteUnitLost() {
 
 void DeviceLink::noteReplyMissed() {
   if (OperationDeadline* operation = operationOfThisThread()) operation->noteReplyMissed();
+}
+
+void DeviceLink::noteReadUnanswered() {
+  if (OperationDeadline* operation = operationOfThisThread()) operation->noteReadUnanswered();
 }
 
 void DeviceLink::noteAnswered() {

@@ -8,18 +8,20 @@
 // within 10 s, busy until the bound, a USB transfer that timed out) or finds the unit gone (its
 // transfer fails: the device has left) ends the operation: the unit has stopped answering and is
 // not asked again. A BCCMD reply that misses its 10 ms window and an Airoha query whose answer is
-// not complete within its polling bound are replies missed: the exchange fails like a refused one,
-// and only kMissedRepliesInARow of them in a row end the operation; any reply that comes resets
-// the count. Once the operation is over (the unit stopped answering, or the deadline has passed)
-// every further exchange of the thread fails at once without reaching the unit, and USB open
-// retries stop pausing. A unit that refuses a request (a failure status, a refused key) or answers
-// it with a malformed reply answered: that does not end the operation. The operation also counts
-// the exchanges sent, those answered and those that succeeded.
+// not complete within its polling bound are replies missed. A read whose reply was missed is asked
+// once more; when that reply is missed too the unit has stopped answering and the operation ends,
+// so a reply that is only late is never taken for data and a silent unit is never read as one that
+// holds defaults. A write whose reply was missed fails like a refused one (it is not sent twice);
+// kMissedRepliesInARow missed replies in a row end the operation as well. Once the operation is
+// over (the unit stopped answering, or the deadline has passed) every further exchange of the
+// thread fails at once without reaching the unit, and USB open retries stop pausing. A unit that
+// refuses a request (a failure status, a refused key) or answers it with a malformed reply
+// answered: that does not end the operation. The operation also counts the exchanges sent, those
+// answered and those that succeeded.
 //
 // Workers open one at the start of their operation and consult over() to stop early and to tell a
-// unit that does not answer from one that refused. The reads that show whether a unit is there at
-// all (its identity and versions) go through an IdentityReads: a unit that answered none of them
-// has stopped answering, however few of them it missed in a row.
+// unit that does not answer from one that refused: nothing read in an operation that ended so is
+// kept, and no write follows from it.
 #pragma once
 
 #include <atomic>
@@ -30,13 +32,18 @@ namespace device_link {
 
 class DeviceLink;
 
-// Replies missed in a row after which a unit counts as having stopped answering. A unit that has
-// stopped misses every window from then on; one that is only late (busy for a moment writing its
-// store, or its reply held up on the bus) misses one window, two at most when its delay spans the
-// next request as well, and answers the one after. Three tell the two apart, and cost a stopped
-// CSR unit three 10 ms windows and a stopped Airoha unit three query bounds (30 s), well within the
-// deadlines of a save (60 s) and of a recognition (90 s).
+// Replies missed in a row after which a unit counts as having stopped answering, whatever the
+// requests were (a read left unanswered twice ends the operation at once). A unit that has stopped
+// misses every window from then on; one that is only late (busy for a moment writing its store, or
+// its reply held up on the bus) misses one window, two at most when its delay spans the next
+// request as well, and answers the one after. Three cost a stopped CSR unit three 10 ms windows and
+// a stopped Airoha unit three query bounds (30 s), well within the deadlines of a save (60 s) and
+// of a recognition (90 s).
 inline constexpr int kMissedRepliesInARow = 3;
+
+// Times a read is asked in all when its replies miss their windows: once more after a reply that
+// was late, since a reply that misses its window twice in a row comes from a unit that stopped.
+inline constexpr int kReadAttempts = 2;
 
 class OperationDeadline {
  public:
@@ -50,11 +57,11 @@ class OperationDeadline {
 
   // The operation is over: the unit stopped answering, or the deadline has passed.
   bool over() const;
-  // The unit stopped answering: an exchange ran out its bound or found the unit gone, or
-  // kMissedRepliesInARow replies were missed in a row.
+  // The unit stopped answering: an exchange ran out its bound or found the unit gone, a read was
+  // left unanswered twice, or kMissedRepliesInARow replies were missed in a row.
   bool unanswered() const { return boundRanOut() || unitLost(); }
-  // An exchange ran out its bound, or replies were missed kMissedRepliesInARow times in a row: the
-  // unit stopped answering (or stayed busy past the bound).
+  // An exchange ran out its bound, a read was left unanswered twice, or replies were missed
+  // kMissedRepliesInARow times in a row: the unit stopped answering (or stayed busy past it).
   bool boundRanOut() const { return boundRanOut_.load(); }
   // An exchange found the unit gone: its transfer failed (the device left).
   bool unitLost() const { return unitLost_.load(); }
@@ -72,16 +79,15 @@ class OperationDeadline {
   std::thread::id thread() const { return thread_; }
 
   // Called by the link when an exchange of the operation is sent, runs out its bound, finds the
-  // unit gone, misses its reply, is answered or succeeds.
+  // unit gone, misses its reply, is answered or succeeds, and when a read asked twice missed both
+  // replies.
   void noteExchangeSent() { ++exchangesSent_; }
   void noteBoundRanOut() { boundRanOut_.store(true); }
   void noteUnitLost() { unitLost_.store(true); }
   void noteReplyMissed();
   void noteAnswered();
   void noteExchangeDone() { ++exchangesDone_; }
-  // The unit answered none of a group of reads that shows whether it is there at all
-  // (IdentityReads): it has stopped answering.
-  void noteStoppedAnswering() { boundRanOut_.store(true); }
+  void noteReadUnanswered() { boundRanOut_.store(true); }
 
  private:
   DeviceLink& link_;
@@ -93,26 +99,6 @@ class OperationDeadline {
   std::atomic<int> exchangesAnswered_{0};
   std::atomic<int> exchangesDone_{0};
   std::atomic<int> missedInARow_{0};
-};
-
-// The reads that show whether a unit is there at all (its identity and versions), made by the
-// calling thread on the current link. A unit that answered none of those sent while the object
-// lived has stopped answering, however few of them missed their windows in a row: unitAnswered()
-// then ends the thread's operation as such. Without an operation it has nothing to tell.
-class IdentityReads {
- public:
-  IdentityReads();
-  IdentityReads(const IdentityReads&) = delete;
-  IdentityReads& operator=(const IdentityReads&) = delete;
-
-  // True when the unit answered one of the reads made so far (or none was sent, or there is no
-  // operation); otherwise ends the operation and returns false.
-  bool unitAnswered();
-
- private:
-  OperationDeadline* operation_;
-  int sentBefore_ = 0;
-  int answeredBefore_ = 0;
 };
 
 }  // namespace device_link

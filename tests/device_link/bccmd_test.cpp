@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace device_link {
 namespace {
@@ -181,7 +182,7 @@ TEST_P(BccmdFaults, FailWithoutTouchingThePayload) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, BccmdFaults,
     ::testing::Values(
-        FaultCase{"NoReply", [](sim::CsrUnit& c) { c.noReply = true; }, 5},
+        FaultCase{"NoReply", [](sim::CsrUnit& c) { c.noReply = true; }, ETIMEDOUT},  // asked twice
         FaultCase{"WrongEventCode", [](sim::CsrUnit& c) { c.eventCode = 0x0E; }, 5},
         FaultCase{"WrongChannel", [](sim::CsrUnit& c) { c.channel = 0xC3; }, 5},
         FaultCase{"TruncatedByTwoBytes", [](sim::CsrUnit& c) { c.truncateBy = 2; }, 5},
@@ -204,8 +205,8 @@ TEST_F(Bccmd, ATruncatedReplyNeverPassesOnStaleBytesOfAnEarlierOne) {
 }
 
 // A reply that comes after its window, with the reply to the next request, is never taken for
-// that one: the read whose window it missed fails, and the next reads its own value, whether the
-// replies arrive whole or in pieces.
+// that one: the read whose replies missed their window (it is asked twice) fails unanswered, and
+// the next reads its own value, whether the replies arrive whole or in pieces.
 TEST_F(Bccmd, ALateReplyIsNeverTakenForTheReplyToTheNextRequest) {
   csr.store[0x0200] = {0x1111, 0x2222};
   csr.store[0x0201] = {0x3333};
@@ -216,14 +217,32 @@ TEST_F(Bccmd, ALateReplyIsNeverTakenForTheReplyToTheNextRequest) {
     std::array<std::uint16_t, 128> words{};
     int length = 0;
     errno = 0;
-    EXPECT_EQ(DeviceUsbGetPsKey(0x0200, words, length), -1);
-    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(DeviceUsbGetPsKey(0x0200, words, length), kBccmdUnanswered);
+    EXPECT_EQ(errno, ETIMEDOUT);
     csr.missesWindow = nullptr;
     ASSERT_EQ(DeviceUsbGetPsKey(0x0201, words, length), 0);
     EXPECT_EQ(length, 2);
     EXPECT_EQ(words[0], 0x3333);
     EXPECT_EQ(csr.pendingEvents(), 0u);
   }
+}
+
+// The sequence number of a request whose reply never came is given to a new request once the
+// counter comes round: that request's reply, in time, is its own and not dropped as late.
+TEST_F(Bccmd, AReplyInTimeIsNeverDroppedAsTheLateReplyOfAnEarlierRequest) {
+  csr.store[0x0200] = {0x1111};
+  bool lost = true;
+  csr.missesWindow = [&lost](const sim::BccmdRecord&) { return std::exchange(lost, false); };
+  csr.lateRepliesLost = true;
+  std::array<std::uint16_t, 8> words{};
+  ASSERT_EQ(DeviceUsbGetPsKeyU16(0x0200, words), 2);  // its first request's reply never came
+  csr.missesWindow = nullptr;
+  const std::size_t sent = csr.requests().size();
+  constexpr int kReads = 33'000;  // two requests each: the 16-bit counter comes round
+  int read = 0;
+  for (int i = 0; i < kReads; ++i) read += DeviceUsbGetPsKeyU16(0x0200, words) == 2 ? 1 : 0;
+  EXPECT_EQ(read, kReads);
+  EXPECT_EQ(csr.requests().size() - sent, 2u * kReads);  // none asked again
 }
 
 TEST_F(Bccmd, RefusedWriteAndMissingKeyReportTheStatus) {

@@ -245,15 +245,24 @@ TEST_F(OperationOnUsb, ATimedOutTransferEndsTheOperationOneMissedReplyOrARefusal
 // One late reply costs one exchange: a BCCMD reply that misses its window and an Airoha answer
 // not whole within its bound fail their exchange, and only kMissedRepliesInARow of them in a row
 // end the operation, after which the unit is asked nothing more. Any reply resets the count.
-TEST(OperationMissedReplies, OnlySeveralInARowEndTheOperationAReplyResetsTheCount) {
+// A CSR unit opened over USB and an Airoha unit over HID.
+class OperationMissedReplies : public ::testing::Test {
+ protected:
+  OperationMissedReplies() : csr(rig.addCsrUnit(0x4D10).unit), airoha(rig.addHidUnit(kMeshAiroha)) {
+    UsbProductIds pids{};
+    std::string message;
+    int pid = 0;
+    EXPECT_EQ(DeviceUsbOpen(pids, message, 0), 0);
+    EXPECT_EQ(DeviceHidOpenMeshAiroha(pid, message), 0);
+  }
+  ~OperationMissedReplies() override { DeviceUsbCloseAll(); }
+
   sim::DeviceRig rig;
-  sim::CsrUnit& csr = rig.addCsrUnit(0x4D10).unit;
-  sim::HidUnit& airoha = rig.addHidUnit(kMeshAiroha);
-  UsbProductIds pids{};
-  std::string message;
-  int pid = 0;
-  ASSERT_EQ(DeviceUsbOpen(pids, message, 0), 0);
-  ASSERT_EQ(DeviceHidOpenMeshAiroha(pid, message), 0);
+  sim::CsrUnit& csr;
+  sim::HidUnit& airoha;
+};
+
+TEST_F(OperationMissedReplies, OnlySeveralInARowEndTheOperationAReplyResetsTheCount) {
   const struct {
     const char* name;
     std::function<void(bool)> missReplies;
@@ -296,42 +305,79 @@ TEST(OperationMissedReplies, OnlySeveralInARowEndTheOperationAReplyResetsTheCoun
     EXPECT_FALSE(t.exchange());
     EXPECT_EQ(t.sent(), sent);
   }
-  DeviceUsbCloseAll();
 }
 
-// A unit that answered none of the reads that show whether it is there (its identity and
-// versions) has stopped answering, however few of them missed their windows in a row; one that
-// answered any of them, a refusal included, has not.
-TEST_F(OperationOnUsb, AUnitThatAnsweredNoneOfItsIdentityReadsEndsTheOperation) {
-  static_assert(kMissedRepliesInARow > 2, "the two reads below must not end it by their count");
-  const struct {
+// A read whose reply missed its window is asked once more: a reply that was only late (coming with
+// the next reply, or never) costs nothing, and the read gives the unit's value. A second reply
+// missed means the unit has stopped: the read fails unanswered, the operation ends, and nothing
+// more is sent. A refusal is an answer and is not asked again; nor is a write whose reply missed.
+TEST_F(OperationMissedReplies, OfAReadAreAskedOnceMoreASecondMissEndsTheOperation) {
+  csr.store[0x0200] = {0x1234};
+  airoha.setAirohaVersion({1, 2, 3, 4, 5});
+  struct Transport {
     const char* name;
-    bool noReply;
-    bool keysKept;
-    bool productIdMissed;  // its reply never comes
-    bool answered;
-  } cases[] = {
-      {"silent", true, true, false, false},
-      {"refuses both", false, false, false, true},
-      {"answers the second", false, true, true, true},
+    std::function<void(int misses, bool late)> missReplies;  // of the next `misses` requests
+    std::function<bool()> read;                              // true with the unit's value
+    std::function<std::size_t()> sent;
   };
-  const auto store = csr.store;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    csr.noReply = c.noReply;
-    csr.store = c.keysKept ? store : decltype(store){};
-    csr.lateRepliesLost = true;
-    csr.missesWindow = [&c](const sim::BccmdRecord& r) {
-      return c.productIdMissed && r.key() == kPsKeyProductId;
-    };
-    OperationDeadline operation(kBudgetMs);
-    IdentityReads identity;
-    std::array<std::uint16_t, 8> words{};
-    DeviceUsbGetPsKeyU16(kPsKeyProductId, words);
-    DeviceUsbGetPsKeyU16(kPsKeyVersion, words);
-    EXPECT_EQ(identity.unitAnswered(), c.answered);
-    EXPECT_EQ(operation.over(), !c.answered);
+  int csrMisses = 0;
+  csr.missesWindow = [&csrMisses](const sim::BccmdRecord&) { return csrMisses-- > 0; };
+  const Transport transports[] = {
+      {"BCCMD", [&](int misses, bool late) { csrMisses = misses, csr.lateRepliesLost = !late; },
+       [] {
+         std::array<std::uint16_t, 8> words{};
+         return DeviceUsbGetPsKeyU16(0x0200, words) == 2 && words[0] == 0x1234;
+       },
+       [&] { return csr.requests().size(); }},
+      {"Airoha query",
+       [&](int misses, bool late) {
+         airoha.cutQueryAnswers([](auto) { return true; }, misses, late);
+       },
+       [] {
+         HidQueryFrame query{1, 0, 1};
+         HidQueryFrame answer{};
+         return DeviceHidReadQuery(0, query, answer) == 1 &&
+                sim::Bytes(answer.begin() + 4, answer.begin() + 9) == sim::Bytes{1, 2, 3, 4, 5};
+       },
+       [&] { return airoha.queriesReceived().size(); }},
+  };
+  for (const Transport& t : transports) {
+    for (const bool late : {true, false}) {
+      SCOPED_TRACE(testing::Message() << t.name << (late ? ", late" : ", lost"));
+      OperationDeadline operation(4 * kAirohaQueryBudgetMs);
+      std::size_t sent = t.sent();
+      t.missReplies(1, late);
+      EXPECT_TRUE(t.read());
+      EXPECT_EQ(t.sent() - sent, t.name[0] == 'B' ? 3u : 2u);  // BCCMD: size asked twice, value
+      EXPECT_FALSE(operation.over());
+      EXPECT_EQ(operation.repliesMissedInARow(), 0);
+      EXPECT_TRUE(t.read());  // a late reply is never taken for the next one
+
+      sent = t.sent();
+      t.missReplies(2, late);
+      EXPECT_FALSE(t.read());
+      EXPECT_EQ(t.sent() - sent, 2u);
+      EXPECT_TRUE(operation.boundRanOut());
+      t.missReplies(0, late);
+      sent = t.sent();
+      EXPECT_FALSE(t.read());
+      EXPECT_EQ(t.sent(), sent);
+    }
   }
+
+  // A refused read and a write whose reply missed are sent once, and end nothing.
+  OperationDeadline operation(kBudgetMs);
+  std::array<std::uint16_t, 8> words{};
+  std::size_t sent = csr.requests().size();
+  EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0201, words), 0);  // no such key
+  csrMisses = 1;
+  csr.lateRepliesLost = true;
+  errno = 0;
+  EXPECT_EQ(DeviceUsbSetPsKey(0x0200, std::array<std::uint16_t, 1>{7}), -1);
+  EXPECT_EQ(errno, EIO);
+  EXPECT_EQ(csr.requests().size() - sent, 2u);
+  EXPECT_EQ(csr.store[0x0200], std::vector<std::uint16_t>{7});  // the unit took it
+  EXPECT_FALSE(operation.over());
 }
 
 // A DFU class request: a transfer that timed out ends the operation (its time-out cut to the time

@@ -254,10 +254,10 @@ const ReadCase kReadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Families, HidSettingsReadByFamily, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The Airoha unit as the recognition reads it, within the recognition's operation. One query whose
-// answer does not come whole within its bound costs that value alone: it takes its default and the
-// reads go on. Queries left incomplete several times in a row end the operation, and the unit is
-// asked nothing more.
+// The Airoha unit as the recognition reads it, within the recognition's operation. A query whose
+// answer does not come whole within its bound is asked again: an answer that was only late costs
+// nothing, and the value read is the unit's. A query left incomplete twice means the unit has
+// stopped: the operation ends and the unit is asked nothing more.
 class AirohaSettingsRead : public ::testing::Test {
  protected:
   AirohaSettingsRead() : unit(rig.addHidUnit(0x3310)) {
@@ -279,47 +279,56 @@ class AirohaSettingsRead : public ::testing::Test {
     return operation.over();
   }
 
+  // The next `times` answers to query `command` (item `item`) come in part; the rest late or
+  // never.
+  void cutAnswers(std::uint8_t command, std::uint8_t item, int times, bool late) {
+    unit.cutQueryAnswers(
+        [=](std::span<const std::uint8_t> request) {
+          return request[2] == command && request[3] == item;
+        },
+        times, late);
+  }
+
+  struct Query {
+    const char* name;
+    std::uint8_t command;
+    std::uint8_t item;
+    std::size_t before;  // queries made before it
+  };
+  static constexpr Query kQueries[] = {
+      {"address", 2, 0, 0}, {"settings words", 3, 3, 1}, {"second speed-dial entry", 3, 6, 3}};
+
   sim::DeviceRig rig;
   sim::HidUnit& unit;
 };
 
-TEST_F(AirohaSettingsRead, OneIncompleteQueryCostsThatValueAlone) {
-  const struct {
-    const char* name;
-    std::uint8_t command;
-    std::uint8_t item;
-  } cases[] = {{"address", 2, 0}, {"settings words", 3, 3}, {"second speed-dial entry", 3, 6}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    // That query's answer comes in part: its first chunk only.
-    unit.filterReplies([&c](sim::HidUnit& u, std::span<const std::uint8_t> request, auto&) {
-      const bool cut = request.size() == sim::HidUnit::kQuerySize && request[2] == c.command &&
-                       request[3] == c.item;
-      u.setQueryChunks(cut ? std::vector<sim::QueryChunk>{{.size = 4}}
-                           : std::vector<sim::QueryChunk>{});
-    });
-    unit.clearTranscript();
-    ORVABluetoothDeviceData data;
-    EXPECT_FALSE(read(data));
-    EXPECT_EQ(unit.queriesReceived().size(), 5u);  // address, settings, three entries
-    const bool address = c.command == 2;
-    const bool settings = c.item == 3;
-    EXPECT_EQ(data.bdAddress(), address ? "" : "010203[040506]");
-    EXPECT_EQ(data.basicSettingTOVASK(0), settings ? 3 : 0x1234);
-    EXPECT_EQ(data.basicSettingTOVASK(1), settings ? 0x2200 : 0);
-    EXPECT_EQ(data.speedDialAt(0), "12");
-    EXPECT_EQ(data.speedDialAt(1), c.item == 6 ? "" : "55");
-    EXPECT_EQ(data.speedDialAt(2), "9");
+TEST_F(AirohaSettingsRead, AnAnswerThatCameInPartIsAskedAgainAndGivesTheUnitsValue) {
+  ORVABluetoothDeviceData clean;
+  EXPECT_FALSE(read(clean));
+  EXPECT_EQ(clean.bdAddress(), "010203[040506]");
+  EXPECT_EQ(clean.speedDialAt(1), "55");
+  for (const Query& q : kQueries) {
+    for (const bool late : {true, false}) {
+      SCOPED_TRACE(testing::Message() << q.name << (late ? ", rest late" : ", rest never"));
+      cutAnswers(q.command, q.item, 1, late);
+      unit.clearTranscript();
+      ORVABluetoothDeviceData data;
+      EXPECT_FALSE(read(data));
+      EXPECT_EQ(unit.queriesReceived().size(), 6u);  // address, settings, three entries; again
+      EXPECT_EQ(data, clean);
+    }
   }
 }
 
-TEST_F(AirohaSettingsRead, QueriesIncompleteSeveralTimesInARowEndTheOperation) {
-  unit.setQueryChunks({{.size = 4}});  // every answer comes in part
-  unit.clearTranscript();
-  ORVABluetoothDeviceData data;
-  EXPECT_TRUE(read(data));
-  EXPECT_EQ(unit.queriesReceived().size(),
-            static_cast<std::size_t>(device_link::kMissedRepliesInARow));
+TEST_F(AirohaSettingsRead, AQueryLeftIncompleteTwiceEndsTheOperation) {
+  for (const Query& q : kQueries) {
+    SCOPED_TRACE(q.name);
+    cutAnswers(q.command, q.item, 2, false);
+    unit.clearTranscript();
+    ORVABluetoothDeviceData data;
+    EXPECT_TRUE(read(data));
+    EXPECT_EQ(unit.queriesReceived().size(), q.before + 2);
+  }
 }
 
 }  // namespace

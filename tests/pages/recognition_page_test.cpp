@@ -223,7 +223,7 @@ struct UnansweringUnit {
   std::function<void(sim::DeviceRig&)> attach;
   std::uint64_t exchangeBoundMs;  // the longest one exchange with it may wait
   // The requests it takes before it counts as not answering: one that ran out its bound, or the
-  // replies a silent CSR unit misses in a row.
+  // first read of a silent CSR unit, asked again once.
   std::size_t requestsTaken = 1;
   friend void PrintTo(const UnansweringUnit& c, std::ostream* out) { *out << c.name; }
 };
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                         device_link::kHidBusyLimitMs},
         UnansweringUnit{"SilentCsrUnit", 0x4D10,
                         [](sim::DeviceRig& rig) { csrFourDTen(rig).noReply = true; }, 1'000,
-                        device_link::kMissedRepliesInARow},
+                        device_link::kReadAttempts},
         UnansweringUnit{"StalledCsrUnit", 0x4D10,
                         [](sim::DeviceRig& rig) { csrFourDTen(rig).stalled = true; }, 1'000}),
     [](const auto& info) { return std::string(info.param.name); });

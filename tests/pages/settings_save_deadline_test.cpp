@@ -92,9 +92,10 @@ TEST_P(SettingsSaveDeadline, EndsWithinItsDeadlineWithAFailureAndKeepsTheRecord)
                 ui_text::vexa_status_failure_usb_in(c.page.mode, c.model, 0).value_or(""),
                 ui_text::stringDeviceNotAnswering(0), 0)));
   EXPECT_TRUE(controller.statusWithWarning());
-  // A silent CSR unit misses a few reply windows before it counts as not answering.
+  // A silent CSR unit misses the window of its first read twice before it counts as not
+  // answering.
   if (c.usb && c.fault == Fault::kSilent) {
-    EXPECT_LE(received(), static_cast<std::size_t>(device_link::kMissedRepliesInARow));
+    EXPECT_EQ(received(), static_cast<std::size_t>(device_link::kReadAttempts));
   } else {
     EXPECT_EQ(received(), 1u);
   }

@@ -4,6 +4,7 @@
 #include "pages/recognition/recognition_worker.h"
 
 #include "device_data/setting_words.h"
+#include "device_link/bccmd.h"
 #include "device_link/operation_deadline.h"
 #include "sim/device_rig.h"
 #include "sim/unit_words.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -133,76 +135,158 @@ TEST(UsbRecognition, AnFmBlockWithAStrangeMarkerIsWrittenAnewWithItsPresets) {
   EXPECT_EQ(data.fmRadioRegion(), 0);
 }
 
-// One reply that misses its window costs that read alone: the unit is recognized with that value
-// at its default (as a unit without the key gives it) and everything else read, whether the reply
-// never comes or comes late, with the reply to the next request.
-TEST(UsbRecognition, AReplyThatMissesItsWindowCostsThatReadAlone) {
-  const struct {
-    const char* what;
-    std::uint16_t key;
-    std::uint16_t varid;  // of the request whose reply misses its window
-    bool late;
-  } cases[] = {
-      {"the name's size, late", 0x0108, 0x3006, true},
-      {"the settings word's size, late", 0x028E, 0x3006, true},
-      {"the second speed-dial entry's value", 0x2281, 0x7003, false},
-      {"the second speed-dial entry's value, late", 0x2281, 0x7003, true},
-      {"the FM block's size", 0x029F, 0x3006, false},
+std::shared_ptr<device_data::ORVABluetoothDeviceData> backupOf(int model, int major, int minor);
+
+// Units whose reads decide what is written into them or kept of them, and one read of each whose
+// reply may miss its window.
+struct MissedRead {
+  const char* what;
+  std::function<sim::CsrUnit&(sim::DeviceRig&)> unit;
+  std::uint16_t key;
+  std::uint16_t varid;   // of the read request whose reply misses its window
+  bool beforeWriteBack;  // made before a restored backup is written into the unit
+};
+
+// A 4D10 on firmware 3.2 that still keeps the older version key (0x0293 holding 3.0): taken at
+// its older version, its version key would be cleared.
+sim::CsrUnit& olderVersionKeyUnit(sim::DeviceRig& rig) {
+  sim::CsrUnit& unit = csrUnit(rig, 0x4D10, 3, 2);
+  unit.store[0x0293] = {30, 0};
+  unit.store[0x0298] = {1};
+  unit.store[0x00EF] = {0xFEFF, 0xF88F, 0x1E18, 0x8359};
+  return unit;
+}
+
+// A 4D35 above its power threshold: its power list is the second one (list 2, not list 6).
+sim::CsrUnit& secondListUnit(sim::DeviceRig& rig) {
+  return csrUnit(rig, 0x4D35, 2, 1, {0, 2, 0x5B, 0x2D, 0xD4, 0x9F});
+}
+
+// A 4D15 on firmware 2.0 with its settings word, speed dial and FM block.
+sim::CsrUnit& fmUnit(sim::DeviceRig& rig) {
+  sim::CsrUnit& unit = csrUnit(rig, 0x4D15, 2, 0);
+  unit.store[0x028E] = {0x013F, 0};
+  unit.store[0x2280] = sim::speedDialKeyWords("777");
+  unit.store[0x2281] = sim::speedDialKeyWords("+4912");
+  unit.store[0x2282] = sim::speedDialKeyWords("0123");
+  unit.store[0x029F] = sim::fmBlockWords(0x66E9, 9870, 2, {8750, 9010}, 1, 4);
+  return unit;
+}
+
+const MissedRead kMissedReads[] = {
+    {"the version key's size", olderVersionKeyUnit, 0x02A4, 0x3006, true},
+    {"the version key's value", olderVersionKeyUnit, 0x02A4, 0x7003, true},
+    {"the address", secondListUnit, 0x0001, 0x3006, true},
+    {"the product id", fmUnit, 0x02A3, 0x7003, true},
+    {"the name", fmUnit, 0x0108, 0x3006, true},
+    {"the settings word", fmUnit, 0x028E, 0x3006, false},
+    {"the second speed-dial entry", fmUnit, 0x2281, 0x7003, false},
+    {"the FM block", fmUnit, 0x029F, 0x7003, false},
+};
+
+// The first `times` requests for `read` miss their window; their replies come late, with the
+// reply to the next request, or never.
+void missReplies(sim::CsrUnit& unit, const MissedRead& read, int times, bool late) {
+  unit.missesWindow = [&read, left = times](const sim::BccmdRecord& r) mutable {
+    return r.pduType == device_link::kBccmdGetReq && r.key() == read.key && r.varid == read.varid &&
+           left-- > 0;
   };
-  const auto fmUnit = [](sim::DeviceRig& rig) -> sim::CsrUnit& {
-    sim::CsrUnit& unit = csrUnit(rig, 0x4D15, 2, 0);
-    unit.store[0x028E] = {0x013F, 0};
-    unit.store[0x2280] = sim::speedDialKeyWords("777");
-    unit.store[0x2281] = sim::speedDialKeyWords("+4912");
-    unit.store[0x2282] = sim::speedDialKeyWords("0123");
-    unit.store[0x029F] = sim::fmBlockWords(0x66E9, 9870, 2, {8750, 9010}, 1, 4);
-    return unit;
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::optional<device_data::ORVABluetoothDeviceData> withoutTheKey;
+  unit.lateRepliesLost = !late;
+}
+
+// A reply that is only late is never data: the read is asked again, and the unit is recognized
+// exactly as in a clean run, with the same record and the same words written into it.
+TEST(UsbRecognition, AReadWhoseReplyWasLateIsAskedAgainAndEndsAsACleanRun) {
+  for (const MissedRead& read : kMissedReads) {
+    std::optional<RecognitionOutcome> clean;
+    std::map<std::uint16_t, std::vector<std::uint16_t>> cleanStore;
     {
       sim::DeviceRig rig;
-      fmUnit(rig).store.erase(c.key);
-      withoutTheKey = recognize(requestFor(0x4D15)).record;
+      sim::CsrUnit& unit = read.unit(rig);
+      clean = recognize(requestFor(unit.store[0x02A3][0]));
+      cleanStore = unit.store;
     }
+    ASSERT_EQ(clean->code, kRecognized) << read.what;
+    for (const bool late : {true, false}) {
+      SCOPED_TRACE(testing::Message() << read.what << (late ? ", late" : ", never"));
+      sim::DeviceRig rig;
+      sim::CsrUnit& unit = read.unit(rig);
+      missReplies(unit, read, 1, late);
+      const RecognitionOutcome outcome = recognize(requestFor(unit.store[0x02A3][0]));
+      EXPECT_EQ(outcome.code, kRecognized);
+      EXPECT_EQ(outcome.status, clean->status);
+      EXPECT_EQ(outcome.record, clean->record);
+      EXPECT_EQ(unit.store, cleanStore);
+      EXPECT_EQ(rig.bus.openHandles(), 0);
+    }
+  }
+  // What the clean runs hold, so that the table cannot pass on defaults.
+  sim::DeviceRig rig;
+  sim::CsrUnit& unit = olderVersionKeyUnit(rig);
+  EXPECT_EQ(recognize(requestFor(0x4D10)).record->deviceVersionMinor(), 2);
+  EXPECT_EQ(unit.store[0x02A4], (std::vector<std::uint16_t>{32, 0}));
+  sim::DeviceRig second;
+  secondListUnit(second);
+  recognize(requestFor(0x4D35));
+  EXPECT_EQ(second.csrDevices.front().unit.store[0x0031].size(), 15u);  // list 2
+}
+
+// A read whose reply misses its window twice comes from a unit that has stopped: the recognition
+// fails as not answering, keeps nothing, writes nothing into the unit (neither what the read would
+// decide nor a restored backup), and asks it nothing more.
+TEST(UsbRecognition, AReadMissedTwiceEndsTheRecognitionWithNothingWrittenOrKept) {
+  for (const MissedRead& read : kMissedReads) {
+    SCOPED_TRACE(read.what);
     sim::DeviceRig rig;
-    sim::CsrUnit& unit = fmUnit(rig);
-    unit.missesWindow = [&c](const sim::BccmdRecord& r) {
-      return r.key() == c.key && r.varid == c.varid;
-    };
-    unit.lateRepliesLost = !c.late;
-    const RecognitionOutcome outcome = recognize(requestFor(0x4D15));
-    ASSERT_EQ(outcome.code, kRecognized);
-    EXPECT_EQ(outcome.status[0], "Device recognized successfully. Ready for FIRMWARE UPDATE");
-    ASSERT_TRUE(outcome.record && withoutTheKey);
-    EXPECT_EQ(*outcome.record, *withoutTheKey);
-    EXPECT_EQ(outcome.record->speedDialAt(2), "0123");  // read after the one that failed
-    EXPECT_EQ(outcome.record->deviceVersionMajor(), 2);
+    sim::CsrUnit& unit = read.unit(rig);
+    const auto store = unit.store;
+    missReplies(unit, read, 2, false);
+    RecognitionRequest request = requestFor(unit.store[0x02A3][0]);
+    if (read.beforeWriteBack) request.backup = backupOf(unit.store[0x02A3][0], 2, 0);
+    const RecognitionOutcome outcome = recognize(request);
+    EXPECT_EQ(outcome.code, kFailed);
+    EXPECT_EQ(outcome.status[0], "The device does not respond. Reconnect it and try again");
+    EXPECT_FALSE(outcome.record);
+    EXPECT_FALSE(outcome.usbStatus);
+    EXPECT_THAT(writes(unit), IsEmpty());
+    EXPECT_EQ(unit.store, store);
+    const auto requests = unit.requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests.back().key(), read.key);
+    EXPECT_EQ(requests[requests.size() - 2].key(), read.key);
     EXPECT_EQ(rig.bus.openHandles(), 0);
   }
 }
 
-// Replies missed kMissedRepliesInARow times in a row mean the unit has stopped answering: the
-// recognition fails keeping nothing of it, and the unit is asked nothing after the last of them.
-TEST(UsbRecognition, AUnitThatStopsAnsweringFailsAfterSeveralMissedRepliesInARow) {
-  sim::DeviceRig rig;
-  sim::CsrUnit& unit = csrUnit(rig, 0x4D15, 2, 0);
-  bool quiet = false;
-  unit.missesWindow = [&quiet](const sim::BccmdRecord& r) {
-    quiet = quiet || r.key() == 0x028E;  // from its first settings read on
-    return quiet;
-  };
-  const RecognitionOutcome outcome = recognize(requestFor(0x4D15));
-  EXPECT_EQ(outcome.code, kFailed);
-  EXPECT_EQ(outcome.status[0], "The device does not respond. Reconnect it and try again");
-  EXPECT_FALSE(outcome.record);
-  EXPECT_FALSE(outcome.usbStatus);
-  const auto requests = unit.requests();
-  const auto first = std::find_if(requests.begin(), requests.end(),
-                                  [](const sim::BccmdRecord& r) { return r.key() == 0x028E; });
-  EXPECT_EQ(requests.end() - first, device_link::kMissedRepliesInARow);
-  EXPECT_EQ(rig.bus.openHandles(), 0);
+// A unit that stops answering at any request of its recognition is never recognized once a read
+// came after the stop, whatever defaults those reads would have left.
+TEST(UsbRecognition, AUnitThatStopsBeforeAReadIsNeverRecognized) {
+  for (const MissedRead& unitOf : {kMissedReads[0], kMissedReads[2], kMissedReads[3]}) {
+    std::vector<sim::BccmdRecord> clean;
+    {
+      sim::DeviceRig rig;
+      sim::CsrUnit& unit = unitOf.unit(rig);
+      ASSERT_EQ(recognize(requestFor(unit.store[0x02A3][0])).code, kRecognized);
+      clean = unit.requests();
+    }
+    for (std::size_t stop = 0; stop < clean.size(); ++stop) {
+      SCOPED_TRACE(testing::Message() << unitOf.what << ", stopped at request " << stop);
+      sim::DeviceRig rig;
+      sim::CsrUnit& unit = unitOf.unit(rig);
+      unit.missesWindow = [stop, n = std::size_t{0}](const sim::BccmdRecord&) mutable {
+        return n++ >= stop;
+      };
+      unit.lateRepliesLost = true;
+      const RecognitionOutcome outcome = recognize(requestFor(unit.store[0x02A3][0]));
+      const bool readAfterStop =
+          std::any_of(clean.begin() + static_cast<std::ptrdiff_t>(stop), clean.end(),
+                      [](const sim::BccmdRecord& r) { return r.pduType == 0; });
+      if (readAfterStop) {
+        EXPECT_EQ(outcome.code, kFailed);
+        EXPECT_FALSE(outcome.record);
+      }
+    }
+  }
 }
 
 TEST(UsbRecognition, GainAndTimeoutMappings) {

@@ -3,6 +3,8 @@
 #include "sim/fake_timing.h"
 #include "sim/hid_sim_backend.h"
 
+#include "device_link/hid_transport.h"
+
 #include <algorithm>
 
 namespace sim {
@@ -249,6 +251,24 @@ HidUnit& HidUnit::filterReplies(ReplyFilter filter) {
   Lock lock(mutex_);
   replyFilter_ = std::move(filter);
   return *this;
+}
+
+HidUnit& HidUnit::cutQueryAnswers(std::function<bool(std::span<const std::uint8_t>)> picks,
+                                  int times, bool restLate) {
+  return filterReplies([picks = std::move(picks), left = times, restLate](
+                           HidUnit& unit, std::span<const std::uint8_t> request, auto&) mutable {
+    std::vector<QueryChunk> plan;
+    if (request.size() == kQuerySize && picks(request) && left > 0) {
+      --left;
+      plan.push_back({.size = kCutAnswerBytes});
+      const std::size_t whole = device_link::AirohaExpectedLength(request[2]);
+      if (restLate && whole > kCutAnswerBytes) {
+        plan.push_back({.size = whole - kCutAnswerBytes,
+                        .emptyPollsBefore = static_cast<int>(device_link::kAirohaQueryBudgetMs)});
+      }
+    }
+    unit.queryPlan_ = std::move(plan);
+  });
 }
 
 HidUnit& HidUnit::setSilent(bool silent) {

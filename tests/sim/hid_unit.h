@@ -177,6 +177,12 @@ class HidUnit {
   HidUnit& setInputReportPollCostMs(std::uint64_t ms);
   // Queues a raw input report (byte 0 its id) handed out after emptyPollsBefore empty polls.
   HidUnit& queueInputReport(Bytes report, int emptyPollsBefore = 0);
+  // The answers to the first `times` queries that `picks` chooses come in part: their first
+  // kCutAnswerBytes in time, the rest after the query's bound when `restLate`, or never. (A reply
+  // filter: it takes the place of one set before.)
+  static constexpr std::size_t kCutAnswerBytes = 4;
+  HidUnit& cutQueryAnswers(std::function<bool(std::span<const std::uint8_t> request)> picks,
+                           int times, bool restLate);
 
   // --- feature reports --------------------------------------------------------------------------
   HidUnit& onSendFeature(SendFeatureHandler handler);

@@ -28,7 +28,7 @@ bool airohaQuery(std::uint8_t code, std::uint8_t item, device_link::HidQueryFram
   request[0] = 1;
   request[2] = code;
   request[3] = item;
-  return device_link::DeviceHidQuery(kUnitSlot, request, reply) == 1;
+  return device_link::DeviceHidReadQuery(kUnitSlot, request, reply) == 1;
 }
 
 }  // namespace recognition

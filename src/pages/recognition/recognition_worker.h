@@ -34,9 +34,10 @@ inline constexpr int kFirmwareManagementUsbStatus = 0x8000;
 // The deadline of a whole recognition on the link's clock: three opens, a mesh module's search, the
 // USB probe and open take well under a minute; exchanges with a unit that answers take
 // milliseconds. A unit that stops answering (no reply to a command, busy past an exchange's bound,
-// replies missed kMissedRepliesInARow times in a row, a CSR unit that answers none of its model
-// reads) ends the recognition at once, which then fails (device_link/operation_deadline.h); one
-// reply that misses its window is one failed read, which takes its default.
+// a read whose reply missed its window twice, replies missed kMissedRepliesInARow times in a row)
+// ends the recognition at once, which then fails keeping nothing it read
+// (device_link/operation_deadline.h); a read whose first reply is only late is asked again and
+// takes the unit's value.
 inline constexpr std::uint64_t kRecognitionDeadlineMs = 90'000;
 
 // Bounds of the waits. A unit asked to show its mesh module needs a moment before the module

@@ -9,8 +9,8 @@
 #include "device_data/utf8.h"
 #include "device_data/versions.h"
 #include "device_link/bccmd.h"
+#include "device_link/device_link.h"
 #include "device_link/hid_transport.h"
-#include "device_link/operation_deadline.h"
 #include "device_link/usb_units.h"
 #include "text/controller_texts.h"
 #include "text/recognition_texts.h"
@@ -39,6 +39,11 @@ constexpr int kFmBlockBytes = 30;
 constexpr std::array<std::uint16_t, 4> kEdrOn{0xFEFF, 0xF88F, 0x1E18, 0x8359};
 
 using Buffer = std::array<std::uint16_t, 128>;  // 256 bytes, zeroed before each read
+
+// The unit left a read unanswered (or the run's deadline passed): nothing more is written into it.
+bool stopped() {
+  return device_link::DeviceLink::current().operationOver();
+}
 
 int readPs(std::uint16_t key, Buffer& words) {
   words.fill(0);
@@ -297,7 +302,7 @@ UsbSettings readSettings(int model, const Version& version, const std::string& l
     if (usesSecondPowerList(model)) {
       Buffer again;
       device_link::DeviceUsbGetBdAddress(again);
-      writeSecondPowerList(model, lowerAddress);
+      if (!stopped()) writeSecondPowerList(model, lowerAddress);
     }
     speedDial = row->speedDial == SpeedDial::kAlways ||
                 (row->speedDial == SpeedDial::kAbove12 && version.compare(1, 2) > 0);
@@ -410,16 +415,13 @@ class UsbRecognition {
   Next normalUnit(int index, int count, int pid) {
     RecognitionOutcome& out = run_.outcome;
     if (run_.target() == 0) run_.setTarget(pid);
-    device_link::IdentityReads identity;
+    // A unit that left a read unanswered has stopped: the run fails, and no read of it leads to
+    // a write (the power table, the version key, the backup) nor is kept.
     int model = device_link::DeviceUsbGetProductId();
     if (run_.operation.over()) return Next::kEndLoop;
     if (model <= 0) model = kUnreadableModel;
-    // A unit of another model gets nothing written and nothing of it is kept. One that answered
-    // none of the reads of its model is no other model: it does not answer, and the run fails.
-    // (Taken for this model, such a unit misses its address and name reads as well: more replies
-    // in a row than kMissedRepliesInARow.)
+    // A unit of another model gets nothing written and nothing of it is kept.
     if (!run_.sameModel(model)) {
-      if (!identity.unitAnswered()) return Next::kEndLoop;
       if (count == 2 && index == 1) return mismatchOfSecondInterface();
       out.code = kOtherModel;
       return Next::kUnit;
@@ -435,6 +437,7 @@ class UsbRecognition {
     Buffer address;
     address.fill(0);
     const bool addressRead = device_link::DeviceUsbGetBdAddress(address) > 0;
+    if (run_.operation.over()) return Next::kEndLoop;
     const std::string lowerAddress = addressRead ? hexBytes(address, {0, 3, 2}) : "000000";
     run_.record.setLastSixBDAddress(lowerAddress);
     writePowerTable(model, lowerAddress);
@@ -451,6 +454,7 @@ class UsbRecognition {
     }
     device_link::DeviceUsbGetVersion(model, unit.version.major, unit.version.minor,
                                      unit.version.type, unit.version.secondary);
+    if (run_.operation.over()) return Next::kEndLoop;
     unit.address = hexBytes(address, {7, 6, 4}) + "[" + hexBytes(address, {0, 3, 2}) + "]";
 
     // A backup of another model is not written into this unit.

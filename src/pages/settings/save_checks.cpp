@@ -2,6 +2,7 @@
 
 #include "device_data/versions.h"
 #include "device_link/bccmd.h"
+#include "device_link/device_link.h"
 #include "device_link/hid_transport.h"
 #include "device_link/log_sink.h"
 #include "device_link/operation_deadline.h"
@@ -154,12 +155,12 @@ RecognizedUsbUnits::RecognizedUsbUnits(int usbStatus,
   if (count_ < 1) return;
   for (int i = 0; i < count_; ++i) {
     select(i);
-    // A unit that answered none of the reads of its model and version does not answer: the save's
-    // operation ends (saveWithin), whatever the fallbacks of those reads would have matched.
-    device_link::IdentityReads identity;
-    const bool recognized =
-        isRecognizedCsrUnit(productIds[static_cast<std::size_t>(i)], usbStatus, reference);
-    if (!identity.unitAnswered() || !recognized) return;
+    // A unit that left a read of its model or version unanswered has ended the save's operation
+    // (saveWithin), whatever the fallbacks of those reads would have matched.
+    if (!isRecognizedCsrUnit(productIds[static_cast<std::size_t>(i)], usbStatus, reference) ||
+        device_link::DeviceLink::current().operationOver()) {
+      return;
+    }
   }
   state_ = UsbUnitsState::kRecognized;
 }

@@ -20,9 +20,9 @@ namespace settings {
 
 // Runs `save` (a save's whole work, closing what it opened) as one operation of at most
 // `deadlineMs` on the link's clock (device_link/operation_deadline.h): the first exchange that
-// runs out its bound ends it, as do replies missed several times in a row or a unit that answers
-// none of its identity checks, and the unit is not asked again. One reply that misses its window
-// fails its write as a refusal does. Its result, or `notAnswering` when the unit stopped answering
+// runs out its bound ends it, as do a read whose reply missed its window twice and replies missed
+// several times in a row, and the unit is not asked again. A write whose reply misses its window
+// fails as a refusal does. Its result, or `notAnswering` when the unit stopped answering
 // (or the save ran out of time): whatever the work made of the exchanges that were not answered,
 // the unit did not take the save.
 int saveWithin(std::uint64_t deadlineMs, int notAnswering, const std::function<int()>& save);

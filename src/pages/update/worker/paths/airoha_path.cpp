@@ -30,15 +30,22 @@ constexpr std::uint8_t kResult = 0x0A;
 constexpr std::size_t kAirohaChunkBytes = 58;
 constexpr std::uint8_t kVerifyWhole = 2;
 
-// One query to slot 0 on a cleared request: command, argument (byte 3) and data from byte 4.
+using QueryFunction = int (*)(int, HidQueryFrame&, HidQueryFrame&);
+
+// One query to slot 0 on a cleared request: command, argument (byte 3) and data from byte 4. One
+// that only reads is asked again when its answer does not come whole (DeviceHidReadQuery).
 bool query(std::uint8_t command, std::uint8_t argument, std::span<const std::uint8_t> data,
-           HidQueryFrame& reply) {
+           HidQueryFrame& reply, QueryFunction send = device_link::DeviceHidQuery) {
   HidQueryFrame request{};
   request[0] = 1;
   request[2] = command;
   request[3] = argument;
   std::copy(data.begin(), data.end(), request.begin() + 4);
-  return device_link::DeviceHidQuery(0, request, reply) == 1;
+  return send(0, request, reply) == 1;
+}
+
+bool readQuery(std::uint8_t command, std::uint8_t argument, HidQueryFrame& reply) {
+  return query(command, argument, {}, reply, device_link::DeviceHidReadQuery);
 }
 
 bool fail(UpdateRun& run, const char* format, std::uint32_t blockId) {
@@ -53,7 +60,7 @@ bool fail(UpdateRun& run, const char* format, std::uint32_t blockId) {
 std::optional<bool> airohaBlockIsCurrent(UpdateRun& run, const Section& block) {
   HidQueryFrame reply{};
   const std::uint32_t id = block.fields.target;
-  if (!query(kVersion, static_cast<std::uint8_t>(id & 0xFF), {}, reply)) {
+  if (!readQuery(kVersion, static_cast<std::uint8_t>(id & 0xFF), reply)) {
     fail(run, "[20][ai][%d]", id);
     return std::nullopt;
   }
@@ -125,7 +132,7 @@ void runAirohaPath(UpdateRun& run) {
     run.beginPhase(kRestartPhaseMs);
     if (!waitForReconnect(run, 6) || !openMainUnit()) return void(fail(run, "[5][ai][%d]", id));
     HidQueryFrame reply{};
-    if (!query(kResult, 0, {}, reply)) return void(fail(run, "[6][ai][%d]", id));
+    if (!readQuery(kResult, 0, reply)) return void(fail(run, "[6][ai][%d]", id));
     workerLog("COMMAND_GET_DFU_RESULT [%d]\n", reply[4]);
     workerLog("--------------AIROHA BLOCK %d UPDATE OK\n", static_cast<int>(id));
   }

@@ -253,7 +253,10 @@ bool CsrDfuPath::openAndIdentify() {
   }
   bool same = countFits && openedProduct_ == run_.usbStatus();
   if (same && inRange(openedProduct_, 1, 0x7FFF)) {
-    for (int i = 0; i < count_ && same; ++i) {
+    // A unit that leaves one of these reads unanswered has stopped: it is not taken for the
+    // recognized unit, whatever the fallbacks of the reads would match, and nothing is written.
+    const ExchangeWatch watch(run_);
+    for (int i = 0; i < count_ && same && !watch.unanswered(); ++i) {
       int product = DeviceUsbGetProductId();
       if (product <= 0) product = 0x4D10;
       std::int32_t major = 0, minor = 0, type = 0, secondary = 0;
@@ -262,6 +265,7 @@ bool CsrDfuPath::openAndIdentify() {
       same =
           same && run_.record().compareVersionWithVersionMajor(major, minor, type, secondary) == 0;
     }
+    same = same && !watch.unanswered();
   }
   if (!same) {
     DeviceUsbCloseAll();

@@ -87,7 +87,7 @@ bool updateMeshModule(UpdateRun& run, const Section& block) {
   HidQueryFrame reply{};
   request[0] = 1;
   request[2] = kResult;
-  if (device_link::DeviceHidQuery(0, request, reply) != 1) {
+  if (device_link::DeviceHidReadQuery(0, request, reply) != 1) {
     return fail(run, blockTag("[6][ai][%d]", id));
   }
   workerLog("COMMAND_GET_DFU_RESULT [%d]\n", reply[4]);
