@@ -3,6 +3,8 @@
 #include "pages/settings_fixture.h"
 
 #include "device_data/setting_words.h"
+#include "device_link/bccmd.h"
+#include "pages/settings/basic_save_worker.h"
 #include "text/controller_texts.h"
 #include "text/menu_texts.h"
 #include "text/status_texts.h"
@@ -98,6 +100,54 @@ INSTANTIATE_TEST_SUITE_P(
         CsrChange{0x4D10, 3, 2, row::kEdr, 1, 0, {0x00EF, kEdrOffWords}},
         CsrChange{0x4D10, 3, 2, row::kEdr, 0, 1, {0x00EF, kEdrOnWords}},
         CsrChange{0x6000, 1, 0, row::kSidetone, 0, 0, {0x028E, {0x0100, 0}}}));
+
+// The save's check that the unit is the recognized one reads its model and version as recognition
+// does. A reply that was only late is asked again and the save goes as a clean one: a 3.2 unit
+// that still keeps the older version key (3.0) is neither taken for 3.0 nor has its version key
+// cleared. A read missed twice comes from a unit that stopped: the save fails as not answering,
+// and nothing is written.
+struct MissedCheckRead {
+  const char* name;
+  std::uint16_t key;
+  std::uint16_t varid;
+  int missed;
+  bool late;
+};
+
+class UnitCheckReads : public BasicSettingsSave,
+                       public testing::WithParamInterface<MissedCheckRead> {};
+
+TEST_P(UnitCheckReads, AreAskedAgainOnceAndEndTheSaveWhenMissedTwice) {
+  const MissedCheckRead& c = GetParam();
+  sim::CsrUnit& unit = csrUnit(0x4D10, 3, 2).unit;
+  unit.store[0x0293] = {30, 0};
+  unit.missesWindow = [&c, left = c.missed](const sim::BccmdRecord& r) mutable {
+    return r.pduType == device_link::kBccmdGetReq && r.key() == c.key && r.varid == c.varid &&
+           left-- > 0;
+  };
+  unit.lateRepliesLost = !c.late;
+  onBasicPage(0x4D10, 3, 2);
+  clickColumn(row::kHandsfreeVox, 0);
+  saveAndWait();
+  EXPECT_EQ(unit.store[0x02A4], (std::vector<std::uint16_t>{32, 0}));
+  if (c.missed == 1) {
+    EXPECT_EQ(basicPage().rcThreadSave(), settings::kSaved);
+    EXPECT_EQ(psWrites(unit), (std::vector<KeyWords>{{0x0299, {1}}}));
+  } else {
+    EXPECT_EQ(basicPage().rcThreadSave(), settings::kUnitNotAnswering);
+    EXPECT_TRUE(psWrites(unit).empty());
+  }
+  EXPECT_EQ(rig_.bus.openHandles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BasicSettingsSave, UnitCheckReads,
+    testing::Values(MissedCheckRead{"VersionLate", 0x02A4, 0x3006, 1, true},
+                    MissedCheckRead{"VersionValueLost", 0x02A4, 0x7003, 1, false},
+                    MissedCheckRead{"ProductIdLate", 0x02A3, 0x7003, 1, true},
+                    MissedCheckRead{"VersionMissedTwice", 0x02A4, 0x3006, 2, false},
+                    MissedCheckRead{"ProductIdMissedTwice", 0x02A3, 0x3006, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BasicSettingsSave, TimeoutIsWrittenInMillisecondsAndRefusedOutsideItsRange) {
   sim::CsrDevice& unit = csrUnit(0x5210, 1, 0);

@@ -180,6 +180,46 @@ TEST_F(CsrDfu, AnotherUnitOrNoUnitIsNotTheRecognizedOne) {
   }
 }
 
+// The unit check reads the model and version as recognition does. A reply that was only late is
+// asked again and the update goes on as a clean one: a 3.2 unit that still keeps the older version
+// key (3.0) is not taken for 3.0, nor is its version key cleared. A read missed twice comes from a
+// unit that stopped: the run fails as not the recognized unit, with nothing written or sent.
+TEST_F(CsrDfu, TheUnitCheckAsksALateReadAgainAndEndsWhenOneIsMissedTwice) {
+  const DfuFile file = dfuFile("WEXUL#4D10", 100);
+  for (const std::uint16_t varid : {0x3006, 0x7003}) {
+    for (const int missed : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << "varid " << std::hex << varid << ", missed " << missed);
+      sim::UsbRig local;
+      sim::UsbDevice& device = local.unit(0x4D10);
+      sim::CsrDfuUnit unit(device, 0x4D10, 0xCD10, local.timing);
+      unit.csr.store[0x02A3] = {0x4D10};
+      unit.csr.store[0x02A4] = {32, 0};
+      unit.csr.store[0x0293] = {30, 0};
+      unit.csr.missesWindow = [varid, left = missed](const sim::BccmdRecord& r) mutable {
+        return r.pduType == 0 && r.key() == 0x02A4 && r.varid == varid && left-- > 0;
+      };
+      unit.csr.lateRepliesLost = missed == 2;
+      RunSetup setup = setupFor(0x4D10, 0x4D10, dir.write("u.dfu", file.bytes), dir);
+      setup.record = recordOf(0x4D10, 3, 2);
+      std::filesystem::remove(setup.backupFile);
+      FakeWorkerContext ctx(local.timing, setup);
+      runUpdateWorker(ctx);
+      EXPECT_EQ(unit.csr.store[0x02A4], (std::vector<std::uint16_t>{32, 0}));
+      if (missed == 1) {
+        EXPECT_EQ(ctx.processed, 100);
+        EXPECT_EQ(unit.dfu.image, file.payload);
+      } else {
+        EXPECT_EQ(ctx.result, kResultNotRecognized);
+        EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Not the recognized device");
+        EXPECT_TRUE(unit.dfu.requests.empty());
+        EXPECT_FALSE(unit.csr.store.contains(0x0298));  // no key cleared
+        EXPECT_FALSE(std::filesystem::exists(setup.backupFile));
+      }
+      EXPECT_EQ(local.bus.openHandles(), 0);
+    }
+  }
+}
+
 TEST_F(CsrDfu, TheTwoInterfaceUnitIsFlashedOnBothInterfaces) {
   sim::CsrDfuUnit& first = addUnit(0x5310, 0xD310, 0x5310);
   sim::CsrDfuUnit& second = addUnit(0x5310, 0xD310, 0x5310);
