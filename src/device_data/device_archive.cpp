@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <type_traits>
 #include <variant>
 
@@ -102,6 +103,21 @@ constexpr VersionKeys kManagerVersionKeys{"keyManagerVersionMajor", "keyManagerV
                                           "keyManagerVersion"};
 constexpr VersionKeys kDeviceVersionKeys{"keyDeviceVersionMajor", "keyDeviceVersionMinor",
                                          "keyDeviceVersion"};
+
+// Every key a settings backup may hold: those encodeDeviceData writes (an older backup holds some
+// of them), the legacy version floats that decodeDeviceData still reads, and the digest.
+const std::set<std::string, std::less<>>& settingsBackupKeys() {
+  static const std::set<std::string, std::less<>> keys = [] {
+    const std::vector<std::string> written = deviceDataArchiveKeys();
+    std::set<std::string, std::less<>> all(written.begin(), written.end());
+    for (const VersionKeys& version : {kManagerVersionKeys, kDeviceVersionKeys}) {
+      all.emplace(version.legacy);
+    }
+    all.emplace(kSettingsDigestKey);
+    return all;
+  }();
+  return keys;
+}
 
 // Reads a major/minor pair, or the legacy float key holding major.minor (a missing float reads
 // as 0.0 and gives 0.0).
@@ -257,6 +273,12 @@ DeviceDataReadResult readDeviceDataArchive(const std::filesystem::path& path) {
 }
 
 std::string settingsBackupFault(const KeyedArchive& archive) {
+  // A key of no backup is a damaged name (the digest's, say): such a file is not an older backup.
+  for (const auto& entry : archive.entries()) {
+    if (!settingsBackupKeys().contains(entry.first)) {
+      return entry.first + " is a key no settings backup has";
+    }
+  }
   const StoredValues stored(archive);
   if (const ArchiveValue* value = stored.find(kSettingsDigestKey)) {
     const auto* digest = std::get_if<std::string>(value);
