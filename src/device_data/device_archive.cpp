@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <type_traits>
 #include <variant>
 
@@ -91,20 +92,46 @@ const std::vector<std::string>& digestKeys() {
   return keys;
 }
 
+// The keys of a version: the major and minor ints this program writes, and the float holding
+// major.minor that the earliest managers wrote instead, which still stands in for them.
+struct VersionKeys {
+  std::string_view major;
+  std::string_view minor;
+  std::string_view legacy;
+};
+constexpr VersionKeys kManagerVersionKeys{"keyManagerVersionMajor", "keyManagerVersionMinor",
+                                          "keyManagerVersion"};
+constexpr VersionKeys kDeviceVersionKeys{"keyDeviceVersionMajor", "keyDeviceVersionMinor",
+                                         "keyDeviceVersion"};
+
+// Every key a settings backup may hold: those encodeDeviceData writes (an older backup holds some
+// of them), the legacy version floats that decodeDeviceData still reads, and the digest.
+const std::set<std::string, std::less<>>& settingsBackupKeys() {
+  static const std::set<std::string, std::less<>> keys = [] {
+    const std::vector<std::string> written = deviceDataArchiveKeys();
+    std::set<std::string, std::less<>> all(written.begin(), written.end());
+    for (const VersionKeys& version : {kManagerVersionKeys, kDeviceVersionKeys}) {
+      all.emplace(version.legacy);
+    }
+    all.emplace(kSettingsDigestKey);
+    return all;
+  }();
+  return keys;
+}
+
 // Reads a major/minor pair, or the legacy float key holding major.minor (a missing float reads
 // as 0.0 and gives 0.0).
-void decodeVersion(const KeyedArchive& archive, const char* majorKey, const char* minorKey,
-                   const char* legacyKey, Record& record, void (Record::*setMajor)(int),
-                   void (Record::*setMinor)(int)) {
+void decodeVersion(const KeyedArchive& archive, const VersionKeys& keys, Record& record,
+                   void (Record::*setMajor)(int), void (Record::*setMinor)(int)) {
   int major = 0;
   int minor = 0;
-  if (archive.contains(majorKey)) {
-    major = archive.decodeInt(majorKey);
-    minor = archive.decodeInt(minorKey);
+  if (archive.contains(keys.major)) {
+    major = archive.decodeInt(keys.major);
+    minor = archive.decodeInt(keys.minor);
   } else {
     // One decimal, with a point whatever the process locale (the largest double has 309 digits).
     std::array<char, 330> text{};
-    std::to_chars(text.data(), text.data() + text.size() - 1, archive.decodeFloat(legacyKey),
+    std::to_chars(text.data(), text.data() + text.size() - 1, archive.decodeFloat(keys.legacy),
                   std::chars_format::fixed, 1);
     getVersionFromString(text.data(), major, minor);  // an unreadable number leaves 0.0
   }
@@ -116,12 +143,12 @@ void decodeVersion(const KeyedArchive& archive, const char* majorKey, const char
 
 KeyedArchive encodeDeviceData(const Record& record) {
   KeyedArchive archive{std::string(kDeviceDataClassName)};
-  archive.encodeInt("keyManagerVersionMajor", record.managerVersionMajor());
-  archive.encodeInt("keyManagerVersionMinor", record.managerVersionMinor());
+  archive.encodeInt(kManagerVersionKeys.major, record.managerVersionMajor());
+  archive.encodeInt(kManagerVersionKeys.minor, record.managerVersionMinor());
   archive.encodeInt("keyDeviceRecognized", record.deviceRecognized());
   archive.encodeText("keyDeviceName", record.deviceName());
-  archive.encodeInt("keyDeviceVersionMajor", record.deviceVersionMajor());
-  archive.encodeInt("keyDeviceVersionMinor", record.deviceVersionMinor());
+  archive.encodeInt(kDeviceVersionKeys.major, record.deviceVersionMajor());
+  archive.encodeInt(kDeviceVersionKeys.minor, record.deviceVersionMinor());
   archive.encodeInt("keyDeviceSecondaryVersionType", record.deviceSecondaryVersionType());
   archive.encodeInt("keyDeviceSecondaryVersion", record.deviceSecondaryVersion());
   archive.encodeDate(kDateKey, record.dateArchived());
@@ -134,12 +161,12 @@ KeyedArchive encodeDeviceData(const Record& record) {
 
 Record decodeDeviceData(const KeyedArchive& archive) {
   Record record;
-  decodeVersion(archive, "keyManagerVersionMajor", "keyManagerVersionMinor", "keyManagerVersion",
-                record, &Record::setManagerVersionMajor, &Record::setManagerVersionMinor);
+  decodeVersion(archive, kManagerVersionKeys, record, &Record::setManagerVersionMajor,
+                &Record::setManagerVersionMinor);
   record.setDeviceRecognized(archive.decodeInt("keyDeviceRecognized"));
   record.setDeviceName(archive.decodeText("keyDeviceName"));
-  decodeVersion(archive, "keyDeviceVersionMajor", "keyDeviceVersionMinor", "keyDeviceVersion",
-                record, &Record::setDeviceVersionMajor, &Record::setDeviceVersionMinor);
+  decodeVersion(archive, kDeviceVersionKeys, record, &Record::setDeviceVersionMajor,
+                &Record::setDeviceVersionMinor);
   record.setDeviceSecondaryVersionType(archive.decodeInt("keyDeviceSecondaryVersionType"));
   record.setDeviceSecondaryVersion(archive.decodeInt("keyDeviceSecondaryVersion"));
   record.setDateArchived(archive.decodeDate(kDateKey));
@@ -246,6 +273,12 @@ DeviceDataReadResult readDeviceDataArchive(const std::filesystem::path& path) {
 }
 
 std::string settingsBackupFault(const KeyedArchive& archive) {
+  // A key of no backup is a damaged name (the digest's, say): such a file is not an older backup.
+  for (const auto& entry : archive.entries()) {
+    if (!settingsBackupKeys().contains(entry.first)) {
+      return entry.first + " is a key no settings backup has";
+    }
+  }
   const StoredValues stored(archive);
   if (const ArchiveValue* value = stored.find(kSettingsDigestKey)) {
     const auto* digest = std::get_if<std::string>(value);

@@ -67,8 +67,10 @@ struct DeviceDataReadResult {
 // The file decoded as it stands (`initWithCoder:`).
 DeviceDataReadResult readDeviceDataArchive(const std::filesystem::path& path);
 
-// Why an archive cannot serve as a settings backup, or empty: a digest that does not match its
-// values, or a value of the settings table stored as another kind.
+// Why an archive cannot serve as a settings backup, or empty: a key that no backup holds (one
+// encodeDeviceData does not write, other than the legacy version floats and the digest), a digest
+// that does not match its values, or a value of the settings table stored as another kind. A
+// damaged key name, the digest's above all, thus never passes for an older backup.
 std::string settingsBackupFault(const KeyedArchive& archive);
 
 // The values of the settings table that the archive holds outside the ranges the settings pages

@@ -458,6 +458,60 @@ TEST(DeviceArchive, SettingsBackupsWithAFaultAreNotRead) {
               }).ok());
 }
 
+// Only a backup holding no key but those of this program's backups and the older ones' is read:
+// a key name with a flipped bit, the digest's above all, is damage, not an older backup.
+TEST(DeviceArchive, BackupsHoldingAKeyOfNoBackupAreRefused) {
+  // The value of `from` (an int or a text) under `to` instead.
+  const auto rename = [](KeyedArchive& a, const std::string& from, const std::string& to) {
+    if (const auto text = a.decodeText(from)) {
+      a.encodeText(to, text);
+    } else {
+      a.encodeInt(to, a.decodeInt(from));
+    }
+    a.erase(from);
+  };
+  const struct Case {
+    const char* what;
+    bool digest;
+    std::function<void(KeyedArchive&)> change;
+    bool read;
+  } cases[] = {
+      {"this program's backup", true, [](KeyedArchive&) {}, true},
+      {"an older backup", false, [](KeyedArchive&) {}, true},
+      {"an older backup with the legacy version floats and no camera words 2 and 3", false,
+       [](KeyedArchive& a) {
+         for (const char* key :
+              {"keyManagerVersionMajor", "keyManagerVersionMinor", "keyDeviceVersionMajor",
+               "keyDeviceVersionMinor", "keyBasicSettingHALMUNCamera03",
+               "keyBasicSettingHALMUNCamera04"}) {
+           a.erase(key);
+         }
+         a.encodeFloat("keyManagerVersion", 1.0);
+         a.encodeFloat("keyDeviceVersion", 2.1);
+       },
+       true},
+      {"the digest key's name with a bit flipped", true,
+       [&](KeyedArchive& a) { rename(a, std::string(kSettingsDigestKey), "keySettingsDigesu"); },
+       false},
+      {"a record key's name with a bit flipped in an older backup", false,
+       [&](KeyedArchive& a) { rename(a, "keyHDVoice", "keyHDVoicd"); }, false},
+      {"an older backup with an extra key", false,
+       [](KeyedArchive& a) { a.encodeInt("keyHDVoiceLevel", 1); }, false},
+  };
+  TempFolder folder;
+  const auto file = folder / "backup.vexaarch";
+  const Record record = archivedPartOf(fullRecord());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyedArchive archive = c.digest ? encodeSettingsBackup(record) : encodeDeviceData(record);
+    c.change(archive);
+    ASSERT_TRUE(writeKeyedArchive(file, archive).ok);
+    const DeviceDataReadResult read = readSettingsBackup(file);
+    EXPECT_EQ(read.ok(), c.read) << read.error;
+    EXPECT_EQ(read.record.has_value(), c.read);
+  }
+}
+
 TEST(DeviceArchive, DamagedForeignAndMissingBackups) {
   TempFolder folder;
   EXPECT_EQ(readDeviceDataArchive(folder / "none.vexaarch").status, ArchiveReadStatus::kMissing);

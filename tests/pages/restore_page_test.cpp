@@ -243,9 +243,9 @@ std::function<void(const std::filesystem::path&)> flipped(std::string key, int b
   };
 }
 
-// A backup that cannot be read as one, whose digest does not match, or that lacks a value the
-// restore writes is refused before anything of it is shown or kept for a restore, and the status
-// says it is damaged; a backup that is not there says there is none.
+// A backup that cannot be read as one, whose digest does not match, that holds a key no backup
+// has, or that lacks a value the restore writes is refused before anything of it is shown or kept
+// for a restore, and the status says it is damaged; a backup that is not there says there is none.
 TEST_F(RestorePage, RefusedBackupsAreNotKeptAndSaySo) {
   using Path = std::filesystem::path;
   auto overHid = completeBackupOf(0x3110, 3, 1);
@@ -286,6 +286,14 @@ TEST_F(RestorePage, RefusedBackupsAreNotKeptAndSaySo) {
       {"a flipped bit in a settings word", overHid, flipped("keyBasicSettingTOVASK01", 0),
        kDamaged},
       {"a flipped bit in the timeout", overUsb, flipped("keyAudioChannelTimeout", 2), kDamaged},
+      {"a flipped bit in the digest key's name", overHid,
+       [](const Path& path) {
+         rewrite(path, [](KeyedArchive& a) {
+           a.encodeText("keySettingsDigesu", a.decodeText(device_data::kSettingsDigestKey));
+           a.erase(device_data::kSettingsDigestKey);
+         });
+       },
+       kDamaged},
       {"a flipped bit in the digest", overHid,
        [](const Path& path) {
          rewrite(path, [](KeyedArchive& a) {

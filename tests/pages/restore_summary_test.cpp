@@ -9,10 +9,14 @@
 #include "device_data/device_archive.h"
 #include "device_data/factory_defaults.h"
 #include "device_data/setting_words.h"
+#include "sim/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -89,6 +93,32 @@ TEST(BackupAcceptance, FactoryDefaultsOfEveryModelAndFirmwareRoundTripAndFitThei
       }
     }
   }
+}
+
+// A backup this program wrote, with one bit of its digest key's name flipped in the file, is
+// damaged: taken for an older backup (no digest), its values would be restored unchecked.
+TEST(BackupAcceptance, AFlippedBitInTheDigestKeysNameIsDamage) {
+  constexpr int kModel = 0x5510;
+  ORVABluetoothDeviceData unit;
+  unit.setDeviceRecognized(kModel);
+  unit.initializeObjectWithDevice(kModel, 2, 0);
+  ORVABluetoothDeviceData backup;
+  backup.configureWithSource(unit);
+  const sim::TempDir dir;
+  const std::filesystem::path file = dir.path() / "backup.vexaarch";
+  ASSERT_TRUE(device_data::writeDeviceDataArchive(file, backup).ok);
+  EXPECT_EQ(readBackupForRestore(file, kModel, kModel).refusal, BackupRefusal::kNone);
+
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  in.close();
+  const std::size_t at = bytes.find(device_data::kSettingsDigestKey);
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + device_data::kSettingsDigestKey.size() - 1] ^= 1;
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  const RestoreBackup read = readBackupForRestore(file, kModel, kModel);
+  EXPECT_EQ(read.refusal, BackupRefusal::kDamaged);
+  EXPECT_FALSE(read.record.has_value());
 }
 
 TEST(BackupAcceptance, ManagerVersionAndTheAttachedUnitsMinimumFirmware) {
