@@ -130,8 +130,7 @@ void HttpTransfer::get(const QUrl& url) {
     request.setTransferTimeout(static_cast<int>(options_.idleTimeout.count()));
   }
   reply_ = manager_.get(request);
-  // A list's buffer is unbounded: a list is small, and the byte count stops it at its bound.
-  reply_->setReadBufferSize(options_.unsized == UnsizedBody::kLines ? 0 : kReplyReadBufferBytes);
+  reply_->setReadBufferSize(kReplyReadBufferBytes);
   connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpTransfer::onMetaDataChanged);
   connect(reply_, &QNetworkReply::readyRead, this, &HttpTransfer::onReadyRead);
   connect(reply_, &QNetworkReply::finished, this, &HttpTransfer::onFinished);
