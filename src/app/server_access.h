@@ -61,15 +61,15 @@ std::optional<QUrl> serverFileUrl(const QString& base, const QString& name);
 // gives fewer than two pieces. The piece after a final line break is an empty line.
 QStringList serverListLines(const QByteArray& body);
 
-// What a 2xx body without a Content-Length (chunked, an HTTP/2 stream, or one that ends with the
-// connection) counts as when it ends without a network error. Such a body may be cut short: a body
-// that ends with the connection cannot be told from a cut one, and the network layer reports an
-// HTTP/1.1 chunked body whose connection dropped before its last chunk as finished without error
-// now and then (whatever its read buffer).
+// What a 2xx body without a Content-Length (chunked, or one that ends with the connection) counts
+// as when it ends without a network error. Such a body may be cut short: a body that ends with the
+// connection cannot be told from a cut one, and the network layer reports a chunked body whose
+// connection dropped before its last chunk as finished without error now and then (whatever its
+// read buffer).
 enum class UnsizedBody {
   kRefused,  // never ok
-  // A server list: ok when it came framed (chunked or over HTTP/2) and its text ends with a line
-  // break, so that a cut the network layer misses never yields a shortened line.
+  // A server list: ok when it came chunked and its text ends with a line break, so that a cut the
+  // network layer misses never yields a shortened line.
   kLines,
   // A file its receiver proves whole by its own check: ok, with HttpResult::unsized set.
   kCheckedByReceiver,
@@ -110,9 +110,9 @@ struct HttpOptions {
   UnsizedBody unsized = UnsizedBody::kRefused;
 };
 
-// One GET request, started when constructed. Without a sink the body is kept in memory; with
-// one, every received byte is written to it as it arrives (a short write fails the request). The
-// reply holds at most kReplyReadBufferBytes at a time. The callback runs
+// One GET request over HTTP/1.1 (never HTTP/2), started when constructed. Without a sink the body
+// is kept in memory; with one, every received byte is written to it as it arrives (a short write
+// fails the request). The reply holds at most kReplyReadBufferBytes at a time. The callback runs
 // exactly once, from the event loop of the creating thread, unless the transfer is destroyed first:
 // destroying a running transfer aborts it silently. The owner keeps the finished transfer until it
 // starts another one or goes away.
