@@ -529,6 +529,27 @@ TEST_F(HttpTransferTest, RedirectsLeadAnywhereOverHttpsAtMostFive) {
   EXPECT_EQ(secure.requestCount(QStringLiteral("hop5")), 3);
 }
 
+// An https server that offers HTTP/2 in its handshake is asked over HTTP/1.1, a list as a file:
+// only there does the reply's bounded buffer hold the server back.
+TEST_F(HttpTransferTest, HttpsServersOfferingHttp2AreAskedOverHttp11) {
+  HttpFixture secure(HttpFixture::Transport::kTls);
+  const QByteArray list = "A:v1.2:a.img\r\n";
+  const QByteArray image(70000, '\x55');
+  secure.serve(QStringLiteral("list"), HttpRoute::ok(list));
+  secure.serve(QStringLiteral("fw.img"), HttpRoute::ok(image));
+  const app::HttpResult listed =
+      fetch(QStringLiteral("list"), app::serverListOptions(kGenerous), nullptr, secure.base());
+  EXPECT_TRUE(listed.ok) << listed.error.toStdString();
+  EXPECT_EQ(listed.body, list);
+  SlowSink sink;
+  const app::HttpResult file =
+      fetch(QStringLiteral("fw.img"), downloadOptions(1024 * 1024), &sink, secure.base());
+  EXPECT_TRUE(file.ok) << file.error.toStdString();
+  EXPECT_EQ(sink.data, image);
+  ASSERT_FALSE(secure.negotiatedProtocols().isEmpty());
+  EXPECT_FALSE(secure.negotiatedProtocols().contains("h2"));
+}
+
 TEST_F(HttpTransferTest, DestroyingARunningTransferCallsNothing) {
   HttpRoute silent;
   silent.neverAnswer = true;

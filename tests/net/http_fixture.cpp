@@ -9,6 +9,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -308,6 +309,8 @@ HttpFixture::HttpFixture(Transport transport) : transport_(transport) {
     configuration.setLocalCertificate(certificate);
     configuration.setPrivateKey(key);
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    // As most https servers do, it offers HTTP/2 first, though it speaks HTTP/1.1 only.
+    configuration.setAllowedNextProtocols({QByteArrayLiteral("h2"), QByteArrayLiteral("http/1.1")});
     server->setSslConfiguration(configuration);
     server_ = std::move(server);
   } else {
@@ -361,6 +364,9 @@ void HttpFixture::onNewConnection() {
   while (QTcpSocket* socket = server_->nextPendingConnection()) {
     ++connections_;
     ++openConnections_;
+    if (auto* secure = qobject_cast<QSslSocket*>(socket)) {
+      negotiatedProtocols_.append(secure->sslConfiguration().nextNegotiatedProtocol());
+    }
     socket->setParent(this);
     pending_.insert(socket, QByteArray());
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });

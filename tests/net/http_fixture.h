@@ -84,7 +84,9 @@ class HttpFixture : public QObject {
   static constexpr const char* kBasePath = "/files/";
 
   // kTls serves https with a certificate for 127.0.0.1 and localhost that the process's default
-  // TLS configuration is made to trust (the fixture adds it to the trusted authorities).
+  // TLS configuration is made to trust (the fixture adds it to the trusted authorities). Its
+  // handshake offers HTTP/2 before HTTP/1.1 (ALPN), though it speaks HTTP/1.1 only: a client that
+  // takes HTTP/2 up gets no answer it can read.
   enum class Transport { kPlain, kTls };
 
   explicit HttpFixture(Transport transport = Transport::kPlain);
@@ -109,6 +111,9 @@ class HttpFixture : public QObject {
   // Connections accepted so far, and how many of them are still open.
   int connectionCount() const { return connections_; }
   int openConnections() const { return openConnections_; }
+  // Over TLS, the protocol each connection agreed on in its handshake, in order ("h2",
+  // "http/1.1", or empty when the client named none).
+  const QList<QByteArray>& negotiatedProtocols() const { return negotiatedProtocols_; }
   // Body bytes written to the connections so far.
   qint64 bodyBytesSent() const { return bodyBytesSent_.load(); }
 
@@ -128,6 +133,7 @@ class HttpFixture : public QObject {
   QHash<QByteArray, HttpRoute> routes_;
   QHash<QTcpSocket*, QByteArray> pending_;
   QList<QByteArray> requested_;
+  QList<QByteArray> negotiatedProtocols_;
   int connections_ = 0;
   int openConnections_ = 0;
   std::atomic<qint64> bodyBytesSent_{0};
