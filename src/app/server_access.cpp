@@ -126,12 +126,15 @@ void HttpTransfer::get(const QUrl& url) {
                        QNetworkRequest::ManualRedirectPolicy);
   // Bodies arrive as stored, so their length can be checked against Content-Length.
   request.setRawHeader("Accept-Encoding", "identity");
+  // HTTP/1.1 only: over HTTP/2 the network layer grants the server more of the stream's window as
+  // soon as it has parsed the data, not as the reply's buffer is read, so kReplyReadBufferBytes
+  // would not hold the server back.
+  request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
   if (options_.idleTimeout.count() > 0) {
     request.setTransferTimeout(static_cast<int>(options_.idleTimeout.count()));
   }
   reply_ = manager_.get(request);
-  // A list's buffer is unbounded: a list is small, and the byte count stops it at its bound.
-  reply_->setReadBufferSize(options_.unsized == UnsizedBody::kLines ? 0 : kReplyReadBufferBytes);
+  reply_->setReadBufferSize(kReplyReadBufferBytes);
   connect(reply_, &QNetworkReply::metaDataChanged, this, &HttpTransfer::onMetaDataChanged);
   connect(reply_, &QNetworkReply::readyRead, this, &HttpTransfer::onReadyRead);
   connect(reply_, &QNetworkReply::finished, this, &HttpTransfer::onFinished);
@@ -284,9 +287,7 @@ QString HttpTransfer::unsizedBodyRefusal(QNetworkReply& reply) const {
     case UnsizedBody::kCheckedByReceiver:
       return {};
     case UnsizedBody::kLines: {
-      const bool framed = reply.rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
-                          reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
-      if (!framed) {
+      if (!reply.rawHeader("Transfer-Encoding").toLower().contains("chunked")) {
         return QStringLiteral("the list has no Content-Length and ends with the connection");
       }
       if (!result_.body.endsWith('\n')) {

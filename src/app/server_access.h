@@ -24,10 +24,12 @@ namespace app {
 
 // The largest list the server may send; a longer answer is no list.
 inline constexpr qint64 kMaxServerListBytes = 1024 * 1024;
-// The most body bytes a file's reply holds before they are taken: the server waits (the
-// connection's flow control) while the reply is full, so memory stays flat whatever it sends.
+// The most body bytes a reply holds before they are taken, a list's as a file's: the server waits
+// (the connection's flow control) while the reply is full, so memory stays flat whatever it sends.
 // Only when the server closes the connection does the reply take at once what the system had
-// already received for it. A list's reply is left unbounded (see UnsizedBody::kLines).
+// already received for it. Unbounded, the network layer's thread would take in all the server
+// sends and hand it on in pieces that reach the reading thread only when it has caught up: a fast
+// endless answer would then grow without bound before the byte count could stop it.
 inline constexpr qint64 kReplyReadBufferBytes = 64 * 1024;
 // The most redirects a request follows.
 inline constexpr int kMaxServerRedirects = 5;
@@ -59,16 +61,15 @@ std::optional<QUrl> serverFileUrl(const QString& base, const QString& name);
 // gives fewer than two pieces. The piece after a final line break is an empty line.
 QStringList serverListLines(const QByteArray& body);
 
-// What a 2xx body without a Content-Length (chunked, an HTTP/2 stream, or one that ends with the
-// connection) counts as when it ends without a network error. Such a body may be cut short: a body
-// that ends with the connection cannot be told from a cut one, and the network layer reports an
-// HTTP/1.1 chunked body whose connection dropped before its last chunk as finished without error
-// now and then (whatever its read buffer).
+// What a 2xx body without a Content-Length (chunked, or one that ends with the connection) counts
+// as when it ends without a network error. Such a body may be cut short: a body that ends with the
+// connection cannot be told from a cut one, and the network layer reports a chunked body whose
+// connection dropped before its last chunk as finished without error now and then (whatever its
+// read buffer).
 enum class UnsizedBody {
   kRefused,  // never ok
-  // A server list: ok when it came framed (chunked or over HTTP/2) and its text ends with a line
-  // break, so that a cut the network layer misses never yields a shortened line. The reply's read
-  // buffer is left unbounded (the transfer's byte count stops the list at its bound).
+  // A server list: ok when it came chunked and its text ends with a line break, so that a cut the
+  // network layer misses never yields a shortened line.
   kLines,
   // A file its receiver proves whole by its own check: ok, with HttpResult::unsized set.
   kCheckedByReceiver,
@@ -86,7 +87,7 @@ struct HttpResult {
   QByteArray body;   // kept only without a sink
   qint64 bytes = 0;  // body bytes received
   // The most received bytes the reply held at once, as seen at each read (at most
-  // kReplyReadBufferBytes while the connection is open, unless the read buffer is unbounded).
+  // kReplyReadBufferBytes while the connection is open).
   qint64 peakBuffered = 0;
   QString error;  // why the request failed (empty when ok)
 };
@@ -109,9 +110,9 @@ struct HttpOptions {
   UnsizedBody unsized = UnsizedBody::kRefused;
 };
 
-// One GET request, started when constructed. Without a sink the body is kept in memory; with
-// one, every received byte is written to it as it arrives (a short write fails the request). The
-// reply holds at most kReplyReadBufferBytes at a time (a list's, unbounded). The callback runs
+// One GET request over HTTP/1.1 (never HTTP/2), started when constructed. Without a sink the body
+// is kept in memory; with one, every received byte is written to it as it arrives (a short write
+// fails the request). The reply holds at most kReplyReadBufferBytes at a time. The callback runs
 // exactly once, from the event loop of the creating thread, unless the transfer is destroyed first:
 // destroying a running transfer aborts it silently. The owner keeps the finished transfer until it
 // starts another one or goes away.

@@ -42,6 +42,12 @@ inline void PrintTo(const QRect& rect, std::ostream* out) {
 
 namespace app_test {
 
+// The name of a case of a test over both endless lists (net_test::HttpRoute::endless): chunked, or
+// without a length.
+inline std::string endlessListKind(const testing::TestParamInfo<bool>& info) {
+  return info.param ? "Chunked" : "WithoutLength";
+}
+
 class QtApplicationEnvironment : public testing::Environment {
  public:
   void SetUp() override {

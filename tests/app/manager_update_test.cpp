@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace app_test {
 namespace {
 
@@ -66,13 +68,18 @@ TEST(SoftwareList, VersionFileAndSecondaryOfTheEditionKey) {
 class ManagerUpdate : public ShellTest {
  protected:
   // Starts the controller against the loopback server, waits for the check to end and returns it.
+  // `started` runs once the check has made its request.
   app::ZADIDivezidizAzerideAppController& startAgainstServer(
-      std::chrono::milliseconds timeout = 60s) {
+      std::chrono::milliseconds timeout = 60s,
+      const std::function<void(app::ZADIDivezidizAzerideAppController&)>& started = {}) {
     auto& controller = makeController([&](app::AppServices& services) {
       services.server.base = server_.base();
       services.server.managerUpdateCheckTimeout = timeout;
     });
     controller.initializeObject();
+    if (started) {
+      started(controller);
+    }
     EXPECT_TRUE(net_test::waitUntil([&] { return !controller.managerUpdateCheck().running(); }));
     return controller;
   }
@@ -188,6 +195,28 @@ TEST_F(ManagerUpdate, FailedOrUselessAnswersLeaveSelection) {
     EXPECT_FALSE(controller.haveNewManagerUpdate());
   }
 }
+
+// An endless Software list (chunked, or without a length) leaves selection even when it starts
+// with a newer version; while the main thread is busy elsewhere the server waits, and the peak
+// memory hardly rises.
+class EndlessSoftwareList : public ManagerUpdate, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndlessSoftwareList, LeavesSelectionAndKeepsMemoryFlat) {
+  server_.serve(QStringLiteral("Software"),
+                HttpRoute::endless(GetParam(), kKey.toLatin1() + ":v9.9:x.deb\r\n"));
+  std::optional<net_test::PeakMemoryRise> rise;
+  auto& controller = startAgainstServer(60s, [&](app::ZADIDivezidizAzerideAppController& c) {
+    rise.emplace();
+    net_test::holdUpAtAnswer(c.networkAccess(), server_);
+  });
+  ASSERT_TRUE(rise && rise->started());
+  EXPECT_EQ(controller.mode(), 3);
+  EXPECT_FALSE(controller.onProcessing());
+  EXPECT_FALSE(controller.haveNewManagerUpdate());
+  EXPECT_LT(rise->bytes(), net_test::kMaxMemoryRise);
+}
+
+INSTANTIATE_TEST_SUITE_P(ManagerUpdate, EndlessSoftwareList, testing::Bool(), endlessListKind);
 
 TEST_F(ManagerUpdate, RunningCheckKeepsTheWindowBusy) {
   HttpRoute slow = HttpRoute::ok(kKey.toLatin1() + ":v1.0:x\r\n");

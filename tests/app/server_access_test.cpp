@@ -9,8 +9,10 @@
 #include <QNetworkAccessManager>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -128,8 +130,10 @@ class HttpTransferTest : public testing::Test {
  protected:
   static constexpr std::chrono::milliseconds kGenerous = 60s;
 
+  // `started` runs once the transfer has made its request.
   app::HttpResult fetch(const QString& name, app::HttpOptions options = {},
-                        QIODevice* sink = nullptr, const QString& base = QString()) {
+                        QIODevice* sink = nullptr, const QString& base = QString(),
+                        const std::function<void()>& started = {}) {
     if (options.totalTimeout.count() == 0 && options.idleTimeout.count() == 0) {
       options.totalTimeout = kGenerous;
     }
@@ -137,6 +141,9 @@ class HttpTransferTest : public testing::Test {
     const QUrl url(QString(base.isEmpty() ? server_.base() : base) + name);
     auto transfer = std::make_unique<app::HttpTransfer>(
         manager_, url, options, sink, [&](const app::HttpResult& r) { result = r; });
+    if (started) {
+      started();
+    }
     EXPECT_TRUE(net_test::waitUntil([&] { return result.has_value(); }));
     EXPECT_FALSE(transfer->running());
     return result.value_or(app::HttpResult{});
@@ -401,6 +408,30 @@ TEST_F(HttpTransferTest, HostileAnswersEndSmall) {
   }
 }
 
+// An endless list (chunked, or without a length) is stopped at the list bound and gives nothing.
+// While the reading thread is busy, the reply holds no more than its buffer and the server waits:
+// the peak memory hardly rises, however fast the server sends. One process per case, so that memory
+// one case leaves behind hides nothing of the other's.
+class EndlessListTransfer : public HttpTransferTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndlessListTransfer, GivesNothingAndKeepsMemoryFlat) {
+  server_.serve(QStringLiteral("list"), HttpRoute::endless(GetParam()));
+  const net_test::PeakMemoryRise rise;
+  ASSERT_TRUE(rise.started());
+  const app::HttpResult result =
+      fetch(QStringLiteral("list"), app::serverListOptions(kGenerous), nullptr, QString(),
+            [&] { net_test::holdUpAtAnswer(manager_, server_); });
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.body.isEmpty());
+  EXPECT_GT(result.bytes, app::kMaxServerListBytes - app::kReplyReadBufferBytes);
+  EXPECT_LE(result.bytes, app::kMaxServerListBytes);
+  EXPECT_LE(result.peakBuffered, app::kReplyReadBufferBytes);
+  EXPECT_LT(rise.bytes(), net_test::kMaxMemoryRise);
+}
+
+INSTANTIATE_TEST_SUITE_P(HttpTransfer, EndlessListTransfer, testing::Bool(),
+                         app_test::endlessListKind);
+
 // Bodies with their length arrive whole through a slow sink, also after a redirect.
 TEST_F(HttpTransferTest, WholeBodiesArriveThroughASlowSink) {
   HttpRoute large;
@@ -498,6 +529,27 @@ TEST_F(HttpTransferTest, RedirectsLeadAnywhereOverHttpsAtMostFive) {
   EXPECT_EQ(secure.requestCount(QStringLiteral("hop5")), 3);
 }
 
+// An https server that offers HTTP/2 in its handshake is asked over HTTP/1.1, a list as a file:
+// only there does the reply's bounded buffer hold the server back.
+TEST_F(HttpTransferTest, HttpsServersOfferingHttp2AreAskedOverHttp11) {
+  HttpFixture secure(HttpFixture::Transport::kTls);
+  const QByteArray list = "A:v1.2:a.img\r\n";
+  const QByteArray image(70000, '\x55');
+  secure.serve(QStringLiteral("list"), HttpRoute::ok(list));
+  secure.serve(QStringLiteral("fw.img"), HttpRoute::ok(image));
+  const app::HttpResult listed =
+      fetch(QStringLiteral("list"), app::serverListOptions(kGenerous), nullptr, secure.base());
+  EXPECT_TRUE(listed.ok) << listed.error.toStdString();
+  EXPECT_EQ(listed.body, list);
+  SlowSink sink;
+  const app::HttpResult file =
+      fetch(QStringLiteral("fw.img"), downloadOptions(1024 * 1024), &sink, secure.base());
+  EXPECT_TRUE(file.ok) << file.error.toStdString();
+  EXPECT_EQ(sink.data, image);
+  ASSERT_FALSE(secure.negotiatedProtocols().isEmpty());
+  EXPECT_FALSE(secure.negotiatedProtocols().contains("h2"));
+}
+
 TEST_F(HttpTransferTest, DestroyingARunningTransferCallsNothing) {
   HttpRoute silent;
   silent.neverAnswer = true;
@@ -556,5 +608,39 @@ TEST(WorkerThreadFetch, ListsArriveFailuresGiveNothingAndStopEndsTheWait) {
   // Without a server nothing is asked.
   EXPECT_EQ(app::fetchServerList(app::ServerSettings{}, QStringLiteral("Firmware")), std::nullopt);
 }
+
+// The update page's list read of an endless list (chunked, or without a length): nothing, and the
+// peak memory hardly rises while the worker is busy (held up at its first look at its stop
+// request, right after asking).
+class EndlessListOnWorkerThread : public testing::TestWithParam<bool> {};
+
+TEST_P(EndlessListOnWorkerThread, GivesNothingAndKeepsMemoryFlat) {
+  HttpFixture server;
+  server.serve(QStringLiteral("Firmware"), HttpRoute::endless(GetParam()));
+  app::ServerSettings settings;
+  settings.base = server.base();
+  settings.listTimeout = 60s;
+  const net_test::PeakMemoryRise rise;
+  ASSERT_TRUE(rise.started());
+  std::optional<QByteArray> list = QByteArray("unset");
+  std::atomic<bool> finished{false};
+  std::thread worker([&] {
+    bool heldUp = false;
+    list = app::fetchServerList(settings, QStringLiteral("Firmware"), [&] {
+      if (!std::exchange(heldUp, true)) {
+        net_test::holdUpWhileSending(server);
+      }
+      return false;
+    });
+    finished = true;
+  });
+  EXPECT_TRUE(net_test::waitUntil([&] { return finished.load(); }));
+  worker.join();
+  EXPECT_EQ(list, std::nullopt);
+  EXPECT_LT(rise.bytes(), net_test::kMaxMemoryRise);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkerThreadFetch, EndlessListOnWorkerThread, testing::Bool(),
+                         app_test::endlessListKind);
 
 }  // namespace

@@ -328,7 +328,7 @@ TEST_F(ServerPage, LanguageChangeReadsTheListAgainWithoutASheet) {
 }
 
 // No usable list: no sheet, the cannot-connect text, nothing to download. A list without a length
-// is usable only when it came chunked and whole.
+// is usable only when it came chunked and whole; an endless one is none, however it starts.
 TEST_F(ServerPage, NoListDataMeansNoUpdate) {
   HttpRoute silent;
   silent.neverAnswer = true;
@@ -351,6 +351,8 @@ TEST_F(ServerPage, NoListDataMeansNoUpdate) {
        }()},
       {"cut chunked list", withoutLength(HttpRoute::ok(list), true, 30)},
       {"list ended by the connection", withoutLength(HttpRoute::ok(list), false)},
+      {"endless chunked list", HttpRoute::endless(true, list)},
+      {"endless list without a length", HttpRoute::endless(false, list)},
   };
   for (const auto& [what, route] : cases) {
     SCOPED_TRACE(what);
