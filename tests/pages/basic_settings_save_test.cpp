@@ -129,14 +129,15 @@ TEST_P(UnitCheckReads, AreAskedAgainOnceAndEndTheSaveWhenMissedTwice) {
   onBasicPage(0x4D10, 3, 2);
   clickColumn(row::kHandsfreeVox, 0);
   saveAndWait();
-  EXPECT_EQ(unit.store[0x02A4], (std::vector<std::uint16_t>{32, 0}));
   if (c.missed == 1) {
     EXPECT_EQ(basicPage().rcThreadSave(), settings::kSaved);
+    EXPECT_TRUE(finishRecognition());  // the saved unit is read again
     EXPECT_EQ(psWrites(unit), (std::vector<KeyWords>{{0x0299, {1}}}));
   } else {
     EXPECT_EQ(basicPage().rcThreadSave(), settings::kUnitNotAnswering);
     EXPECT_TRUE(psWrites(unit).empty());
   }
+  EXPECT_EQ(unit.store.at(0x02A4), (std::vector<std::uint16_t>{32, 0}));
   EXPECT_EQ(rig_.bus.openHandles(), 0);
 }
 
