@@ -15,6 +15,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <set>
+#include <variant>
 
 namespace device_data {
 namespace {
@@ -177,6 +179,33 @@ std::optional<std::string> binaryTextsHoldNul(std::span<const std::uint8_t> byte
     }
   }
   return std::nullopt;
+}
+
+// A dictionary's entries in order, each key as the archive keeps it (UTF-8, with U+FFFD for what
+// is not) with its value node (owned by the dictionary). Why they cannot be read, when a key is
+// missing or named twice: no archiver writes a dictionary that names one key twice, and the
+// library keeps both entries, so such a file is damaged (a flipped bit that turned one key's
+// name, or a reference of the object table, into another's).
+using DictionaryEntries = std::vector<std::pair<std::string, plist_t>>;
+std::variant<DictionaryEntries, std::string> dictionaryEntries(plist_t dictionary) {
+  DictionaryEntries entries;
+  std::set<std::string> seen;
+  plist_dict_iter iter = nullptr;
+  plist_dict_new_iter(dictionary, &iter);
+  std::unique_ptr<void, MallocDeleter> ownedIter(iter);
+  for (;;) {
+    char* rawKey = nullptr;
+    plist_t node = nullptr;
+    plist_dict_next_item(dictionary, iter, &rawKey, &node);
+    std::unique_ptr<char, MallocDeleter> key(rawKey);
+    if (node == nullptr) break;
+    if (rawKey == nullptr) return std::string("a value has no key");
+    std::string name = rawKey;
+    if (!isValidUtf8(name)) name = toValidUtf8(name);
+    if (!seen.insert(name).second) return "the key " + name + " appears twice";
+    entries.emplace_back(std::move(name), node);
+  }
+  return entries;
 }
 
 std::optional<ArchiveValue> fromNode(plist_t node) {
@@ -356,6 +385,11 @@ ArchiveReadResult archiveFromBytes(std::span<const std::uint8_t> bytes,
   PlistPtr root(parsed);
   if (!root) return cannotRead("not a property list, or a damaged one");
   if (plist_get_node_type(root.get()) != PLIST_DICT) return cannotRead("not a keyed archive");
+  // The root's entries are looked up by name: one named twice would hide the other.
+  if (auto rootEntries = dictionaryEntries(root.get());
+      auto* why = std::get_if<std::string>(&rootEntries)) {
+    return cannotRead(std::move(*why));
+  }
 
   const auto format = stringOf(plist_dict_get_item(root.get(), kFormatKey));
   if (format != kFormatName) return cannotRead("not a keyed archive");
@@ -378,20 +412,12 @@ ArchiveReadResult archiveFromBytes(std::span<const std::uint8_t> bytes,
     return cannotRead("the archive has no values");
   }
 
+  auto entries = dictionaryEntries(values);
+  if (auto* why = std::get_if<std::string>(&entries)) return cannotRead(std::move(*why));
+
   ArchiveReadResult result;
   result.archive.setClassName(*className);
-  plist_dict_iter iter = nullptr;
-  plist_dict_new_iter(values, &iter);
-  std::unique_ptr<void, MallocDeleter> ownedIter(iter);
-  for (;;) {
-    char* rawKey = nullptr;
-    plist_t node = nullptr;
-    plist_dict_next_item(values, iter, &rawKey, &node);
-    std::unique_ptr<char, MallocDeleter> key(rawKey);
-    if (node == nullptr) break;
-    if (rawKey == nullptr) return cannotRead("a value has no key");
-    std::string name = rawKey;
-    if (!isValidUtf8(name)) name = toValidUtf8(name);
+  for (const auto& [name, node] : std::get<DictionaryEntries>(entries)) {
     auto value = fromNode(node);
     if (!value) return cannotRead("the value of " + name + " is of no archived kind");
     std::visit(

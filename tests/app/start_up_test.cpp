@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
+#include <string_view>
+
 namespace app_test {
 namespace {
 
@@ -102,6 +105,14 @@ TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {
   auto valid = controllerArchive();
   valid.encodeInt("keyDeviceTarget", 0x4D10);
   const auto validBytes = device_data::archiveToBytes(valid);
+  // One bit of a key's name flipped into another key's name: the archive names that key twice.
+  valid.encodeInt("keyDeviceTargeu", 0x4D15);
+  auto repeatedBytes = device_data::archiveToBytes(valid);
+  const std::string_view flipped = "keyDeviceTargeu";
+  const auto name =
+      std::search(repeatedBytes.begin(), repeatedBytes.end(), flipped.begin(), flipped.end());
+  ASSERT_NE(name, repeatedBytes.end());
+  name[flipped.size() - 1] ^= 1;
 
   const struct {
     const char* what;
@@ -113,6 +124,8 @@ TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {
                                static_cast<qsizetype>(validBytes.size() / 2))},
       {"another class", QByteArray(reinterpret_cast<const char*>(foreignBytes.data()),
                                    static_cast<qsizetype>(foreignBytes.size()))},
+      {"a repeated key", QByteArray(reinterpret_cast<const char*>(repeatedBytes.data()),
+                                    static_cast<qsizetype>(repeatedBytes.size()))},
   };
   const QString path = ZADIDivezidizAzerideAppController::configurationFilePath();
   static QStringList warnings;

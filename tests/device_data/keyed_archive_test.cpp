@@ -306,6 +306,59 @@ TEST(KeyedArchive, CraftedTextsAndKeys) {
   }
 }
 
+// No archiver names one key twice in a dictionary; a file that does is damaged (a flipped bit in a
+// key's name or in a reference), whichever of the two entries a reader would keep.
+TEST(KeyedArchive, ADictionaryNamingAKeyTwiceIsRefused) {
+  using bplist::ascii;
+  using bplist::dict;
+  using bplist::uint8;
+  const auto withValues = [](std::string values, std::vector<std::string> more) {
+    std::vector<std::string> objects = {dict({1, 2, 3, 4}, {5, 6, 7, 8}),
+                                        ascii("format"),
+                                        ascii("formatVersion"),
+                                        ascii("class"),
+                                        ascii("values"),
+                                        ascii("keyed-archive"),
+                                        uint8(1),
+                                        ascii("X"),
+                                        std::move(values)};
+    objects.insert(objects.end(), more.begin(), more.end());
+    return bplist::file(objects);
+  };
+  const std::string clean =
+      withValues(dict({9, 10}, {11, 12}), {ascii("ka"), ascii("kb"), uint8(1), uint8(2)});
+  const ArchiveReadResult read =
+      archiveFromBytes({reinterpret_cast<const std::uint8_t*>(clean.data()), clean.size()});
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.archive.decodeInt("kb"), 2);
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"one key object referenced twice",
+       withValues(dict({9, 9}, {10, 11}), {ascii("ka"), uint8(1), uint8(2)})},
+      {"two key objects of one name",
+       withValues(dict({9, 10}, {11, 12}), {ascii("ka"), ascii("ka"), uint8(1), uint8(2)})},
+      {"two names that read alike once made UTF-8",
+       withValues(dict({9, 10}, {11, 12}), {ascii("k\xE9"), ascii("k\xE8"), uint8(1), uint8(2)})},
+      {"the root naming its values twice",
+       bplist::file({dict({1, 2, 3, 4, 4}, {5, 6, 7, 8, 9}), ascii("format"),
+                     ascii("formatVersion"), ascii("class"), ascii("values"),
+                     ascii("keyed-archive"), uint8(1), ascii("X"), dict({}, {}), dict({10}, {11}),
+                     ascii("ka"), uint8(1)})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ArchiveReadResult result =
+        archiveFromBytes({reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()});
+    EXPECT_EQ(result.status, ArchiveReadStatus::kCannotRead);
+    EXPECT_NE(result.error.find("appears twice"), std::string::npos) << result.error;
+    EXPECT_TRUE(result.archive.entries().empty());
+  }
+}
+
 TEST(KeyedArchive, RandomlyDamagedArchivesAreReadOrRefusedCleanly) {
   KeyedArchive written = sampleArchive();
   written.encodeText("keyWide", "\u65e5\u672c\u8a9e");  // stored as UTF-16

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ ORVABluetoothDeviceData backupAt(int model, int major, int minor) {
   backup.setManagerVersionMinor(1);
   backup.setDeviceVersionMajor(major);
   backup.setDeviceVersionMinor(minor);
+  return backup;
+}
+
+// The backup the update worker writes of a unit of `model` in its factory state at that firmware.
+ORVABluetoothDeviceData factoryBackupOf(int model, int major, int minor) {
+  ORVABluetoothDeviceData unit;
+  unit.setDeviceRecognized(model);
+  unit.setDeviceVersionMajorMinor(major, minor);
+  unit.initializeObjectWithDevice(model, major, minor);
+  ORVABluetoothDeviceData backup;
+  backup.configureWithSource(unit);
   return backup;
 }
 
@@ -70,12 +82,7 @@ TEST(BackupAcceptance, FactoryDefaultsOfEveryModelAndFirmwareRoundTripAndFitThei
     for (auto [major, minor] : versions) {
       SCOPED_TRACE(::testing::Message()
                    << std::hex << model << std::dec << " at " << major << "." << minor);
-      ORVABluetoothDeviceData unit;
-      unit.setDeviceRecognized(model);
-      unit.setDeviceVersionMajorMinor(major, minor);
-      unit.initializeObjectWithDevice(model, major, minor);
-      ORVABluetoothDeviceData backup;
-      backup.configureWithSource(unit);
+      const ORVABluetoothDeviceData backup = factoryBackupOf(model, major, minor);
       const device_data::KeyedArchive stored = device_data::encodeSettingsBackup(backup);
       EXPECT_EQ(device_data::settingsBackupFault(stored), "");
       const ORVABluetoothDeviceData read = device_data::decodeDeviceData(stored);
@@ -120,6 +127,53 @@ TEST(BackupAcceptance, AFlippedBitInTheDigestKeysNameIsDamage) {
   EXPECT_EQ(read.refusal, BackupRefusal::kDamaged);
   EXPECT_FALSE(read.record.has_value());
 }
+
+// Every single-bit flip of a backup this program wrote is refused, or reads back as the unit's
+// settings with nothing left out: a flip that points the digest's entry at another key's name
+// names that key twice, and must not pass for an older backup without a digest. (The date the
+// backup was written is no setting and no digest covers it: a flip may change it.)
+struct FlippedBackup {
+  int model;
+  int major;
+  int minor;
+};
+class EverySingleBitFlip : public ::testing::TestWithParam<FlippedBackup> {};
+
+TEST_P(EverySingleBitFlip, IsRefusedOrReadsTheSameSettings) {
+  const auto [model, major, minor] = GetParam();
+  const sim::TempDir dir;
+  const std::filesystem::path file = dir.path() / "backup.vexaarch";
+  ASSERT_TRUE(device_data::writeDeviceDataArchive(file, factoryBackupOf(model, major, minor)).ok);
+  const RestoreBackup clean = readBackupForRestore(file, model, model);
+  ASSERT_EQ(clean.refusal, BackupRefusal::kNone);
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  in.close();
+
+  int readAlike = 0;
+  for (std::size_t bit = 0; bit < bytes.size() * 8; ++bit) {
+    std::string damaged = bytes;
+    damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+    RestoreBackup read = readBackupForRestore(file, model, model);
+    if (read.refusal != BackupRefusal::kNone) continue;
+    ++readAlike;
+    read.record->setDateArchived(clean.record->dateArchived());
+    EXPECT_TRUE(read.record == clean.record && read.record->valuesNotToRestore().empty())
+        << "bit " << bit << " of " << bytes.size() * 8 << " passes with other settings";
+  }
+  // Flips in what the reader never looks at (the trailer's unused bytes) read alike.
+  EXPECT_GT(readAlike, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackupAcceptance, EverySingleBitFlip,
+                         ::testing::Values(FlippedBackup{0x5210, 1, 0}, FlippedBackup{0x5040, 4, 2},
+                                           FlippedBackup{0x5510, 2, 0}),
+                         [](const auto& info) {
+                           std::ostringstream name;
+                           name << std::hex << "Model" << info.param.model;
+                           return name.str();
+                         });
 
 TEST(BackupAcceptance, ManagerVersionAndTheAttachedUnitsMinimumFirmware) {
   struct Case {

@@ -28,8 +28,8 @@ bool holdsWhatTheRestoreWrites(const device_data::KeyedArchive& archive,
 enum class BackupRefusal {
   kNone,
   kMissing,  // no file; or one written by no manager or older than the attached unit takes
-  kDamaged,  // unreadable, a key no backup has, a digest that does not match, a value of another
-             // kind, or lacking a value the restore writes
+  kDamaged,  // unreadable, a key named twice or one no backup has, a digest that does not match,
+             // a value of another kind, or lacking a value the restore writes
 };
 
 struct RestoreBackup {
