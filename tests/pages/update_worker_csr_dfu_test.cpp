@@ -220,6 +220,25 @@ TEST_F(CsrDfu, TheUnitCheckAsksALateReadAgainAndEndsWhenOneIsMissedTwice) {
   }
 }
 
+// The check is one watched operation within the run's exchange budget. A check whose time runs out
+// while it reads (here while the unit answers its last read) has not seen the unit answer in time:
+// it ends as not the recognized unit, with nothing backed up, cleared or sent.
+TEST_F(CsrDfu, TheUnitCheckEndsWhenItsTimeRunsOut) {
+  sim::CsrDfuUnit& unit = addUnit(0x5020, 0xD020, 0x5020);
+  unit.csr.replyFilter = [this](const sim::BccmdRecord& r, std::vector<std::uint8_t>&) {
+    if (r.pduType == 0 && r.varid == 0x7003 && r.key() == 0x02A4)
+      rig.timing.advance(kExchangeLimitMs);
+    return true;
+  };
+  FakeWorkerContext& ctx = run(0x5020, 0x5020, dfuFile("TAZUMS#5020", 100).bytes);
+  EXPECT_EQ(ctx.result, kResultNotRecognized);
+  EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Not the recognized device");
+  EXPECT_TRUE(unit.dfu.requests.empty());
+  EXPECT_FALSE(unit.csr.store.contains(0x0298));
+  EXPECT_FALSE(std::filesystem::exists(ctx.setup().backupFile));
+  EXPECT_EQ(rig.bus.openHandles(), 0);
+}
+
 TEST_F(CsrDfu, TheTwoInterfaceUnitIsFlashedOnBothInterfaces) {
   sim::CsrDfuUnit& first = addUnit(0x5310, 0xD310, 0x5310);
   sim::CsrDfuUnit& second = addUnit(0x5310, 0xD310, 0x5310);

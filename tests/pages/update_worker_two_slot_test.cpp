@@ -42,6 +42,7 @@ class TwoSlot : public ::testing::Test {
     setup.record.setDeviceVersionMinor01(2);
     setup.record.setDeviceVersionMajor02(3);
     setup.record.setDeviceVersionMinor02(4);
+    setup.record.setDivisionZORAVIrazValue(recordedVariant);
     context.emplace(rig.timing, setup);
     runUpdateWorker(*context);
     return *context;
@@ -77,6 +78,7 @@ class TwoSlot : public ::testing::Test {
   std::vector<int> runs;  // slots started, in order
   std::optional<FakeWorkerContext> context;
   int model_ = 0;
+  int recordedVariant = 0;  // the variant value recognition recorded
 };
 
 TEST_F(TwoSlot, SendsEachSectionToItsModuleAndStartsThoseThatGotAStartableOne) {
@@ -128,9 +130,11 @@ TEST_F(TwoSlot, AnImageWithoutRecordsIsRefusedBeforeAnySection) {
 
 struct VariantCase {
   const char* name;
-  std::optional<std::uint16_t> keyWord;  // setting key 5; none: the read fails
+  std::optional<std::uint16_t> keyWord;  // setting key 5; none: the read is refused
   const char* fileName;
   bool refused;
+  int recordedVariant = 0;
+  bool keyReadAnswered = true;  // false: the unit leaves the key read unanswered
 };
 
 class TwoSlotFirstForm : public TwoSlot, public ::testing::WithParamInterface<VariantCase> {};
@@ -139,15 +143,25 @@ TEST_P(TwoSlotFirstForm, RefusesOldImagesOnTheEvoVariant) {
   const VariantCase& c = GetParam();
   addUnit(0x4210);
   if (c.keyWord) first->setKey(5, {*c.keyWord});
+  if (!c.keyReadAnswered) first->onCommand(0x03, [](sim::HidUnit&, auto) { return std::nullopt; });
+  recordedVariant = c.recordedVariant;
   const sim::Bytes entries = sim::buildSectionedImage(
       {.productId = 0x4210, .sections = {{.target = 0, .bytes = sim::patternBytes(30)}}});
   FakeWorkerContext& ctx = run(entries, c.fileName);
-  if (c.refused) {
+  if (!c.keyReadAnswered) {
+    // A unit that stopped answering is not the recognized one: not asked again, nothing sent.
+    EXPECT_EQ(ctx.result, kResultNotRecognized);
+    EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Not the recognized device");
+    EXPECT_THAT(codesOf(receivedCommands(*first)), ElementsAre(0x01, 0x03));
+    EXPECT_THAT(codesOf(receivedCommands(*second)), ElementsAre(0x01));
+    EXPECT_FALSE(std::filesystem::exists(ctx.setup().backupFile));
+  } else if (c.refused) {
     EXPECT_EQ(ctx.texts[0],
               "Firmware version is not supported by the TOVASK EVO. Update to the latest version "
               "of TOVASK EVO firmware.");
     EXPECT_EQ(ctx.result, kResultFailed);
     EXPECT_THAT(sectionIds(*first), ElementsAre());
+    EXPECT_FALSE(std::filesystem::exists(ctx.setup().backupFile));
   } else {
     EXPECT_EQ(ctx.processed, 100);
     EXPECT_THAT(runs, ElementsAre(0));
@@ -156,13 +170,18 @@ TEST_P(TwoSlotFirstForm, RefusesOldImagesOnTheEvoVariant) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TwoSlotFirstForm,
-    ::testing::Values(VariantCase{"OlderWithSuffix", 0x0010, "TOVASK_v1.7.4_fr.img", true},
-                      VariantCase{"OlderOtherVariantValue", 0x001B, "TOVASK-v1.7.4.img", true},
-                      VariantCase{"SameVersion", 0x0010, "TOVASK_v1.7.5_fr.img", false},
-                      VariantCase{"TwoParts", 0x0010, "TOVASK_v1.8.img", false},
-                      VariantCase{"NoVersionInTheName", 0x0010, "TOVASK.img", false},
-                      VariantCase{"NotTheEvoVariant", 0x0011, "TOVASK_v1.7.4.img", false},
-                      VariantCase{"KeyCannotBeRead", std::nullopt, "TOVASK_v1.7.4.img", false}),
+    ::testing::Values(
+        VariantCase{"OlderWithSuffix", 0x0010, "TOVASK_v1.7.4_fr.img", true},
+        VariantCase{"OlderOtherVariantValue", 0x001B, "TOVASK-v1.7.4.img", true},
+        VariantCase{"SameVersion", 0x0010, "TOVASK_v1.7.5_fr.img", false},
+        VariantCase{"TwoParts", 0x0010, "TOVASK_v1.8.img", false},
+        VariantCase{"NoVersionInTheName", 0x0010, "TOVASK.img", false},
+        VariantCase{"NotTheEvoVariant", 0x0011, "TOVASK_v1.7.4.img", false},
+        // Refused twice, the variant recognition recorded decides (0 here).
+        VariantCase{"KeyCannotBeRead", std::nullopt, "TOVASK_v1.7.4.img", false},
+        VariantCase{"KeyRefusedRecordedEvo", std::nullopt, "TOVASK_v1.7.4.img", true, 16},
+        VariantCase{"KeyReadUnanswered", 0x0010, "TOVASK_v1.7.4.img", false, 16, false},
+        VariantCase{"KeyReadUnansweredRecordedOther", 0x0011, "TOVASK_v1.8.img", false, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VersionInFileName, ReadsTheVersionAfterTheFirstV) {

@@ -21,7 +21,6 @@ namespace {
 using device_link::HidReply;
 
 constexpr std::uint8_t kMeshUp = 0x50;
-constexpr std::uint8_t kVersion = 0x01;
 constexpr std::uint8_t kBegin = 0x05;
 constexpr std::uint8_t kEnd = 0x07;
 constexpr std::uint8_t kChunkCheck = 0x5A;
@@ -69,29 +68,7 @@ Answer sendCheck(UpdateRun& run, std::uint8_t command, std::uint16_t crc) {
   return pollRequest(run, 0, command, arguments, reply);
 }
 
-struct MeshVersion {
-  int major = 1;
-  int minor = 0;
-  int secondaryType = 0;
-  int secondary = 0;
-  int build = 0;
-};
-
-// The mesh firmware's version; a refused query reads as 1.0.0.0, an unanswered one as none.
-std::optional<MeshVersion> meshVersion(UpdateRun& run) {
-  HidReply reply;
-  switch (pollCommand(run, 0, kVersion, reply)) {
-    case Answer::kDone:
-      return MeshVersion{reply[3], reply[4], reply[5], reply[6], reply[7]};
-    case Answer::kRefused:
-      return MeshVersion{};
-    case Answer::kUnanswered:
-      break;
-  }
-  return std::nullopt;
-}
-
-bool checksChunks(const MeshVersion& v) {
+bool checksChunks(const UnitVersion& v) {
   return device_data::compareVersionMajor(v.major, v.minor, v.secondaryType, v.secondary,
                                           kCheckedFirmware[0], kCheckedFirmware[1],
                                           kCheckedFirmware[2], kCheckedFirmware[3]) >= 0;
@@ -188,9 +165,10 @@ bool runMeshHandOver(UpdateRun& run, MeshFamily family, const Section& mesh) {
     return false;
   }
   workerLog("--------MESH HANDLE OK UPDATE START\n");
-  const std::optional<MeshVersion> found = meshVersion(run);
+  // The mesh firmware's version; a refused query reads as 1.0.0.0, an unanswered one ends here.
+  const std::optional<UnitVersion> found = queryUnitVersion(run, 0);
   if (!found || !sendCommand(0, kBegin, kBeginMesh)) return fail(run, "[9]");
-  const MeshVersion& version = *found;
+  const UnitVersion& version = *found;
   workerLog("meshVesion %d.%d.%d. type %d, build %d\n", version.major, version.minor,
             version.secondary, version.secondaryType, version.build);
   if (checksChunks(version)) {

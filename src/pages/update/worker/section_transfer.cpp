@@ -8,6 +8,7 @@
 #include "device_link/hid_transport.h"
 
 #include <algorithm>
+#include <array>
 
 namespace update_worker {
 namespace {
@@ -126,29 +127,38 @@ TransferStep runSlots(const StartSet& start) {
   return TransferStep::kNone;
 }
 
-UnitVersion queryUnitVersion(int slot) {
+std::optional<UnitVersion> queryUnitVersion(UpdateRun& run, int slot) {
+  const ExchangeWatch watch(run);
   HidReply reply;
-  if (!exchangeCommand(slot, kVersion, reply)) return UnitVersion{};
-  return UnitVersion{reply[3], reply[4], reply[5], reply[6]};
+  if (exchangeCommand(slot, kVersion, reply)) {
+    return UnitVersion{reply[3], reply[4], reply[5], reply[6], reply[7]};
+  }
+  if (watch.over()) return std::nullopt;
+  return UnitVersion{};
 }
 
-bool unitRunsVersion(int slot, int major, int minor, int secondaryType, int secondary) {
-  const UnitVersion unit = queryUnitVersion(slot);
-  return device_data::compareVersionMajor(unit.major, unit.minor, unit.secondaryType,
-                                          unit.secondary, major, minor, secondaryType,
-                                          secondary) == 0;
-}
-
-bool unitRunsRecordedVersion(UpdateRun& run) {
-  const auto& record = run.record();
-  return unitRunsVersion(0, record.deviceVersionMajor(), record.deviceVersionMinor(),
-                         record.deviceSecondaryVersionType(), record.deviceSecondaryVersion());
-}
-
-bool unitRunsRecordedModuleVersion(UpdateRun& run) {
-  const auto& record = run.record();
-  return unitRunsVersion(0, record.deviceVersionMajor01(), record.deviceVersionMinor01(),
-                         record.deviceSecondaryVersionType01(), record.deviceSecondaryVersion01());
+bool unitRunsRecordedVersion(UpdateRun& run, int slot, RecordedVersion which) {
+  using Record = device_data::ORVABluetoothDeviceData;
+  using Field = int (Record::*)() const;
+  struct Fields {
+    Field major, minor, secondaryType, secondary;
+  };
+  // In the order of RecordedVersion.
+  static constexpr std::array<Fields, 3> kFields{{
+      {&Record::deviceVersionMajor, &Record::deviceVersionMinor,
+       &Record::deviceSecondaryVersionType, &Record::deviceSecondaryVersion},
+      {&Record::deviceVersionMajor01, &Record::deviceVersionMinor01,
+       &Record::deviceSecondaryVersionType01, &Record::deviceSecondaryVersion01},
+      {&Record::deviceVersionMajor02, &Record::deviceVersionMinor02,
+       &Record::deviceSecondaryVersionType02, &Record::deviceSecondaryVersion02},
+  }};
+  const std::optional<UnitVersion> unit = queryUnitVersion(run, slot);
+  if (!unit) return false;
+  const Record& record = run.record();
+  const Fields& f = kFields[static_cast<std::size_t>(which)];
+  return device_data::compareVersionMajor(
+             unit->major, unit->minor, unit->secondaryType, unit->secondary, (record.*f.major)(),
+             (record.*f.minor)(), (record.*f.secondaryType)(), (record.*f.secondary)()) == 0;
 }
 
 bool waitForLoader(UpdateRun& run) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace update_worker {
@@ -73,21 +74,29 @@ Answer pollCommand(UpdateRun& run, int slot, std::uint8_t command, device_link::
 Answer pollRequest(UpdateRun& run, int slot, std::uint8_t command,
                    std::span<const std::uint8_t> arguments, device_link::HidReply& reply);
 
-// A unit's firmware version as command 0x01 reports it (reply bytes 3 to 6).
+// A unit's firmware version as command 0x01 reports it (reply bytes 3 to 7).
 struct UnitVersion {
   int major = 1;
   int minor = 0;
   int secondaryType = 0;
   int secondary = 0;
+  int build = 0;
 };
-// Command 0x01 on `slot`; a failed exchange reads as 1.0 with secondary type 0 and version 0.
-UnitVersion queryUnitVersion(int slot);
-// Whether the unit on `slot` runs exactly the given version (four-part order).
-bool unitRunsVersion(int slot, int major, int minor, int secondaryType, int secondary);
-// Whether the unit in slot 0 runs the main firmware version recognition recorded.
-bool unitRunsRecordedVersion(UpdateRun& run);
-// The same with the version recognition recorded for the unit's first module (mesh headsets).
-bool unitRunsRecordedModuleVersion(UpdateRun& run);
+// Command 0x01 on `slot` under the run's watch. A unit that refused it reads as 1.0 with secondary
+// type 0 and version 0 (build 0); one that left it unanswered gives nothing, as does a query whose
+// time (the phase) ran out: what it did not answer is no version.
+std::optional<UnitVersion> queryUnitVersion(UpdateRun& run, int slot);
+
+// The version recognition recorded that a module's answer to 0x01 is compared with.
+enum class RecordedVersion {
+  kMain,          // the main firmware
+  kFirstModule,   // the first module (the two-module units, the mesh headsets' main unit)
+  kSecondModule,  // the second module
+};
+// Whether the unit on `slot` runs exactly the version recognition recorded as `which` (four-part
+// order; a refused query reads as 1.0). A unit that left the query unanswered does not: the path
+// ends as with a unit that is not the recognized one, before it backs up or changes anything.
+bool unitRunsRecordedVersion(UpdateRun& run, int slot, RecordedVersion which);
 
 // The wait for the unit's loader to finish writing: command 0x0D once a second, refused exchanges
 // included, until its reply byte 3 is not 0 (true), kLoaderWaitMs have passed, or an exchange went

@@ -163,11 +163,14 @@ class UpdateRun {
 // wait is cut to the phase's end and the link tells whether one of them went unanswered (it ran
 // out its bound: no reply in time, busy until its bound, a DFU request that timed out; or it found
 // the unit gone) rather than being refused (a refusal is an answer). A step that polls the unit
-// stops at the first exchange left unanswered.
+// stops at the first exchange left unanswered. A check of the unit also stops when the watch is
+// over: an exchange left unanswered, or the watch's time (the phase) ran out, so that nothing it
+// did not see answered decides a write.
 class ExchangeWatch {
  public:
   explicit ExchangeWatch(UpdateRun& run) : operation_(run.exchangeBudgetMs()) {}
   bool unanswered() const { return operation_.unanswered(); }
+  bool over() const { return operation_.over(); }
 
  private:
   device_link::OperationDeadline operation_;

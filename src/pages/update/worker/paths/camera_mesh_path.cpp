@@ -41,7 +41,9 @@ void setChosenLanguage(const UpdateRun& run) {
 
 void runCameraMeshPath(UpdateRun& run) {
   if (!run.openHidUnit()) return;
-  if (!unitRunsRecordedModuleVersion(run)) return run.failNotRecognized();
+  if (!unitRunsRecordedVersion(run, 0, RecordedVersion::kFirstModule)) {
+    return run.failNotRecognized();
+  }
   if (!run.loadSectioned()) return;
   // A camera headset's camera record comes before the mesh and voice-processor records.
   const bool camera = cameraCardFiles(run.model()).has_value();

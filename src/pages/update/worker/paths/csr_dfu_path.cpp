@@ -255,8 +255,10 @@ bool CsrDfuPath::openAndIdentify() {
   if (same && inRange(openedProduct_, 1, 0x7FFF)) {
     // A unit that leaves one of these reads unanswered has stopped: it is not taken for the
     // recognized unit, whatever the fallbacks of the reads would match, and nothing is written.
+    // A check whose time ran out ends the same way: what it did not finish reading decides
+    // nothing.
     const ExchangeWatch watch(run_);
-    for (int i = 0; i < count_ && same && !watch.unanswered(); ++i) {
+    for (int i = 0; i < count_ && same && !watch.over(); ++i) {
       int product = DeviceUsbGetProductId();
       if (product <= 0) product = 0x4D10;
       std::int32_t major = 0, minor = 0, type = 0, secondary = 0;
@@ -265,7 +267,7 @@ bool CsrDfuPath::openAndIdentify() {
       same =
           same && run_.record().compareVersionWithVersionMajor(major, minor, type, secondary) == 0;
     }
-    same = same && !watch.unanswered();
+    same = same && !watch.over();
   }
   if (!same) {
     DeviceUsbCloseAll();

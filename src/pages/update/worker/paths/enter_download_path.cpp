@@ -34,7 +34,7 @@ void runEnterDownloadPath(UpdateRun& run) {
   enterDownloadMode();
   run.sleepS(3);
   if (!run.openHidUnit()) return;
-  if (!unitRunsRecordedVersion(run)) return run.failNotRecognized();
+  if (!unitRunsRecordedVersion(run, 0, RecordedVersion::kMain)) return run.failNotRecognized();
 
   if (!run.loadSectioned()) return;
   const auto sections = SectionReader(run.image()).all(SectionTable::kRecords);

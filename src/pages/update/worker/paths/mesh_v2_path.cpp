@@ -10,7 +10,6 @@
 #include "pages/update/worker/worker_bounds.h"
 #include "text/update_texts.h"
 
-#include "device_data/versions.h"
 #include "device_link/hid_transport.h"
 #include "text/controller_texts.h"
 
@@ -20,9 +19,7 @@ namespace update_worker {
 namespace {
 
 using device_link::HidQueryFrame;
-using device_link::HidReply;
 
-constexpr std::uint8_t kVersion = 0x01;
 constexpr std::uint8_t kMeshUp = 0x50;
 constexpr std::uint8_t kResult = 0x0A;
 
@@ -41,19 +38,6 @@ bool openMesh() {
   int pid = 0;
   std::string message;
   return device_link::DeviceHidOpenMeshAiroha(pid, message) == 0;
-}
-
-// The main unit still runs the version recognition recorded for its first module (a failed query
-// reads as 1.0.0.0).
-bool mainRunsRecordedVersion(UpdateRun& run) {
-  HidReply reply;
-  std::array<int, 4> version{1, 0, 0, 0};
-  if (exchangeCommand(0, kVersion, reply)) version = {reply[3], reply[4], reply[5], reply[6]};
-  const auto& record = run.record();
-  return device_data::compareVersionMajor(
-             version[0], version[1], version[2], version[3], record.deviceVersionMajor01(),
-             record.deviceVersionMinor01(), record.deviceSecondaryVersionType01(),
-             record.deviceSecondaryVersion01()) == 0;
 }
 
 // The mesh module's block, from its search to its result.
@@ -100,7 +84,10 @@ bool updateMeshModule(UpdateRun& run, const Section& block) {
 
 void runMeshV2Path(UpdateRun& run) {
   if (!run.openHidUnit()) return;
-  if (!mainRunsRecordedVersion(run)) return run.failNotRecognized();
+  // The main unit still runs the version recognition recorded for its first module.
+  if (!unitRunsRecordedVersion(run, 0, RecordedVersion::kFirstModule)) {
+    return run.failNotRecognized();
+  }
   if (!run.loadSectioned()) return;
   // Records 0 and 1 are the main unit's sections, record 2 the mesh module's block.
   const auto records = SectionReader(run.image()).at(SectionTable::kRecords, {0, 1, 2});

@@ -51,7 +51,7 @@ EndGroup endGroupOf(int model) {
 
 void runSectionedHidPath(UpdateRun& run) {
   if (!run.openHidUnit()) return;
-  if (!unitRunsRecordedVersion(run)) return run.failNotRecognized();
+  if (!unitRunsRecordedVersion(run, 0, RecordedVersion::kMain)) return run.failNotRecognized();
   if (!run.loadSectioned()) return;
 
   // A camera headset sends its first two records to the unit; its third is the camera's.

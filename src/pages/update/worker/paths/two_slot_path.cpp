@@ -2,7 +2,9 @@
 // recognition recorded; every section goes to the module its target names, the modules that got
 // a startable section are started, and the worker waits for the unit to come back. The first model
 // of the family reads its sections from the entries table and refuses, on its EVO variant, images
-// older than 1.7.5 (judged by the version in the file's name).
+// older than 1.7.5 (judged by the version in the file's name). A module that leaves one of these
+// reads unanswered is not the recognized unit: the path ends before the backup and before any
+// section.
 #include "pages/update/worker/flashing_paths.h"
 #include "pages/update/worker/paths/paths.h"
 #include "pages/update/worker/section_transfer.h"
@@ -24,29 +26,21 @@ namespace {
 using device_link::HidReply;
 
 constexpr int kFirstForm = 0x4210;
-constexpr std::uint8_t kVersion = 0x01;
 constexpr std::uint8_t kKeyRead = 0x03;
 constexpr std::uint8_t kVariantKey = 5;
 
-// The module in `slot` runs the given version (a failed query reads as 1.0.0.0).
-bool runsVersion(int slot, int major, int minor, int type, int secondary) {
-  HidReply reply;
-  std::array<int, 4> version{1, 0, 0, 0};
-  if (exchangeCommand(slot, kVersion, reply)) version = {reply[3], reply[4], reply[5], reply[6]};
-  return device_data::compareVersionMajor(version[0], version[1], version[2], version[3], major,
-                                          minor, type, secondary) == 0;
-}
-
-// The variant value of setting key 5 (16 and 27 mark the EVO variant); nothing when it cannot be
-// read. A refused read is tried once more, an unanswered one is not.
+// The variant value of setting key 5 (16 and 27 mark the EVO variant). A refused read is tried
+// once more; refused twice, or answered without a reading, the value recognition recorded stands
+// (0 when recognition could not read it). Nothing when the unit left the read unanswered: it is
+// not asked again.
 std::optional<int> variantValue(UpdateRun& run) {
   HidReply reply;
   Answer answer = pollCommand(run, 0, kKeyRead, reply, kVariantKey);
   if (answer == Answer::kRefused) answer = pollCommand(run, 0, kKeyRead, reply, kVariantKey);
-  if (answer != Answer::kDone) return std::nullopt;
+  if (answer == Answer::kUnanswered) return std::nullopt;
   // The key's words come high byte first; a reply whose word count does not fit is no reading.
-  if (device_link::DeviceHidSwapReplyWords(reply) != 1) return std::nullopt;
-  return reply[5];
+  if (answer == Answer::kDone && device_link::DeviceHidSwapReplyWords(reply) == 1) return reply[5];
+  return run.record().divisionZORAVIrazValue();
 }
 
 int leadingNumber(std::string_view text) {
@@ -92,11 +86,8 @@ std::optional<std::array<int, 3>> versionInFileName(std::string_view path) {
 void runTwoSlotPath(UpdateRun& run) {
   // Slot 1 must hold the second module: a unit without it is not the recognized one.
   if (!run.openHidUnitPair()) return;
-  const auto& record = run.record();
-  if (!runsVersion(0, record.deviceVersionMajor01(), record.deviceVersionMinor01(),
-                   record.deviceSecondaryVersionType01(), record.deviceSecondaryVersion01()) ||
-      !runsVersion(1, record.deviceVersionMajor02(), record.deviceVersionMinor02(),
-                   record.deviceSecondaryVersionType02(), record.deviceSecondaryVersion02())) {
+  if (!unitRunsRecordedVersion(run, 0, RecordedVersion::kFirstModule) ||
+      !unitRunsRecordedVersion(run, 1, RecordedVersion::kSecondModule)) {
     return run.failNotRecognized();
   }
   if (!run.loadSectioned()) return;
@@ -107,8 +98,9 @@ void runTwoSlotPath(UpdateRun& run) {
 
   if (firstForm) {
     const std::optional<int> variant = variantValue(run);
+    if (!variant) return run.failNotRecognized();
     const auto version = versionInFileName(run.setup().firmwareFile.string());
-    if (variant && (*variant == 16 || *variant == 27) && version &&
+    if ((*variant == 16 || *variant == 27) && version &&
         device_data::downGradeZORAVIRAZCompareVersionMajor((*version)[0], (*version)[1], 2,
                                                            (*version)[2], 1, 7, 2, 5) < 0) {
       return run.showTexts([](int language) {

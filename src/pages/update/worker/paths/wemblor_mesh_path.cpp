@@ -73,7 +73,9 @@ void setChosenLanguage(const UpdateRun& run) {
 
 void runWemblorMeshPath(UpdateRun& run) {
   if (!run.openHidUnit()) return;
-  if (!unitRunsRecordedModuleVersion(run)) return run.failNotRecognized();
+  if (!unitRunsRecordedVersion(run, 0, RecordedVersion::kFirstModule)) {
+    return run.failNotRecognized();
+  }
   if (!run.loadSectioned()) return;
   const std::size_t meshRecord = isListed(kMeshAtRecordOne, run.model()) ? 1 : 2;
   const SectionReader reader(run.image());
