@@ -120,14 +120,24 @@ class DeviceLink {
   // none sent), or no whole answer within its bound (a reply missed).
   enum class QueryEnd { kDone, kFailed, kMissed };
   QueryEnd hidQueryOnce(int slot, HidQueryFrame& request, HidQueryFrame& reply);
-  bool hidDropStaleAnswer(HidDevice* device, std::uint64_t limitMs);
+  // Adds `bytes` to what `device` owes, the answer to `request`.
+  void hidOweAnswer(HidDevice* device, const HidQueryFrame& request, std::size_t bytes);
+  // How the drop of what a device owed before a query ended: nothing owed or all of it dropped;
+  // the unit quiet without the owed bytes (written off: they may still come); reports still coming.
+  enum class StaleDrop { kClear, kWrittenOff, kStillComing };
+  StaleDrop hidDropStaleAnswer(HidDevice* device, std::uint64_t limitMs);
 
   Backends backends_;
   std::mutex hidMutex_;
   HidDevice* hidStale_ = nullptr;  // a device whose last wait for a reply ran out
-  // A device whose last Airoha query did not end in a whole answer, and the answer bytes it owed.
-  HidDevice* hidQueryStale_ = nullptr;
-  std::size_t hidQueryOwed_ = 0;
+  // A device that owes Airoha answer bytes (its last query did not end in a whole answer, or a read
+  // was asked twice), how many, and the query they answer.
+  struct HidQueryOwed {
+    HidDevice* device = nullptr;
+    std::size_t bytes = 0;
+    HidQueryFrame request{};
+  };
+  HidQueryOwed hidQueryOwed_;
   std::mutex operationMutex_;
   std::vector<OperationDeadline*> operations_;  // open operations, innermost last
 };

@@ -70,6 +70,18 @@ std::size_t pollChunk(HidBackend& hid, HidDevice* device, HidQueryFrame& chunk) 
   return hid.getInputReport(device, chunk) > 0 ? chunk[1] : 0;
 }
 
+// Polls the Airoha unit's input report 2 1 ms apart for `ms` (bounded by time): the length of the
+// first chunk that comes, 0 when none does.
+std::size_t awaitChunk(HidBackend& hid, Timing& timing, HidDevice* device, std::uint64_t ms) {
+  const std::uint64_t start = timing.nowMs();
+  while (timing.nowMs() - start < ms) {
+    HidQueryFrame chunk{};
+    if (const std::size_t length = pollChunk(hid, device, chunk); length != 0) return length;
+    timing.sleepMs(1);
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::size_t AirohaExpectedLength(std::uint8_t command) {
@@ -93,7 +105,7 @@ void DeviceLink::hidCloseAll() {
     slot = nullptr;
   }
   hidStale_ = nullptr;
-  hidQueryStale_ = nullptr;
+  hidQueryOwed_ = {};
   hid().exit();
 }
 
@@ -345,13 +357,18 @@ int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply)
 }
 
 // A read is asked once more when its answer did not come whole (the second query drops what
-// arrived of the first); a second answer missed means the unit has stopped answering.
+// arrived of the first); a second answer missed means the unit has stopped answering. The two asks
+// answer the same query, so the second may take the first's answer; but at most one answer was
+// taken, and the other may still come however the second ask ended: the next query on the device
+// drops it first.
 int DeviceLink::hidReadQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
   Lock lock(hidMutex_);
   QueryEnd end = QueryEnd::kMissed;
-  for (int attempt = 0; attempt < kReadAttempts && end == QueryEnd::kMissed; ++attempt) {
+  int asked = 0;
+  for (; asked < kReadAttempts && end == QueryEnd::kMissed; ++asked) {
     end = hidQueryOnce(slot, request, reply);
   }
+  if (asked > 1) hidOweAnswer(hidSlot(slot), request, AirohaExpectedLength(request[2]));
   if (end == QueryEnd::kMissed) noteReadUnanswered();
   return end == QueryEnd::kDone ? 1 : 0;
 }
@@ -366,10 +383,14 @@ DeviceLink::QueryEnd DeviceLink::hidQueryOnce(int slot, HidQueryFrame& request,
   reply[3] = kStatusUnset;
   HidDevice* device = hidSlot(slot);
   if (device == nullptr || !exchangeMayStart()) return QueryEnd::kFailed;
-  if (!hidDropStaleAnswer(device, std::min(budget, kAirohaStaleDrainMs))) {
+  const bool owedForThisQuery = hidQueryOwed_.device == device && hidQueryOwed_.request == request;
+  const StaleDrop drop = hidDropStaleAnswer(device, std::min(budget, kAirohaStaleDrainMs));
+  if (drop == StaleDrop::kStillComing) {
     noteReplyMissed();
     return QueryEnd::kMissed;
   }
+  // The unit went quiet without what it owed: that may still come, in place of this answer.
+  const bool lateMayCome = drop == StaleDrop::kWrittenOff;
   if (!hidWriteRequest(device, request)) return QueryEnd::kFailed;
   timing().sleepMs(1);
 
@@ -377,6 +398,7 @@ DeviceLink::QueryEnd DeviceLink::hidQueryOnce(int slot, HidQueryFrame& request,
   std::size_t gathered = 0;
   bool complete = false;
   bool malformed = false;
+  bool stray = false;
   while (!complete && !malformed && timing().nowMs() - start < budget) {
     HidQueryFrame chunk{};
     const std::size_t length = pollChunk(hid(), device, chunk);
@@ -384,9 +406,8 @@ DeviceLink::QueryEnd DeviceLink::hidQueryOnce(int slot, HidQueryFrame& request,
     // longer than any expected reply). So is a first chunk that does not open this query's answer
     // (report 2, the command echoed): the rest of another answer, or noise. What follows is never
     // glued onto it.
-    malformed =
-        length > kRoom || gathered + length > kRoom ||
-        (length != 0 && gathered == 0 && (chunk[0] != kAirohaReportId || chunk[2] != request[2]));
+    stray = length != 0 && gathered == 0 && (chunk[0] != kAirohaReportId || chunk[2] != request[2]);
+    malformed = length > kRoom || gathered + length > kRoom || stray;
     if (length != 0 && !malformed) {
       if (gathered == 0) reply[0] = chunk[0];
       std::copy_n(chunk.begin() + 2, length, reply.begin() + 2 + gathered);
@@ -397,14 +418,28 @@ DeviceLink::QueryEnd DeviceLink::hidQueryOnce(int slot, HidQueryFrame& request,
     if (!complete && !malformed) timing().sleepMs(1);
   }
   const bool whole = complete && gathered == expected;
-  if (!whole) {
-    // The answer, or the rest of it, may still come: the next query drops it first.
-    hidQueryStale_ = device;
-    hidQueryOwed_ = expected - std::min(gathered, expected);
-  }
   // An answer that did not come whole within the budget is a reply missed. A malformed one is an
-  // answer.
-  if (!complete && !malformed) {
+  // answer, unless a late answer may still come (lateMayCome): a stray first chunk is then that
+  // answer's rest, a reply missed; and a whole answer may be that late answer itself, which an
+  // item's answer cannot be told from by its echo. The unit answers in order, so this query's own
+  // answer would follow it: the whole answer is taken only when no report follows it for
+  // kAirohaStaleDrainMs within the budget, else it is a reply missed too. A late answer owed to
+  // this same query (the first ask of a read, taken by the second) is as good as its own.
+  bool missed = !complete && !malformed;
+  std::size_t owed = expected - std::min(gathered, expected);
+  if (lateMayCome && stray) missed = true;
+  if (lateMayCome && whole && !owedForThisQuery) {
+    const std::uint64_t left = budget - std::min(budget, timing().nowMs() - start);
+    const std::size_t next =
+        awaitChunk(hid(), timing(), device, std::min(left, kAirohaStaleDrainMs));
+    if (next != 0 || left < kAirohaStaleDrainMs) {
+      missed = true;
+      owed = expected - std::min(next, expected);  // none: the whole answer
+    }
+  }
+  // The answer, or the rest of it, may still come: the next query drops it first.
+  if (!whole || missed) hidOweAnswer(device, request, owed);
+  if (missed) {
     reply.fill(0);
     reply[3] = kStatusUnset;
     noteReplyMissed();
@@ -416,33 +451,41 @@ DeviceLink::QueryEnd DeviceLink::hidQueryOnce(int slot, HidQueryFrame& request,
   return QueryEnd::kDone;
 }
 
-// After a query on `device` that did not end in a whole answer, reads and drops the input reports
-// that arrived since: polls 1 ms apart until one is empty and the bytes the unit still owed have
-// been dropped, or until `limitMs` have passed (bounded by time, not by polls: one poll may block
-// in the kernel). A late answer that comes after the drain cannot be told from the next query's
-// own: an item's answer echoes only the command. Waiting for the owed bytes catches an answer a
-// few milliseconds late; one later than that is taken as the next query's (a first chunk that
-// does not open an answer is refused, but a late whole answer looks like one). False when reports
-// were still coming at the end: the next answer could not be told from them.
-bool DeviceLink::hidDropStaleAnswer(HidDevice* device, std::uint64_t limitMs) {
-  if (hidQueryStale_ != device) return true;
-  hidQueryStale_ = nullptr;
+void DeviceLink::hidOweAnswer(HidDevice* device, const HidQueryFrame& request, std::size_t bytes) {
+  if (device == nullptr) return;
+  HidQueryOwed& owed = hidQueryOwed_;
+  if (owed.device != device || owed.bytes == 0) {
+    owed = {device, 0, request};
+  } else if (owed.request != request) {
+    owed.request = {};  // bytes owed to two queries answer neither of them
+  }
+  owed.bytes += bytes;
+}
+
+// After a query on `device` that left an answer owed, reads and drops the input reports that
+// arrived since: polls 1 ms apart until one is empty and the bytes the unit still owed have been
+// dropped, or until `limitMs` have passed (bounded by time, not by polls: one poll may block in the
+// kernel). Owed bytes that did not come while the unit was quiet are written off: they may come
+// later, or never (a lost answer must not stop the unit's use), and the query that follows takes
+// its answer with care (hidQueryOnce). Still coming at the end: the next answer could not be told
+// from them.
+DeviceLink::StaleDrop DeviceLink::hidDropStaleAnswer(HidDevice* device, std::uint64_t limitMs) {
+  if (hidQueryOwed_.device != device) return StaleDrop::kClear;
+  const HidQueryOwed owed = std::exchange(hidQueryOwed_, {});
   const std::uint64_t start = timing().nowMs();
-  std::size_t owed = hidQueryOwed_;
+  std::size_t left = owed.bytes;
   bool quiet = false;
   while (timing().nowMs() - start < limitMs) {
     HidQueryFrame chunk{};
     const std::size_t length = pollChunk(hid(), device, chunk);
     quiet = length == 0;
-    if (quiet && owed == 0) return true;
-    owed -= std::min(owed, length);
+    if (quiet && left == 0) return StaleDrop::kClear;
+    left -= std::min(left, length);
     timing().sleepMs(1);
   }
-  // Owed bytes that never came leave a quiet unit: its next answer is its own.
-  if (quiet) return true;
-  hidQueryStale_ = device;
-  hidQueryOwed_ = owed;
-  return false;
+  if (quiet) return StaleDrop::kWrittenOff;
+  hidQueryOwed_ = {device, left, owed.request};
+  return StaleDrop::kStillComing;
 }
 
 // --- plain functions ----------------------------------------------------------------------------

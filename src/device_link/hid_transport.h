@@ -42,10 +42,15 @@ inline constexpr int kHidMaxStaleReplies = 64;
 // (DeviceHidReadQuery).
 inline constexpr std::uint64_t kAirohaQueryBudgetMs = 10'000;
 // A query whose answer did not come whole may see its answer, or the rest of it, arrive later, and
-// an item's answer echoes only the command: it would pass for the next item's. So the next query on
-// that device first drops what arrived since, polling 1 ms apart until a poll is empty and the
-// bytes the unit still owed have come, for at most kAirohaStaleDrainMs of its own budget. Reports
-// still coming when that time is up fail the query (a reply missed) before it is sent.
+// an item's answer echoes only the command: it would pass for the next item's. The same holds after
+// a read asked twice: the second ask may take the first's answer, and the other one may still come.
+// So the next query on that device first drops what arrived since, polling 1 ms apart until a poll
+// is empty and the bytes the unit still owed have come, for at most kAirohaStaleDrainMs of its own
+// budget. Reports still coming when that time is up fail the query (a reply missed) before it is
+// sent. Owed bytes that have not come by then are given up on (an answer may be lost), but the
+// query that follows takes its answer only when nothing late can be in its place: a first chunk
+// that does not open it, or a report that follows a whole answer within kAirohaStaleDrainMs, makes
+// it a reply missed.
 inline constexpr std::uint64_t kAirohaStaleDrainMs = 20;
 
 // Expected number of bytes of an Airoha reply (command data + 2); 0 for an unknown command.
@@ -80,7 +85,8 @@ int DeviceHidReadStatus65(int slot);
 int DeviceHidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply);
 // The same for a query that only reads: one whose answer did not come whole is asked once more, the
 // late answer dropped first, so it is never taken for data; when the second answer does not come
-// whole either, the unit has stopped answering and the calling thread's operation ends.
+// whole either, the unit has stopped answering and the calling thread's operation ends. After a
+// read asked twice the answer to the other ask is owed: the next query drops it first.
 int DeviceHidReadQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply);
 
 // Swap the two bytes of each word of a key request (count in byte 3, words from byte 4) or of a

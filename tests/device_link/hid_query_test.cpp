@@ -230,6 +230,20 @@ TEST_F(HidQueryAfterAMiss, APieceLaterThanTheDropIsNotGluedOntoTheNextAnswer) {
   EXPECT_TRUE(readsItem8());
 }
 
+// Item 7's answer comes after the next query's drop gave up on it, at the end of item 8's budget,
+// and item 8's own answer only after that budget: item 8 cannot see whether its own answer follows
+// the one it gathered, so it takes nothing (a reply missed), and the query after it drops its
+// answer and reads its own.
+TEST_F(HidQueryAfterAMiss, AWholeAnswerTooLateToConfirmIsNotTaken) {
+  unit.setSilent(true);
+  EXPECT_EQ(query(3, 7), 0);
+  unit.setSilent(false).setQueryChunks({{.size = 60, .delayMs = kAirohaQueryBudgetMs}});
+  sendLate(0, static_cast<int>(kAirohaQueryBudgetMs - kAirohaStaleDrainMs / 2));
+  EXPECT_EQ(query(3, 8), 0);
+  EXPECT_EQ(reply[3], 0xFF);
+  EXPECT_TRUE(readsItem8());
+}
+
 // A unit that keeps sending late answers (here copies of item 7's, each of which would pass for
 // item 8's) is dropped for a bounded time, not until it stops: the query then fails unsent, as a
 // reply missed, however long each poll blocks.
@@ -255,6 +269,64 @@ TEST_P(HidQueryEndlessLateAnswers, AreDroppedForABoundedTimeThenTheQueryFails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PollCosts, HidQueryEndlessLateAnswers, ::testing::Values(0u, 5u, 3'000u));
+
+// Reads after one whose first ask missed: the unit answers item 5's read 10.5 s late, so its answer
+// to the first ask comes while the second ask waits, and its answer to the other ask may still
+// come: at once behind it, later than the next query's drop, or never. An item's answer echoes only
+// the command. The reads that follow, of another command and of the next item in either order,
+// give the unit's values within the operation: never another query's answer, never a failure the
+// unit did not send.
+struct OtherAnswerCase {
+  const char* name;
+  std::uint64_t secondAnswerMs;  // after the second ask; kNoAnswer: never
+  bool nextItemFirst;
+};
+
+void PrintTo(const OtherAnswerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HidReadQueryOtherAnswer : public HidQuery,
+                                public ::testing::WithParamInterface<OtherAnswerCase> {};
+
+TEST_P(HidReadQueryOtherAnswer, IsNeverTakenForTheNextQuerys) {
+  const OtherAnswerCase& c = GetParam();
+  unit.setAirohaAddress({1, 2, 3, 4, 5, 6});
+  unit.setAirohaItem(5, Bytes(58, 0x55)).setAirohaItem(6, Bytes(58, 0x66));
+  unit.answerQueriesLate([](auto request) { return request[2] == 3 && request[3] == 5; },
+                         {kAirohaQueryBudgetMs + 500, c.secondAnswerMs});
+  const struct {
+    std::uint8_t command;
+    std::uint8_t item;
+    Bytes value;
+  } item5{3, 5, unit.airohaItem(5)}, address{2, 0, {1, 2, 3, 4, 5, 6}},
+      item6{3, 6, unit.airohaItem(6)};
+  const auto reads =
+      c.nextItemFirst ? std::array{item5, item6, address} : std::array{item5, address, item6};
+  OperationDeadline operation(6 * kAirohaQueryBudgetMs);
+  for (const auto& read : reads) {
+    SCOPED_TRACE(testing::Message()
+                 << "query " << int{read.command} << ", item " << int{read.item});
+    request = HidQueryFrame{1, 0, read.command, read.item};
+    ASSERT_EQ(DeviceHidReadQuery(0, request, reply), 1);
+    EXPECT_EQ(Bytes(reply.begin() + 4,
+                    reply.begin() + 4 + static_cast<std::ptrdiff_t>(read.value.size())),
+              read.value);
+  }
+  EXPECT_FALSE(operation.over());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HidReadQueryOtherAnswer,
+    ::testing::Values(OtherAnswerCase{"AtOnceThenAnotherCommand", 0, false},
+                      OtherAnswerCase{"AtOnceThenTheNextItem", 0, true},
+                      OtherAnswerCase{"LaterThanTheDropThenAnotherCommand", 1'000, false},
+                      OtherAnswerCase{"LaterThanTheDropThenTheNextItem", 1'000, true},
+                      OtherAnswerCase{"NeverThenAnotherCommand", sim::HidUnit::kNoAnswer, false},
+                      OtherAnswerCase{"NeverThenTheNextItem", sim::HidUnit::kNoAnswer, true}),
+    [](const ::testing::TestParamInfo<OtherAnswerCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(HidQuery, FailsWhenTheWriteFails) {
   unit.failNextWrites(1);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <sstream>
 
 namespace recognition {
 namespace {
@@ -48,6 +49,15 @@ void withAirohaData(sim::HidUnit& u) {
     std::copy_n(text, std::strlen(text), dial.begin());
     u.setAirohaItem(static_cast<std::uint8_t>(item), dial);
   }
+}
+
+// The fields the Airoha queries fill, for a readable comparison.
+std::string airohaFields(const ORVABluetoothDeviceData& d) {
+  std::ostringstream out;
+  out << d.bdAddress().value_or("-") << std::hex;
+  for (int i = 0; i < 3; ++i) out << " " << d.basicSettingTOVASK(i);
+  for (int i = 0; i < 3; ++i) out << " '" << d.speedDialAt(i).value_or("-") << "'";
+  return out.str();
 }
 
 struct ReadCase {
@@ -319,6 +329,46 @@ TEST_F(AirohaSettingsRead, AnAnswerThatCameInPartIsAskedAgainAndGivesTheUnitsVal
     }
   }
 }
+
+// A query answered 10.5 s late: its first ask misses, its answer comes while the second ask waits,
+// and the answer to the other ask comes at once behind it, later than the next query's drop, or
+// never. The query after it is of another command (after the address) or of the next item (after
+// the settings words and a speed-dial entry): the read is the clean one, never a default or
+// another item's data.
+class AirohaSettingsReadOtherAnswer
+    : public AirohaSettingsRead,
+      public ::testing::WithParamInterface<std::tuple<std::size_t, std::uint64_t>> {};
+
+TEST_P(AirohaSettingsReadOtherAnswer, IsNotTakenForTheNextQuerys) {
+  const auto [index, otherMs] = GetParam();
+  const Query& q = kQueries[index];
+  ORVABluetoothDeviceData clean;
+  EXPECT_FALSE(read(clean));
+  unit.answerQueriesLate(
+      [=](std::span<const std::uint8_t> request) {
+        return request[2] == q.command && request[3] == q.item;
+      },
+      {device_link::kAirohaQueryBudgetMs + 500, otherMs});
+  ORVABluetoothDeviceData data;
+  EXPECT_FALSE(read(data));
+  EXPECT_EQ(airohaFields(data), airohaFields(clean));
+  EXPECT_EQ(data, clean);
+}
+
+std::string otherAnswerCaseName(
+    const ::testing::TestParamInfo<AirohaSettingsReadOtherAnswer::ParamType>& info) {
+  const char* const queries[] = {"Address", "SettingsWords", "SpeedDialEntry"};
+  const std::uint64_t otherMs = std::get<1>(info.param);
+  return std::string(queries[std::get<0>(info.param)]) + (otherMs == 0 ? "_OtherAtOnce"
+                                                          : otherMs == sim::HidUnit::kNoAnswer
+                                                              ? "_OtherNever"
+                                                              : "_OtherLater");
+}
+
+INSTANTIATE_TEST_SUITE_P(LateQueries, AirohaSettingsReadOtherAnswer,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, 3),
+                                            ::testing::Values(0, 1'000, sim::HidUnit::kNoAnswer)),
+                         otherAnswerCaseName);
 
 TEST_F(AirohaSettingsRead, AQueryLeftIncompleteTwiceEndsTheOperation) {
   for (const Query& q : kQueries) {

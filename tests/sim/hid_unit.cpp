@@ -271,6 +271,24 @@ HidUnit& HidUnit::cutQueryAnswers(std::function<bool(std::span<const std::uint8_
   });
 }
 
+HidUnit& HidUnit::answerQueriesLate(std::function<bool(std::span<const std::uint8_t>)> picks,
+                                    std::vector<std::uint64_t> lateMs) {
+  return filterReplies([picks = std::move(picks), lateMs = std::move(lateMs),
+                        next = std::size_t{0}](HidUnit& unit, std::span<const std::uint8_t> request,
+                                               std::optional<CommandReply>& reply) mutable {
+    std::vector<QueryChunk> plan;
+    if (request.size() == kQuerySize && picks(request) && next < lateMs.size()) {
+      const std::uint64_t late = lateMs[next++];
+      if (late == kNoAnswer) {
+        reply.reset();
+      } else {
+        plan.push_back({.size = device_link::AirohaExpectedLength(request[2]), .delayMs = late});
+      }
+    }
+    unit.queryPlan_ = std::move(plan);
+  });
+}
+
 HidUnit& HidUnit::setSilent(bool silent) {
   Lock lock(mutex_);
   silent_ = silent;
@@ -616,7 +634,7 @@ void HidUnit::queueQueryAnswer(const Bytes& answer) {
     }
     // Handed out to polls of input report 2, whatever id the report itself carries.
     inputReports_[kAirohaReportId].push_back(
-        InputReport{std::move(report), chunk.emptyPollsBefore});
+        InputReport{std::move(report), chunk.emptyPollsBefore, timing_.nowMs() + chunk.delayMs});
   };
   for (const QueryChunk& chunk : queryPlan_) push(chunk);
   while (queryPlan_.empty() && used < answer.size()) {
@@ -630,8 +648,8 @@ int HidUnit::handleGetInputReport(std::span<std::uint8_t> data) {
   if (data.empty()) return -1;
   std::uint8_t id = data[0];
   auto& queue = inputReports_[id];
-  if (queue.empty() || queue.front().emptyPolls > 0) {
-    if (!queue.empty()) --queue.front().emptyPolls;
+  if (queue.empty() || queue.front().emptyPolls > 0 || queue.front().readyAtMs > timing_.nowMs()) {
+    if (!queue.empty() && queue.front().emptyPolls > 0) --queue.front().emptyPolls;
     std::fill(data.begin() + 1, data.end(), 0);
     return static_cast<int>(data.size());
   }

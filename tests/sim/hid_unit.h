@@ -84,6 +84,9 @@ struct QueryChunk {
   int emptyPollsBefore = 0;  // polls answered with an empty report before this chunk
   std::optional<std::uint8_t> lengthByte{};  // what byte 1 claims; the real size when empty
   std::optional<std::uint8_t> reportId{};    // what byte 0 carries; 2 when empty
+  // Time on the link's clock after the query before the chunk is handed out. The unit hands its
+  // reports out in order: one not due yet holds back the reports behind it.
+  std::uint64_t delayMs = 0;
 };
 
 class HidUnit {
@@ -183,6 +186,13 @@ class HidUnit {
   static constexpr std::size_t kCutAnswerBytes = 4;
   HidUnit& cutQueryAnswers(std::function<bool(std::span<const std::uint8_t> request)> picks,
                            int times, bool restLate);
+  // The answers to the queries `picks` chooses come whole but late: the n-th such answer
+  // lateMs[n] after its query on the link's clock (kNoAnswer: never), queued behind the answers
+  // before it, as the unit answers in order; picked queries past the list are answered at once.
+  // (A reply filter: it takes the place of one set before.)
+  static constexpr std::uint64_t kNoAnswer = UINT64_MAX;
+  HidUnit& answerQueriesLate(std::function<bool(std::span<const std::uint8_t> request)> picks,
+                             std::vector<std::uint64_t> lateMs);
 
   // --- feature reports --------------------------------------------------------------------------
   HidUnit& onSendFeature(SendFeatureHandler handler);
@@ -210,6 +220,7 @@ class HidUnit {
   struct InputReport {
     Bytes report;
     int emptyPolls = 0;
+    std::uint64_t readyAtMs = 0;
   };
 
   // Called by the backend with its lock held; `entry` is the collection of the handle.
