@@ -25,6 +25,10 @@ inline constexpr int kPsTooLong = -5;
 // A read the unit left unanswered: its reply missed its window twice, or the calling thread's
 // operation was already over and nothing was sent. The unit has stopped answering.
 inline constexpr int kBccmdUnanswered = -6;
+// How long the exchange that follows a reply which missed its window waits for that reply (the
+// whole of it, or the rest of one cut in its window) before its own request goes out, on the
+// link's clock. A unit busy for a moment (writing its store) answers within it.
+inline constexpr unsigned kBccmdOwedReplyWaitMs = 250;
 
 inline constexpr std::uint16_t kPsKeyProductId = 0x02A3;
 inline constexpr std::uint16_t kPsKeyVersion = 0x02A4;
