@@ -15,6 +15,8 @@ namespace {
 constexpr unsigned kDrainTimeoutMs = 2;
 constexpr unsigned kCommandTimeoutMs = 1000;
 constexpr unsigned kReplyTimeoutMs = 10;
+// An event's packets after its first come within this (the longest event is 16 packets).
+constexpr std::uint64_t kEventWholeWithinMs = 100;
 // The longest single round of event handling.
 constexpr unsigned kEventWindowMs = 10;
 // How long a cancelled transfer may take to report back.
@@ -111,10 +113,13 @@ std::size_t eventLength(const Packet& bytes, std::size_t received) {
 
 // Reads the endpoint until `event` holds one whole event (as long as its header says), or holds
 // bytes that do not open one, or nothing came for a window: `firstWindowMs` for the first bytes,
-// kReplyTimeoutMs for each further part. Never reads past the event. The bytes gathered, -1 when
-// no read could be made.
+// kReplyTimeoutMs for each further part, all of them within kEventWholeWithinMs of the first. Never
+// reads past the event. The bytes gathered, -1 when no read could be made.
 int gatherEvent(DeviceLink& link, Packet& event, unsigned firstWindowMs) {
+  Timing& clock = link.timing();
   std::size_t received = 0;
+  unsigned window = firstWindowMs;
+  std::uint64_t until = 0;
   while (received < event.size()) {
     std::size_t wanted = event.size() - received;
     if (received > 0) {
@@ -122,11 +127,14 @@ int gatherEvent(DeviceLink& link, Packet& event, unsigned firstWindowMs) {
       if (received >= 2 && (length == 0 || received >= length)) break;
       if (event[0] != kEventCode) break;
       if (length > received) wanted = std::min(wanted, length - received);
+      const std::uint64_t now = clock.nowMs();
+      if (now >= until) break;
+      window = static_cast<unsigned>(std::min<std::uint64_t>(kReplyTimeoutMs, until - now));
     }
-    const int n = readEvent(link, std::span(event).subspan(received, wanted),
-                            received == 0 ? firstWindowMs : kReplyTimeoutMs);
+    const int n = readEvent(link, std::span(event).subspan(received, wanted), window);
     if (n < 0 && received == 0) return -1;
     if (n <= 0) break;
+    if (received == 0) until = clock.nowMs() + kEventWholeWithinMs;
     received += static_cast<std::size_t>(n);
   }
   return static_cast<int>(received);
