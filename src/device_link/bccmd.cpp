@@ -51,15 +51,16 @@ Usb1Handle* selectedHandle(DeviceLink& link) {
 }
 
 // Handles events until the outstanding transfer reports back or, on the link's clock, `waitMs`
-// have passed; true when it reported back.
+// have passed (or event handling fails other than by a signal); true when it reported back.
 bool handleEventsUntilDone(DeviceLink& link, std::uint64_t waitMs) {
   UsbState& u = link.usb;
   Timing& clock = link.timing();
   const std::uint64_t until = clock.nowMs() + waitMs;
   for (std::uint64_t now = clock.nowMs(); !u.transferDone.load() && now < until;
        now = clock.nowMs()) {
-    link.usb1().handleEventsTimeout(
-        static_cast<int>(std::min<std::uint64_t>(until - now, kEventWindowMs)));
+    const auto round = static_cast<int>(std::min<std::uint64_t>(until - now, kEventWindowMs));
+    const int handled = link.usb1().handleEventsTimeout(round);
+    if (handled < 0 && handled != kLibusbErrorInterrupted) break;
   }
   return u.transferDone.load();
 }

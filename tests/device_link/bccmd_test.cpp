@@ -425,6 +425,20 @@ TEST_P(Bccmd, ACancelledReadIsFinishedBeforeItReturns) {
   EXPECT_EQ(bus.transferMisuse, 0);
 }
 
+// Event handling that fails (here refused to the calling thread) ends a read's wait at once
+// instead of letting it spin without the clock moving; the transfer it could not cancel is
+// finished by the next read.
+TEST_P(Bccmd, EventHandlingThatFailsEndsTheWait) {
+  csr.store[0x0200] = {0x1234};
+  std::array<std::uint16_t, 8> words{};
+  bus.threadWatch.forbid(std::this_thread::get_id());
+  EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0200, words), 0);
+  bus.threadWatch.forbid({});
+  EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0200, words), 2);
+  EXPECT_EQ(words[0], 0x1234);
+  EXPECT_EQ(bus.transfersInFlight(), 0);
+}
+
 std::vector<std::uint16_t> nameWords(const std::string& name) {
   std::vector<std::uint16_t> words((name.size() + 1) / 2, 0);
   for (std::size_t i = 0; i < name.size(); ++i) {
