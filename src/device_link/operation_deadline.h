@@ -10,12 +10,12 @@
 // not asked again. A BCCMD reply that is not one whole event within its 10 ms window (none came,
 // only its first packets, or bytes that do not open an event) and an Airoha query whose answer is
 // not complete within its polling bound are replies missed. A read whose reply was missed is asked
-// once more, after the reply it is owed was awaited (a BCCMD reply, whole or the rest of a cut
-// one, up to kBccmdOwedReplyWaitMs) and dropped; when the second reply is missed too the unit has
+// once more (a BCCMD read after the reply it is owed, whole or the rest of a cut one, was awaited
+// up to kBccmdOwedReplyWaitMs and dropped); when the second reply is missed too the unit has
 // stopped answering and the operation ends, so a reply that is only late is never taken for data
 // and a silent unit is never read as one that holds defaults. A write whose reply was missed fails
-// like a refused one (it is not sent twice), and the exchange after it awaits and drops its reply
-// the same way; kMissedRepliesInARow missed replies in a row end the operation as well. Once the
+// like a refused one (it is not sent twice; the BCCMD exchange after it awaits and drops its reply
+// the same way); kMissedRepliesInARow missed replies in a row end the operation as well. Once the
 // operation is over (the unit stopped answering, or the deadline has passed) every further
 // exchange of the thread fails at once without reaching the unit, and USB open retries stop
 // pausing. A unit that refuses a request (a failure status, a refused key) or answers it with a
@@ -39,8 +39,8 @@ class DeviceLink;
 // Replies missed in a row after which a unit counts as having stopped answering, whatever the
 // requests were (a read left unanswered twice ends the operation at once). A unit that has stopped
 // misses every window from then on. One that is only late (busy for a moment writing its store, or
-// its reply held up on the bus) misses one window: the next exchange awaits its late reply first
-// (for BCCMD up to kBccmdOwedReplyWaitMs, 250 ms) and is answered. Three cost a stopped CSR unit
+// its reply held up on the bus) misses one window and answers the next exchange: a BCCMD exchange
+// first awaits the late reply (up to kBccmdOwedReplyWaitMs, 250 ms). Three cost a stopped CSR unit
 // three 10 ms windows and two such waits (about half a second) and a stopped Airoha unit three
 // query bounds (30 s), well within the deadlines of a save (60 s) and of a recognition (90 s).
 inline constexpr int kMissedRepliesInARow = 3;
