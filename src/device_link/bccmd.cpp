@@ -15,9 +15,12 @@ namespace {
 constexpr unsigned kDrainTimeoutMs = 2;
 constexpr unsigned kCommandTimeoutMs = 1000;
 constexpr unsigned kReplyTimeoutMs = 10;
-constexpr int kEventWindowMs = 10;
-// How long a cancelled transfer may take to report back: 100 rounds of event handling.
-constexpr int kCancelRounds = 100;
+// An event's packets after its first come within this (the longest event is 16 packets).
+constexpr std::uint64_t kEventWholeWithinMs = 100;
+// The longest single round of event handling.
+constexpr unsigned kEventWindowMs = 10;
+// How long a cancelled transfer may take to report back.
+constexpr std::uint64_t kCancelWaitMs = 1000;
 constexpr std::uint8_t kEventCode = 0xFF;
 constexpr std::size_t kReplyHeader = 13;  // event code, length, channel, 5 PDU header words
 constexpr std::size_t kPduHeader = 10;
@@ -47,39 +50,52 @@ Usb1Handle* selectedHandle(DeviceLink& link) {
   return u.handles[static_cast<std::size_t>(u.selected)];
 }
 
-// Handles events until the outstanding transfer reports back; true when it did.
+// Handles events until the outstanding transfer reports back or, on the link's clock, `waitMs`
+// have passed (or event handling fails other than by a signal); true when it reported back.
+bool handleEventsUntilDone(DeviceLink& link, std::uint64_t waitMs) {
+  UsbState& u = link.usb;
+  Timing& clock = link.timing();
+  const std::uint64_t until = clock.nowMs() + waitMs;
+  for (std::uint64_t now = clock.nowMs(); !u.transferDone.load() && now < until;
+       now = clock.nowMs()) {
+    const auto round = static_cast<int>(std::min<std::uint64_t>(until - now, kEventWindowMs));
+    const int handled = link.usb1().handleEventsTimeout(round);
+    if (handled < 0 && handled != kLibusbErrorInterrupted) break;
+  }
+  return u.transferDone.load();
+}
+
+// Lets a transfer that was cancelled report back; true when it did (it no longer owns the buffer).
 bool waitForTransfer(DeviceLink& link) {
   UsbState& u = link.usb;
-  for (int round = 0; round < kCancelRounds && !u.transferDone.load(); ++round) {
-    link.usb1().handleEventsTimeout(kEventWindowMs);
-  }
-  if (u.transferDone.load()) u.transferInFlight = false;
+  if (handleEventsUntilDone(link, kCancelWaitMs)) u.transferInFlight = false;
   return !u.transferInFlight;
 }
 
+// One interrupt-in read of at most `timeoutMs` on the link's clock: the bytes received, 0 when
+// nothing came within it, -1 when no read could be made.
 int readEvent(DeviceLink& link, std::span<std::uint8_t> buffer, unsigned timeoutMs) {
   UsbState& u = link.usb;
   Usb1Backend& usb = link.usb1();
   Usb1Handle* handle = selectedHandle(link);
-  if (handle == nullptr || buffer.empty()) return 0;
+  if (handle == nullptr || buffer.empty()) return -1;
   // A transfer cancelled earlier that never reported back still owns the buffer.
-  if (u.transferInFlight && !waitForTransfer(link)) return 0;
+  if (u.transferInFlight && !waitForTransfer(link)) return -1;
   if (u.transfer == nullptr) {
     u.transfer = usb.allocTransfer();
-    if (u.transfer == nullptr) return 0;
+    if (u.transfer == nullptr) return -1;
   }
   std::size_t length = std::min(buffer.size(), u.eventBuffer.size());
   u.transferDone.store(false);
   if (usb.submitInterruptIn(u.transfer, handle, kEventEndpoint, {u.eventBuffer.data(), length},
                             timeoutMs, &DeviceUsbReadEventDone, &u) < 0) {
-    return 0;
+    return -1;
   }
   u.transferInFlight = true;
-  if (!u.transferDone.load()) usb.handleEventsTimeout(kEventWindowMs);
-  if (!u.transferDone.load()) {
+  if (!handleEventsUntilDone(link, timeoutMs)) {
     // The buffer must not be reused or freed before libusb has finished the cancellation.
     usb.cancelTransfer(u.transfer);
-    if (!waitForTransfer(link)) return 0;
+    if (!waitForTransfer(link)) return -1;
   }
   u.transferInFlight = false;
   int received = std::clamp(usb.transferLength(u.transfer), 0, static_cast<int>(length));
@@ -87,15 +103,50 @@ int readEvent(DeviceLink& link, std::span<std::uint8_t> buffer, unsigned timeout
   return received;
 }
 
-// Checks a gathered reply; 0, or the errno value of its failure.
+// The length of the event whose first `received` bytes `bytes` holds, as its header says; 0 when
+// they do not open a BCCMD event (its code and, once it came, its channel): the rest of an
+// earlier one, or none at all.
+std::size_t eventLength(const Packet& bytes, std::size_t received) {
+  if (received < 2 || bytes[0] != kEventCode) return 0;
+  if (received >= 3 && bytes[2] != kBccmdChannel) return 0;
+  return 2u + bytes[1];
+}
+
+// Reads the endpoint until `event` holds one whole event (as long as its header says), or holds
+// bytes that do not open one, or nothing came for a window: `firstWindowMs` for the first bytes,
+// kReplyTimeoutMs for each further part, all of them within kEventWholeWithinMs of the first. Never
+// reads past the event. The bytes gathered, -1 when no read could be made.
+int gatherEvent(DeviceLink& link, Packet& event, unsigned firstWindowMs) {
+  Timing& clock = link.timing();
+  std::size_t received = 0;
+  unsigned window = firstWindowMs;
+  std::uint64_t until = 0;
+  while (received < event.size()) {
+    std::size_t wanted = event.size() - received;
+    if (received > 0) {
+      const std::size_t length = eventLength(event, received);
+      if (received >= 2 && (length == 0 || received >= length)) break;
+      if (event[0] != kEventCode) break;
+      if (length > received) wanted = std::min(wanted, length - received);
+      const std::uint64_t now = clock.nowMs();
+      if (now >= until) break;
+      window = static_cast<unsigned>(std::min<std::uint64_t>(kReplyTimeoutMs, until - now));
+    }
+    const int n = readEvent(link, std::span(event).subspan(received, wanted), window);
+    if (n < 0 && received == 0) return -1;
+    if (n <= 0) break;
+    if (received == 0) until = clock.nowMs() + kEventWholeWithinMs;
+    received += static_cast<std::size_t>(n);
+  }
+  return static_cast<int>(received);
+}
+
+// Checks a whole event gathered as a reply; 0, or the errno value of its failure.
 int checkReply(const Packet& reply, std::size_t received, std::size_t payloadBytes) {
-  if (received < 3 || reply[0] != kEventCode || reply[2] != kBccmdChannel) return EIO;
-  // The event must be complete: as long as its parameter length says, holding the whole PDU,
-  // and the PDU must hold the payload that is copied back.
-  std::size_t eventBytes = 2u + reply[1];
-  if (received < kReplyHeader || received < eventBytes) return EIO;
+  // The event must hold the whole PDU, and the PDU the payload that is copied back.
+  if (received < kReplyHeader) return EIO;
   std::size_t pduBytes = 2u * get16(&reply[5]);
-  if (3u + pduBytes > eventBytes || kPduHeader + payloadBytes > pduBytes) return EIO;
+  if (3u + pduBytes > received || kPduHeader + payloadBytes > pduBytes) return EIO;
   if (get16(&reply[11]) != 0) return ENXIO;
   return 0;
 }
@@ -111,22 +162,49 @@ void forgetLate(UsbState& u, std::uint16_t sequence) {
   }
 }
 
-// Takes the first events of a gathered reply off as long as they are whole BCCMD replies to
-// requests whose window ran out earlier: a late reply arriving with the reply of a later request.
-// The bytes gathered that are left.
-std::size_t dropLateReplies(UsbState& u, Packet& reply, std::size_t received) {
-  while (received > kSequenceAt + 1 && reply[0] == kEventCode && reply[2] == kBccmdChannel) {
-    const std::size_t eventBytes = 2u + reply[1];
-    const auto late =
-        std::find(u.lateSequences.begin(), u.lateSequences.end(), get16(&reply[kSequenceAt]));
-    if (eventBytes > received || late == u.lateSequences.end()) break;
-    late->reset();
-    std::copy(reply.begin() + static_cast<long>(eventBytes),
-              reply.begin() + static_cast<long>(received), reply.begin());
-    received -= eventBytes;
-    std::fill(reply.begin() + static_cast<long>(received), reply.end(), 0);
+// Whether the event gathered carries the sequence number of a request whose reply missed its
+// window (when it is long enough to carry one); forgets the number when `forget`.
+bool lateReply(UsbState& u, const Packet& event, std::size_t received, bool forget) {
+  if (received < kSequenceAt + 2) return false;
+  const auto late =
+      std::find(u.lateSequences.begin(), u.lateSequences.end(), get16(&event[kSequenceAt]));
+  if (late == u.lateSequences.end()) return false;
+  if (forget) late->reset();
+  return true;
+}
+
+// Before a request goes out: drops what earlier exchanges left on the endpoint. What a reply that
+// missed its window still owes (the rest of one cut in its window, or the whole reply) is awaited
+// up to kBccmdOwedReplyWaitMs on the link's clock (cut to the operation's time left) and dropped
+// when it comes; whatever else is pending is drained. Then nothing is owed any more: a whole late
+// reply still to come is dropped by its sequence number, anything else is not a reply.
+void dropEarlierReplies(DeviceLink& link) {
+  UsbState& u = link.usb;
+  Timing& clock = link.timing();
+  const std::uint64_t until =
+      clock.nowMs() + std::max<std::uint64_t>(link.boundedWaitMs(kBccmdOwedReplyWaitMs), 1);
+  Packet bytes{};
+  for (std::uint64_t now = clock.nowMs(); now < until; now = clock.nowMs()) {
+    const bool owed = u.owedBytes > 0 || u.replyOwed;
+    const auto window = static_cast<unsigned>(owed ? until - now : kDrainTimeoutMs);
+    int n = 0;
+    if (u.owedBytes > 0) {
+      n = readEvent(link, std::span(bytes).first(std::min(u.owedBytes, bytes.size())), window);
+      if (n > 0) u.owedBytes -= static_cast<std::size_t>(n);
+    } else {
+      n = gatherEvent(link, bytes, window);
+      const auto received = static_cast<std::size_t>(std::max(n, 0));
+      if (const std::size_t length = eventLength(bytes, received); length > 0) {
+        // An event of its own: the reply owed, or one left from before.
+        u.replyOwed = false;
+        u.owedBytes = length > received ? length - received : 0;
+        lateReply(u, bytes, received, true);
+      }
+    }
+    if (n < 0 || (n == 0 && !owed)) break;
   }
-  return received;
+  u.owedBytes = 0;
+  u.replyOwed = false;
 }
 
 // One exchange: 0, -1 with errno, kUnanswered (errno ETIMEDOUT) when the calling thread's operation
@@ -160,9 +238,8 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
   put16(&packet[10], varid);
   std::copy(payload.begin(), payload.end(), packet.begin() + 14);
 
-  // Whatever event is still pending belongs to an earlier exchange.
-  Packet reply{};
-  readEvent(link, reply, kDrainTimeoutMs);
+  // Whatever is still pending, or owed, belongs to an earlier exchange.
+  dropEarlierReplies(link);
 
   std::size_t sendBytes = 2 * pduWords + 4;
   // At least 1 ms: a time-out of 0 would let the transfer wait for ever.
@@ -183,17 +260,22 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
     return 0;
   }
 
-  reply.fill(0);
+  // Whole late replies to earlier requests that come first are dropped.
+  Packet reply{};
   std::size_t received = 0;
-  while (received < reply.size()) {
-    int n = readEvent(link, std::span(reply).subspan(received), kReplyTimeoutMs);
-    if (n <= 0) break;
-    received += static_cast<std::size_t>(n);
-  }
-  received = dropLateReplies(link.usb, reply, received);
-  if (received == 0) {
-    // No reply within its window: its reply, should it still come, is dropped.
-    rememberLate(link.usb, sequence);
+  std::size_t length = 0;
+  do {
+    received = static_cast<std::size_t>(std::max(gatherEvent(link, reply, kReplyTimeoutMs), 0));
+    length = eventLength(reply, received);
+  } while (length > 0 && received >= length && lateReply(link.usb, reply, received, true));
+  if (length == 0 || received < length) {
+    // No whole event within its window (nothing, only its beginning, or bytes that do not open
+    // one): the reply missed it. What it still owes is dropped when it comes: the rest of the
+    // event cut (and the whole reply still, when that was a late one's), or the whole reply.
+    UsbState& u = link.usb;
+    u.owedBytes = length > received ? length - received : 0;
+    u.replyOwed = u.owedBytes == 0 || lateReply(u, reply, received, false);
+    rememberLate(u, sequence);
     link.noteReplyMissed();
     errno = EIO;
     return kMissed;
@@ -213,9 +295,10 @@ std::uint16_t nextSequence(DeviceLink& link) {
 }
 
 // One request with the next sequence number. A read whose reply missed its window is asked once
-// more (its late reply is dropped when it comes); when the second reply misses too, the unit has
-// stopped answering: the calling thread's operation ends and the read gives kUnanswered. A write
-// whose reply missed fails as a refused one does (-1, errno EIO): asking again could write twice.
+// more, after the reply it is owed was awaited and dropped (the next exchange does that); when the
+// second reply misses too, the unit has stopped answering: the calling thread's operation ends and
+// the read gives kUnanswered. A write whose reply missed gives kMissed (errno EIO) and is not sent
+// again: asking again could write twice.
 int request(DeviceLink& link, std::uint16_t pduType, std::uint16_t varid,
             std::span<std::uint8_t> payload) {
   const bool read = pduType == kBccmdGetReq;
@@ -223,8 +306,7 @@ int request(DeviceLink& link, std::uint16_t pduType, std::uint16_t varid,
   for (int attempt = 0; attempt < (read ? kReadAttempts : 1) && r == kMissed; ++attempt) {
     r = transact(link, pduType, nextSequence(link), varid, payload);
   }
-  if (r != kMissed) return r;
-  if (!read) return -1;
+  if (r != kMissed || !read) return r;
   link.noteReadUnanswered();
   errno = ETIMEDOUT;
   return kUnanswered;
@@ -255,6 +337,7 @@ int psLength(DeviceLink& link, std::uint16_t key, std::span<std::uint16_t> words
   return getPsKey(link, key, words, length) == 0 ? length : 0;
 }
 
+// 0, kPsTooLong, kMissed (the reply missed its window: the unit may have taken the value) or -1.
 int setPsKey(DeviceLink& link, std::uint16_t key, std::span<const std::uint16_t> words) {
   if (words.size() > static_cast<std::size_t>(kPsMaxWords)) return kPsTooLong;
   std::array<std::uint8_t, kBccmdMaxPayload> value{};
@@ -347,6 +430,23 @@ bool readsSecondVersion(int product) {
   return product == 0x4D10 || product == 0x4D30 || product == 0x4D40;
 }
 
+enum class Cleared { kYes, kNo, kUnanswered };
+
+// Clears the version key 0x02A4 (writes 0 in both its words). When the write's reply missed its
+// window, the key is read again to learn whether the unit took it.
+Cleared clearVersionKey(DeviceLink& link) {
+  static constexpr std::array<std::uint16_t, 2> kZero{};
+  const int written = setPsKey(link, kPsKeyVersion, kZero);
+  if (written != kMissed) return written == 0 ? Cleared::kYes : Cleared::kNo;
+  std::array<std::uint16_t, kPsMaxWords> words{};
+  int length = 0;
+  const int read = getPsKey(link, kPsKeyVersion, words, length);
+  if (read == kUnanswered) return Cleared::kUnanswered;
+  const bool zero = std::all_of(words.begin(), words.begin() + length / 2,
+                                [](std::uint16_t word) { return word == 0; });
+  return read == 0 && length == 4 && zero ? Cleared::kYes : Cleared::kNo;
+}
+
 int version(DeviceLink& link, int product, std::int32_t& major, std::int32_t& minor,
             std::int32_t& secondaryType, std::int32_t& secondaryVersion) {
   const auto none = [&] {
@@ -354,7 +454,6 @@ int version(DeviceLink& link, int product, std::int32_t& major, std::int32_t& mi
     return 1;
   };
   none();
-  static constexpr std::array<std::uint16_t, 2> kZero{};
   std::array<std::uint16_t, kPsMaxWords> words{};
   std::array<std::uint16_t, kPsMaxWords> second{};
   int code = 0;
@@ -382,9 +481,10 @@ int version(DeviceLink& link, int product, std::int32_t& major, std::int32_t& mi
       if (secondRead == kUnanswered) return none();
       if (secondRead == 0 && secondLength == 4) {
         secondaryType = secondaryVersion = 0;
-        if (stored != 32 && second[0] >= 4 && second[0] <= 31 &&
-            setPsKey(link, kPsKeyVersion, kZero) == 0) {
-          code = second[0];
+        if (stored != 32 && second[0] >= 4 && second[0] <= 31) {
+          const Cleared cleared = clearVersionKey(link);
+          if (cleared == Cleared::kUnanswered) return none();
+          if (cleared == Cleared::kYes) code = second[0];
         }
       }
     }
@@ -404,7 +504,7 @@ int version(DeviceLink& link, int product, std::int32_t& major, std::int32_t& mi
       } else if (secondLength != 4) {
         code = product == 0x4D10 ? 30 : product == 0x4D30 ? 42 : 50;
       } else if (second[0] >= 4 && second[0] <= 31) {
-        setPsKey(link, kPsKeyVersion, kZero);
+        if (clearVersionKey(link) == Cleared::kUnanswered) return none();
         code = second[0];
       } else {
         code = second[0];
@@ -437,7 +537,7 @@ int BccmdTransact(std::uint16_t pduType, std::uint16_t sequence, std::uint16_t v
 }
 
 int DeviceUsbReadEvent(std::span<std::uint8_t> buffer, unsigned timeoutMs) {
-  return locked([&](DeviceLink& link) { return readEvent(link, buffer, timeoutMs); });
+  return locked([&](DeviceLink& link) { return std::max(readEvent(link, buffer, timeoutMs), 0); });
 }
 
 int DeviceUsbCount() {
@@ -447,6 +547,11 @@ int DeviceUsbCount() {
 int DeviceUsbSelect(int index) {
   if (index < 0 || index > 1) return 0;
   return locked([&](DeviceLink& link) {
+    // A reply owed by one interface is not awaited on the other's endpoint.
+    if (link.usb.selected != index) {
+      link.usb.owedBytes = 0;
+      link.usb.replyOwed = false;
+    }
     link.usb.selected = index;
     return 1;
   });
@@ -457,7 +562,10 @@ int DeviceUsbGetPsKey(std::uint16_t key, std::span<std::uint16_t> words, int& le
 }
 
 int DeviceUsbSetPsKey(std::uint16_t key, std::span<const std::uint16_t> words) {
-  return locked([&](DeviceLink& link) { return setPsKey(link, key, words); });
+  return locked([&](DeviceLink& link) {
+    const int r = setPsKey(link, key, words);
+    return r == kMissed ? -1 : r;
+  });
 }
 
 std::uint16_t DeviceUsbGetPsKeyU16(std::uint16_t key, std::span<std::uint16_t> buffer) {

@@ -15,9 +15,10 @@ struct Usb1Handle;
 struct Usb1Transfer;
 
 // LIBUSB_ERROR_NO_DEVICE: the device has left; LIBUSB_ERROR_TIMEOUT: a transfer that did not
-// complete within its time-out.
+// complete within its time-out; LIBUSB_ERROR_INTERRUPTED: a wait a signal cut short.
 inline constexpr int kLibusbErrorNoDevice = -4;
 inline constexpr int kLibusbErrorTimeout = -7;
+inline constexpr int kLibusbErrorInterrupted = -10;
 
 // bDeviceClass of a hub; the device walks pass hubs over.
 inline constexpr std::uint8_t kUsbHubClass = 9;

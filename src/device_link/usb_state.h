@@ -34,6 +34,11 @@ struct UsbState {
   // first.
   std::array<std::optional<std::uint16_t>, kLateBccmdRepliesKept> lateSequences{};
   std::size_t nextLate = 0;
+  // What the reply to the last request still owes when it missed its window: the bytes of an
+  // event of which only the beginning came, and whether a whole reply may still come. The next
+  // request awaits and drops them before it goes out.
+  std::size_t owedBytes = 0;
+  bool replyOwed = false;
   // The interrupt-in transfer and its buffer, kept for the life of the link so a cancelled
   // transfer that completes late never writes into memory that is gone.
   Usb1Transfer* transfer = nullptr;

@@ -1,5 +1,6 @@
 // BCCMD exchanges and PS-key reads against the simulated CSR unit.
 #include "device_link/bccmd.h"
+#include "device_link/operation_deadline.h"
 #include "device_link/usb_units.h"
 #include "sim/csr_unit.h"
 #include "sim/usb_rig.h"
@@ -7,7 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -32,13 +36,26 @@ struct CsrRig {
   sim::CsrUnit csr;
 };
 
-class Bccmd : public ::testing::Test {
+// The units deliver their replies in 16-byte interrupt packets; a read may also take a whole
+// reply at once. Every test of the fixture runs with both.
+constexpr std::size_t kPacketSizes[] = {16, 254};
+
+std::string packetName(const ::testing::TestParamInfo<std::size_t>& info) {
+  return "Packets" + std::to_string(info.param);
+}
+
+class Bccmd : public ::testing::TestWithParam<std::size_t> {
  protected:
-  void SetUp() override { unit.open(); }
+  void SetUp() override {
+    unit.open();
+    csr.chunkSize = GetParam();
+  }
   CsrRig unit;
   sim::CsrUnit& csr = unit.csr;
   sim::UsbBus& bus = unit.rig.bus;
 };
+
+INSTANTIATE_TEST_SUITE_P(Replies, Bccmd, ::testing::ValuesIn(kPacketSizes), packetName);
 
 std::vector<std::uint16_t> sequence(std::size_t n) {
   std::vector<std::uint16_t> words(n);
@@ -46,7 +63,7 @@ std::vector<std::uint16_t> sequence(std::size_t n) {
   return words;
 }
 
-TEST_F(Bccmd, PacketsAreByteExactAndCarriedInOneClassControlTransfer) {
+TEST_P(Bccmd, PacketsAreByteExactAndCarriedInOneClassControlTransfer) {
   csr.store[0x02A3] = {0x4D30};
   std::array<std::uint16_t, 128> words{};
   int length = 0;
@@ -88,7 +105,7 @@ TEST_F(Bccmd, PacketsAreByteExactAndCarriedInOneClassControlTransfer) {
   EXPECT_EQ(packet[23], 0);
 }
 
-TEST_F(Bccmd, EveryRequestTakesTheNextSequenceNumberWhichWraps) {
+TEST_P(Bccmd, EveryRequestTakesTheNextSequenceNumberWhichWraps) {
   csr.store[0x0001] = {1, 2, 3, 4};
   std::array<std::uint16_t, 128> words{};
   int length = 0;
@@ -104,7 +121,7 @@ TEST_F(Bccmd, EveryRequestTakesTheNextSequenceNumberWhichWraps) {
   EXPECT_EQ(unit.rig.link.usb.bccmdSequence, 2);  // the caller's number does not count
 }
 
-TEST_F(Bccmd, PsValuesUpTo117WordsAreReadAndWrittenLongerOnesRefused) {
+TEST_P(Bccmd, PsValuesUpTo117WordsAreReadAndWrittenLongerOnesRefused) {
   std::array<std::uint16_t, 128> words{};
   int length = -1;
   csr.store[0x0100] = {};
@@ -139,15 +156,13 @@ TEST_F(Bccmd, PsValuesUpTo117WordsAreReadAndWrittenLongerOnesRefused) {
   EXPECT_EQ(csr.store.count(0x0104), 0u);
 }
 
-TEST_F(Bccmd, RepliesArriveInChunksAndAStaleEventIsDrainedFirst) {
+TEST_P(Bccmd, RepliesArriveInChunksAndAStaleEventIsDrainedFirst) {
   csr.store[0x0108] = sequence(40);
-  csr.chunkSize = 16;
   std::array<std::uint16_t, 128> words{};
   int length = 0;
   ASSERT_EQ(DeviceUsbGetPsKey(0x0108, words, length), 0);
   EXPECT_EQ(std::vector<std::uint16_t>(words.begin(), words.begin() + 40), sequence(40));
 
-  csr.chunkSize = 254;
   // An earlier exchange's reply is still waiting: a PS size of 5 words for the same key.
   const std::array<std::uint8_t, 8> stale = {0x08, 0x01, 0x05, 0x00, 0, 0, 0, 0};
   csr.queueEvent(sim::CsrUnit::replyEvent(9, 0x4444, 0x3006, 0, stale));
@@ -156,42 +171,68 @@ TEST_F(Bccmd, RepliesArriveInChunksAndAStaleEventIsDrainedFirst) {
   EXPECT_EQ(csr.pendingEvents(), 0u);
 }
 
+// A reply that is not one whole BCCMD event within its window (none, one shorter than its header
+// says, one that does not open with the event's code and channel) missed it: the read is asked
+// again, and after a second miss it is left unanswered. A whole event is an answer, whatever it
+// says.
 struct FaultCase {
   const char* name;
   void (*inject)(sim::CsrUnit&);
   int error;  // errno after the failure; 0: not checked
+  std::size_t asked;
 };
 
-class BccmdFaults : public ::testing::TestWithParam<FaultCase> {};
+class BccmdFaults : public ::testing::TestWithParam<std::tuple<FaultCase, std::size_t>> {};
 
 TEST_P(BccmdFaults, FailWithoutTouchingThePayload) {
+  const auto& [fault, packets] = GetParam();
   CsrRig unit;
   unit.open();
+  unit.csr.chunkSize = packets;
   unit.csr.varids[0x5000] = Bytes{9, 9, 9, 9, 9, 9, 9, 9};
-  GetParam().inject(unit.csr);
+  fault.inject(unit.csr);
   Bytes payload = {1, 2, 3, 4, 5, 6, 7, 8};
   errno = 0;
   EXPECT_EQ(DeviceUsbGetVarid(0x5000, payload), -1);
-  if (GetParam().error != 0) {
-    EXPECT_EQ(errno, GetParam().error);
+  if (fault.error != 0) {
+    EXPECT_EQ(errno, fault.error);
   }
   EXPECT_EQ(payload, (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(unit.csr.requests().size(), fault.asked);
   EXPECT_EQ(unit.rig.bus.transfersInFlight(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, BccmdFaults,
-    ::testing::Values(
-        FaultCase{"NoReply", [](sim::CsrUnit& c) { c.noReply = true; }, ETIMEDOUT},  // asked twice
-        FaultCase{"WrongEventCode", [](sim::CsrUnit& c) { c.eventCode = 0x0E; }, 5},
-        FaultCase{"WrongChannel", [](sim::CsrUnit& c) { c.channel = 0xC3; }, 5},
-        FaultCase{"TruncatedByTwoBytes", [](sim::CsrUnit& c) { c.truncateBy = 2; }, 5},
-        FaultCase{"TruncatedToItsHeader", [](sim::CsrUnit& c) { c.truncateBy = 8; }, 5},
-        FaultCase{"FailedTransfer", [](sim::CsrUnit& c) { c.failTransfer = true; }, 0},
-        FaultCase{"StatusNotZero", [](sim::CsrUnit& c) { c.varids.clear(); }, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::
+        Combine(
+            ::testing::Values(
+                FaultCase{"NoReply", [](sim::CsrUnit& c) { c.noReply = true; }, ETIMEDOUT, 2},
+                FaultCase{"WrongEventCode", [](sim::CsrUnit& c) { c.eventCode = 0x0E; }, ETIMEDOUT,
+                          2},
+                FaultCase{"WrongChannel", [](sim::CsrUnit& c) { c.channel = 0xC3; }, ETIMEDOUT, 2},
+                FaultCase{"TruncatedByTwoBytes",
+                          [](sim::CsrUnit& c) { c.truncateBy = 2; }, ETIMEDOUT, 2},
+                FaultCase{"TruncatedToItsHeader",
+                          [](sim::CsrUnit& c) { c.truncateBy = 8; }, ETIMEDOUT, 2},
+                FaultCase{
+                    "PduLongerThanItsEvent",
+                    [](sim::CsrUnit& c) {
+                      c.replyFilter = [](const sim::BccmdRecord&, Bytes& event) {
+                        ++event[5];
+                        return true;
+                      };
+                    },
+                    5, 1},
+                FaultCase{"FailedTransfer", [](sim::CsrUnit& c) { c.failTransfer = true; }, 0, 0},
+                FaultCase{"StatusNotZero", [](sim::CsrUnit& c) { c.varids.clear(); }, 6, 1}),
+            ::testing::ValuesIn(kPacketSizes)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "Packets" +
+             std::to_string(std::get<1>(info.param));
+    });
 
-TEST_F(Bccmd, ATruncatedReplyNeverPassesOnStaleBytesOfAnEarlierOne) {
+TEST_P(Bccmd, ATruncatedReplyNeverPassesOnStaleBytesOfAnEarlierOne) {
   csr.store[0x0200] = {0x1111, 0x2222};
   csr.store[0x0201] = {0x3333, 0x4444};
   std::array<std::uint16_t, 128> words{};
@@ -199,7 +240,7 @@ TEST_F(Bccmd, ATruncatedReplyNeverPassesOnStaleBytesOfAnEarlierOne) {
   ASSERT_EQ(DeviceUsbGetPsKey(0x0200, words, length), 0);
   csr.truncateBy = 4;  // the value's last word is lost
   words = {};
-  EXPECT_EQ(DeviceUsbGetPsKey(0x0201, words, length), -1);
+  EXPECT_EQ(DeviceUsbGetPsKey(0x0201, words, length), kBccmdUnanswered);
   EXPECT_EQ(length, 0);
   EXPECT_EQ(words[1], 0);
 }
@@ -207,10 +248,10 @@ TEST_F(Bccmd, ATruncatedReplyNeverPassesOnStaleBytesOfAnEarlierOne) {
 // A reply that comes after its window, with the reply to the next request, is never taken for
 // that one: the read whose replies missed their window (it is asked twice) fails unanswered, and
 // the next reads its own value, whether the replies arrive whole or in pieces.
-TEST_F(Bccmd, ALateReplyIsNeverTakenForTheReplyToTheNextRequest) {
+TEST_P(Bccmd, ALateReplyIsNeverTakenForTheReplyToTheNextRequest) {
   csr.store[0x0200] = {0x1111, 0x2222};
   csr.store[0x0201] = {0x3333};
-  for (const std::size_t chunk : {std::size_t{254}, std::size_t{7}}) {
+  for (const std::size_t chunk : {GetParam(), std::size_t{7}}) {
     SCOPED_TRACE(chunk);
     csr.chunkSize = chunk;
     csr.missesWindow = [](const sim::BccmdRecord& r) { return r.key() == 0x0200; };
@@ -229,7 +270,7 @@ TEST_F(Bccmd, ALateReplyIsNeverTakenForTheReplyToTheNextRequest) {
 
 // The sequence number of a request whose reply never came is given to a new request once the
 // counter comes round: that request's reply, in time, is its own and not dropped as late.
-TEST_F(Bccmd, AReplyInTimeIsNeverDroppedAsTheLateReplyOfAnEarlierRequest) {
+TEST_P(Bccmd, AReplyInTimeIsNeverDroppedAsTheLateReplyOfAnEarlierRequest) {
   csr.store[0x0200] = {0x1111};
   bool lost = true;
   csr.missesWindow = [&lost](const sim::BccmdRecord&) { return std::exchange(lost, false); };
@@ -245,7 +286,47 @@ TEST_F(Bccmd, AReplyInTimeIsNeverDroppedAsTheLateReplyOfAnEarlierRequest) {
   EXPECT_EQ(csr.requests().size() - sent, 2u * kReads);  // none asked again
 }
 
-TEST_F(Bccmd, RefusedWriteAndMissingKeyReportTheStatus) {
+// A unit busy for a moment (writing its store) misses a reply's window: its late reply is awaited
+// and dropped before the read is asked again, which costs time and nothing else, up to the wait
+// for an owed reply. The reply to a write that missed its window is awaited the same way before
+// the next request goes out. A unit busy at every request has stopped answering.
+TEST_P(Bccmd, ABusyUnitCostsTimeNotTheRead) {
+  csr.store[0x0200] = {0x1234};
+  std::array<std::uint16_t, 8> words{};
+  sim::FakeTiming& clock = unit.rig.timing;
+  for (const std::uint32_t busy : {25u, 100u, kBccmdOwedReplyWaitMs}) {
+    SCOPED_TRACE(busy);
+    OperationDeadline operation(30'000);
+    csr.busyMs = [busy, n = 0](const sim::BccmdRecord&) mutable { return n++ == 0 ? busy : 0; };
+    const std::size_t sent = csr.requests().size();
+    const std::uint64_t start = clock.nowMs();
+    words = {};
+    EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0200, words), 2);
+    EXPECT_EQ(words[0], 0x1234);
+    EXPECT_EQ(csr.requests().size() - sent, 3u);  // the size asked twice, the value once
+    EXPECT_GE(clock.nowMs() - start, busy);
+    EXPECT_FALSE(operation.over());
+    EXPECT_EQ(csr.pendingEvents(), 0u);
+  }
+  {
+    OperationDeadline operation(30'000);
+    csr.busyMs = [n = 0](const sim::BccmdRecord&) mutable { return n++ == 0 ? 100u : 0u; };
+    EXPECT_EQ(DeviceUsbSetPsKey(0x0200, std::array<std::uint16_t, 1>{0x5678}), -1);
+    const std::size_t sent = csr.requests().size();
+    EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0200, words), 2);
+    EXPECT_EQ(words[0], 0x5678);
+    EXPECT_EQ(csr.requests().size() - sent, 2u);
+    EXPECT_FALSE(operation.over());
+  }
+  OperationDeadline operation(30'000);
+  csr.busyMs = [](const sim::BccmdRecord&) { return 25u; };
+  const std::size_t sent = csr.requests().size();
+  EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0200, words), 0);
+  EXPECT_EQ(csr.requests().size() - sent, 2u);
+  EXPECT_TRUE(operation.boundRanOut());
+}
+
+TEST_P(Bccmd, RefusedWriteAndMissingKeyReportTheStatus) {
   csr.refuseWrites = true;
   const std::array<std::uint16_t, 1> one = {7};
   errno = 0;
@@ -256,7 +337,7 @@ TEST_F(Bccmd, RefusedWriteAndMissingKeyReportTheStatus) {
   EXPECT_EQ(DeviceUsbGetPsKeyU32(0x0301, words), 0u);
 }
 
-TEST_F(Bccmd, VaridsWithoutReplyReturnRightAfterTheCommand) {
+TEST_P(Bccmd, VaridsWithoutReplyReturnRightAfterTheCommand) {
   int submits = bus.submits;
   Bytes payload(4, 0);
   EXPECT_EQ(DeviceUsbSetVarid(0x4002, payload), 0);
@@ -304,7 +385,7 @@ TEST(BccmdTwoInterfaces, RequestsGoToTheSelectedInterface) {
 }
 
 // A test may read what a unit received while a worker thread still talks to it.
-TEST_F(Bccmd, TheUnitsTranscriptCanBeReadWhileAnotherThreadTalksToIt) {
+TEST_P(Bccmd, TheUnitsTranscriptCanBeReadWhileAnotherThreadTalksToIt) {
   csr.store[0x02A3] = {0x4D10};
   constexpr int kReads = 400;
   std::thread worker([] {
@@ -325,7 +406,7 @@ TEST_F(Bccmd, TheUnitsTranscriptCanBeReadWhileAnotherThreadTalksToIt) {
   EXPECT_EQ(seen, 2u * kReads);
 }
 
-TEST_F(Bccmd, ACancelledReadIsFinishedBeforeItReturns) {
+TEST_P(Bccmd, ACancelledReadIsFinishedBeforeItReturns) {
   bus.cancelRounds = 3;
   std::array<std::uint8_t, 254> buffer{};
   EXPECT_EQ(DeviceUsbReadEvent(buffer, 10), 0);
@@ -344,6 +425,20 @@ TEST_F(Bccmd, ACancelledReadIsFinishedBeforeItReturns) {
   EXPECT_EQ(bus.transferMisuse, 0);
 }
 
+// Event handling that fails (here refused to the calling thread) ends a read's wait at once
+// instead of letting it spin without the clock moving; the transfer it could not cancel is
+// finished by the next read.
+TEST_P(Bccmd, EventHandlingThatFailsEndsTheWait) {
+  csr.store[0x0200] = {0x1234};
+  std::array<std::uint16_t, 8> words{};
+  bus.threadWatch.forbid(std::this_thread::get_id());
+  EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0200, words), 0);
+  bus.threadWatch.forbid({});
+  EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0200, words), 2);
+  EXPECT_EQ(words[0], 0x1234);
+  EXPECT_EQ(bus.transfersInFlight(), 0);
+}
+
 std::vector<std::uint16_t> nameWords(const std::string& name) {
   std::vector<std::uint16_t> words((name.size() + 1) / 2, 0);
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -352,7 +447,7 @@ std::vector<std::uint16_t> nameWords(const std::string& name) {
   return words;
 }
 
-TEST_F(Bccmd, LocalNameIsTwoBytesToAWordLowByteFirst) {
+TEST_P(Bccmd, LocalNameIsTwoBytesToAWordLowByteFirst) {
   csr.store[0x0108] = nameWords("Hello");
   std::array<char, 256> name{};
   EXPECT_EQ(DeviceUsbGetLocalName(name), 6);
@@ -464,13 +559,159 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"UnknownProduct", 0x7777, none, none, false, 1, {0, 0, 0, 0}, none}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A 4D10 on 3.2 that still keeps the older version key (0x0293 holding 3.0), in 16-byte packets.
+// Its version read taken for a refusal would fall back to the older key and clear the version key.
+CsrRig& olderVersionKeyUnit(CsrRig& unit) {
+  unit.open();
+  unit.csr.chunkSize = 16;
+  unit.csr.store[0x02A3] = {0x4D10};
+  unit.csr.store[0x02A4] = {32, 0};
+  unit.csr.store[0x0293] = {30, 0};
+  return unit;
+}
+
+std::size_t writesTo(const sim::CsrUnit& csr) {
+  const std::vector<sim::BccmdRecord> requests = csr.requests();
+  return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(),
+                                                [](const auto& r) { return r.pduType == 2; }));
+}
+
+// A reply of which only its first packet came within its window missed it, like one that did not
+// come: nothing of it is kept, and the read is asked again once the rest was awaited (and dropped
+// when it came). A second reply that does not come whole means the unit stopped: no version, the
+// operation over, nothing written.
+struct CutCase {
+  const char* name;
+  std::uint16_t varid;                       // of the 0x02A4 request whose reply is cut
+  std::optional<std::uint32_t> restAfterMs;  // when the rest comes, if it does
+  int cuts;                                  // replies cut
+  bool ends;
+};
+
+class CutVersionReply : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutVersionReply, IsAReplyMissed) {
+  const CutCase& c = GetParam();
+  CsrRig unit;
+  sim::CsrUnit& csr = olderVersionKeyUnit(unit).csr;
+  csr.cutReply = [&c, left = c.cuts](const sim::BccmdRecord& r) mutable {
+    const bool cut = r.pduType == 0 && r.key() == kPsKeyVersion && r.varid == c.varid && left-- > 0;
+    return cut ? std::optional(sim::CsrUnit::Cut{16, c.restAfterMs}) : std::nullopt;
+  };
+  OperationDeadline operation(30'000);
+  std::array<std::int32_t, 4> v = {-1, -1, -1, -1};
+  const int result = DeviceUsbGetVersion(0x4D10, v[0], v[1], v[2], v[3]);
+  EXPECT_EQ(result, c.ends ? 1 : 0);
+  EXPECT_EQ(v, (c.ends ? std::array<std::int32_t, 4>{} : std::array<std::int32_t, 4>{3, 2, 0, 0}));
+  EXPECT_EQ(operation.boundRanOut(), c.ends);
+  EXPECT_EQ(csr.store[kPsKeyVersion], (std::vector<std::uint16_t>{32, 0}));
+  EXPECT_EQ(writesTo(csr), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CutVersionReply,
+                         ::testing::Values(CutCase{"SizeRestLost", 0x3006, std::nullopt, 1, false},
+                                           CutCase{"SizeRestLate", 0x3006, 40, 1, false},
+                                           CutCase{"ValueRestLost", 0x7003, std::nullopt, 1, false},
+                                           CutCase{"ValueRestLate", 0x7003, 40, 1, false},
+                                           CutCase{"ValueRestLaterThanTheWait", 0x7003, 400, 1,
+                                                   true},
+                                           CutCase{"ValueCutTwice", 0x7003, std::nullopt, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A 4D10 whose older version key holds 0.4 to 3.1 has its version key cleared and takes the older
+// key's version. A clear whose reply missed its window is not guessed at: the version key is read
+// again. Cleared, the older key's version; not cleared, the stored code, as after a refusal; the
+// read unanswered, no version and the operation over.
+struct ClearCase {
+  const char* name;
+  std::function<void(sim::CsrUnit&)> play;
+  int result;
+  std::array<std::int32_t, 4> version;
+  std::vector<std::uint16_t> versionKeyAfter;
+  bool over;
+};
+
+class VersionClear : public ::testing::TestWithParam<ClearCase> {};
+
+bool isWrite(const sim::BccmdRecord& r) {
+  return r.pduType == 2;
+}
+
+TEST_P(VersionClear, IsReadBackWhenItsReplyMissed) {
+  const ClearCase& c = GetParam();
+  CsrRig unit;
+  sim::CsrUnit& csr = olderVersionKeyUnit(unit).csr;
+  csr.store[kPsKeyVersion] = {22, 0};
+  csr.store[kPsKeySecondVersion] = {25, 0};
+  c.play(csr);
+  OperationDeadline operation(30'000);
+  std::array<std::int32_t, 4> v = {-1, -1, -1, -1};
+  EXPECT_EQ(DeviceUsbGetVersion(0x4D10, v[0], v[1], v[2], v[3]), c.result);
+  EXPECT_EQ(v, c.version);
+  EXPECT_EQ(csr.store[kPsKeyVersion], c.versionKeyAfter);
+  EXPECT_EQ(writesTo(csr), 1u);
+  EXPECT_EQ(operation.over(), c.over);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VersionClear,
+    ::testing::Values(ClearCase{"Cleared", [](sim::CsrUnit&) {}, 0, {2, 5, 0, 0}, W{0, 0}, false},
+                      ClearCase{"ReplyLate",
+                                [](sim::CsrUnit& u) {
+                                  u.busyMs = [](const sim::BccmdRecord& r) {
+                                    return isWrite(r) ? 100u : 0u;
+                                  };
+                                },
+                                0,
+                                {2, 5, 0, 0},
+                                W{0, 0},
+                                false},
+                      ClearCase{"ReplyLost",
+                                [](sim::CsrUnit& u) {
+                                  u.missesWindow = isWrite;
+                                  u.lateRepliesLost = true;
+                                },
+                                0,
+                                {2, 5, 0, 0},
+                                W{0, 0},
+                                false},
+                      ClearCase{"Refused",
+                                [](sim::CsrUnit& u) { u.refusedKeys = {kPsKeyVersion}; },
+                                0,
+                                {2, 2, 0, 0},
+                                W{22, 0},
+                                false},
+                      ClearCase{"RefusedAndItsReplyLost",
+                                [](sim::CsrUnit& u) {
+                                  u.refusedKeys = {kPsKeyVersion};
+                                  u.missesWindow = isWrite;
+                                  u.lateRepliesLost = true;
+                                },
+                                0,
+                                {2, 2, 0, 0},
+                                W{22, 0},
+                                false},
+                      ClearCase{"UnitStopsAtTheClear",
+                                [](sim::CsrUnit& u) {
+                                  u.missesWindow = [stopped =
+                                                        false](const sim::BccmdRecord& r) mutable {
+                                    return stopped = stopped || isWrite(r);
+                                  };
+                                  u.lateRepliesLost = true;
+                                },
+                                1,
+                                {0, 0, 0, 0},
+                                W{0, 0},
+                                true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace device_link
 
 namespace device_link {
 namespace {
 
-TEST_F(Bccmd, AUnitThatVanishesFailsItsExchangesAndComesBackAfterReopening) {
+TEST_P(Bccmd, AUnitThatVanishesFailsItsExchangesAndComesBackAfterReopening) {
   csr.store[0x02A3] = {0x4D10};
   unit.device.vanish();
   EXPECT_EQ(DeviceUsbGetProductId(), 0);

@@ -208,7 +208,8 @@ class OperationOnUsb : public ::testing::Test {
 };
 
 // A reply that misses its window fails the exchange without ending the operation (only several in
-// a row do, below); a transfer that timed out ends it.
+// a row do, below); a transfer that timed out ends it. Each exchange first drains the endpoint
+// (2 ms); a reply's window is 10 ms.
 TEST_F(OperationOnUsb, ATimedOutTransferEndsTheOperationOneMissedReplyOrARefusalDoesNot) {
   const struct {
     const char* name;
@@ -216,9 +217,9 @@ TEST_F(OperationOnUsb, ATimedOutTransferEndsTheOperationOneMissedReplyOrARefusal
     std::uint64_t elapsedMs;
     bool over;
   } cases[] = {
-      {"no reply", [](sim::CsrUnit& c) { c.noReply = true; }, 0, false},
-      {"stalled", [](sim::CsrUnit& c) { c.stalled = true; }, 1'000, true},
-      {"refused", [](sim::CsrUnit& c) { c.refuseWrites = true; }, 0, false},
+      {"no reply", [](sim::CsrUnit& c) { c.noReply = true; }, 2 + 10, false},
+      {"stalled", [](sim::CsrUnit& c) { c.stalled = true; }, 2 + 1'000, true},
+      {"refused", [](sim::CsrUnit& c) { c.refuseWrites = true; }, 2, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

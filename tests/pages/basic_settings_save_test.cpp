@@ -102,16 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
         CsrChange{0x6000, 1, 0, row::kSidetone, 0, 0, {0x028E, {0x0100, 0}}}));
 
 // The save's check that the unit is the recognized one reads its model and version as recognition
-// does. A reply that was only late is asked again and the save goes as a clean one: a 3.2 unit
-// that still keeps the older version key (3.0) is neither taken for 3.0 nor has its version key
-// cleared. A read missed twice comes from a unit that stopped: the save fails as not answering,
-// and nothing is written.
+// does. A reply that was only late (or came from a unit busy for a moment) is asked again and the
+// save goes as a clean one: a 3.2 unit that still keeps the older version key (3.0) is neither
+// taken for 3.0 nor has its version key cleared. A read missed twice comes from a unit that
+// stopped: the save fails as not answering, and nothing is written.
 struct MissedCheckRead {
   const char* name;
   std::uint16_t key;
   std::uint16_t varid;
   int missed;
   bool late;
+  std::uint32_t busyMs = 0;  // the unit is busy this long at the read's first request instead
 };
 
 class UnitCheckReads : public BasicSettingsSave,
@@ -121,11 +122,18 @@ TEST_P(UnitCheckReads, AreAskedAgainOnceAndEndTheSaveWhenMissedTwice) {
   const MissedCheckRead& c = GetParam();
   sim::CsrUnit& unit = csrUnit(0x4D10, 3, 2).unit;
   unit.store[0x0293] = {30, 0};
-  unit.missesWindow = [&c, left = c.missed](const sim::BccmdRecord& r) mutable {
+  auto picked = [&c, left = c.missed](const sim::BccmdRecord& r) mutable {
     return r.pduType == device_link::kBccmdGetReq && r.key() == c.key && r.varid == c.varid &&
            left-- > 0;
   };
-  unit.lateRepliesLost = !c.late;
+  if (c.busyMs > 0) {
+    unit.busyMs = [&c, picked](const sim::BccmdRecord& r) mutable {
+      return picked(r) ? c.busyMs : 0u;
+    };
+  } else {
+    unit.missesWindow = picked;
+    unit.lateRepliesLost = !c.late;
+  }
   onBasicPage(0x4D10, 3, 2);
   clickColumn(row::kHandsfreeVox, 0);
   saveAndWait();
@@ -146,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MissedCheckRead{"VersionLate", 0x02A4, 0x3006, 1, true},
                     MissedCheckRead{"VersionValueLost", 0x02A4, 0x7003, 1, false},
                     MissedCheckRead{"ProductIdLate", 0x02A3, 0x7003, 1, true},
+                    MissedCheckRead{"VersionValueBusy", 0x02A4, 0x7003, 1, true, 250},
+                    MissedCheckRead{"ProductIdBusy", 0x02A3, 0x3006, 1, true, 100},
                     MissedCheckRead{"VersionMissedTwice", 0x02A4, 0x3006, 2, false},
                     MissedCheckRead{"ProductIdMissedTwice", 0x02A3, 0x3006, 2, false}),
     [](const auto& info) { return std::string(info.param.name); });

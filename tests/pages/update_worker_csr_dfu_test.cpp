@@ -9,6 +9,7 @@
 #include "worker_test_support.h"
 
 #include "device_data/device_archive.h"
+#include "device_link/bccmd.h"
 #include "sim/csr_dfu_unit.h"
 #include "sim/firmware_builders.h"
 #include "sim/usb_rig.h"
@@ -180,14 +181,15 @@ TEST_F(CsrDfu, AnotherUnitOrNoUnitIsNotTheRecognizedOne) {
   }
 }
 
-// The unit check reads the model and version as recognition does. A reply that was only late is
-// asked again and the update goes on as a clean one: a 3.2 unit that still keeps the older version
-// key (3.0) is not taken for 3.0, nor is its version key cleared. A read missed twice comes from a
-// unit that stopped: the run fails as not the recognized unit, with nothing written or sent.
+// The unit check reads the model and version as recognition does. A reply that was only late (or
+// came from a unit busy for a moment, missed: 0) is asked again and the update goes on as a clean
+// one: a 3.2 unit that still keeps the older version key (3.0) is not taken for 3.0, nor is its
+// version key cleared. A read missed twice comes from a unit that stopped: the run fails as not
+// the recognized unit, with nothing written or sent.
 TEST_F(CsrDfu, TheUnitCheckAsksALateReadAgainAndEndsWhenOneIsMissedTwice) {
   const DfuFile file = dfuFile("WEXUL#4D10", 100);
   for (const std::uint16_t varid : {0x3006, 0x7003}) {
-    for (const int missed : {1, 2}) {
+    for (const int missed : {0, 1, 2}) {
       SCOPED_TRACE(::testing::Message() << "varid " << std::hex << varid << ", missed " << missed);
       sim::UsbRig local;
       sim::UsbDevice& device = local.unit(0x4D10);
@@ -195,9 +197,17 @@ TEST_F(CsrDfu, TheUnitCheckAsksALateReadAgainAndEndsWhenOneIsMissedTwice) {
       unit.csr.store[0x02A3] = {0x4D10};
       unit.csr.store[0x02A4] = {32, 0};
       unit.csr.store[0x0293] = {30, 0};
-      unit.csr.missesWindow = [varid, left = missed](const sim::BccmdRecord& r) mutable {
+      auto picked = [varid, left = std::max(missed, 1)](const sim::BccmdRecord& r) mutable {
         return r.pduType == 0 && r.key() == 0x02A4 && r.varid == varid && left-- > 0;
       };
+      if (missed == 0) {
+        unit.csr.chunkSize = 16;
+        unit.csr.busyMs = [picked](const sim::BccmdRecord& r) mutable {
+          return picked(r) ? device_link::kBccmdOwedReplyWaitMs : 0u;
+        };
+      } else {
+        unit.csr.missesWindow = picked;
+      }
       unit.csr.lateRepliesLost = missed == 2;
       RunSetup setup = setupFor(0x4D10, 0x4D10, dir.write("u.dfu", file.bytes), dir);
       setup.record = recordOf(0x4D10, 3, 2);
@@ -205,7 +215,7 @@ TEST_F(CsrDfu, TheUnitCheckAsksALateReadAgainAndEndsWhenOneIsMissedTwice) {
       FakeWorkerContext ctx(local.timing, setup);
       runUpdateWorker(ctx);
       EXPECT_EQ(unit.csr.store[0x02A4], (std::vector<std::uint16_t>{32, 0}));
-      if (missed == 1) {
+      if (missed < 2) {
         EXPECT_EQ(ctx.processed, 100);
         EXPECT_EQ(unit.dfu.image, file.payload);
       } else {

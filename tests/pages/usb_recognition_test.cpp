@@ -184,40 +184,66 @@ const MissedRead kMissedReads[] = {
     {"the FM block", fmUnit, 0x029F, 0x7003, false},
 };
 
-// The first `times` requests for `read` miss their window; their replies come late, with the
-// reply to the next request, or never.
-void missReplies(sim::CsrUnit& unit, const MissedRead& read, int times, bool late) {
-  unit.missesWindow = [&read, left = times](const sim::BccmdRecord& r) mutable {
+// How a reply misses its window: it comes late (with the reply to the next request) or never;
+// or only its first 16-byte packet comes in time, and the rest 40 ms later or never.
+enum class Miss { kLate, kLost, kCutRestLate, kCutRestLost };
+
+// The first `times` requests for `read` miss their window as `how` says.
+void missReplies(sim::CsrUnit& unit, const MissedRead& read, int times, Miss how) {
+  auto picked = [&read, left = times](const sim::BccmdRecord& r) mutable {
     return r.pduType == device_link::kBccmdGetReq && r.key() == read.key && r.varid == read.varid &&
            left-- > 0;
   };
-  unit.lateRepliesLost = !late;
+  if (how == Miss::kLate || how == Miss::kLost) {
+    unit.missesWindow = picked;
+    unit.lateRepliesLost = how == Miss::kLost;
+    return;
+  }
+  unit.chunkSize = 16;
+  const auto rest = how == Miss::kCutRestLate ? std::optional<std::uint32_t>(40) : std::nullopt;
+  unit.cutReply = [picked, rest](const sim::BccmdRecord& r) mutable {
+    return picked(r) ? std::optional(sim::CsrUnit::Cut{16, rest}) : std::nullopt;
+  };
 }
 
-// A reply that is only late is never data: the read is asked again, and the unit is recognized
-// exactly as in a clean run, with the same record and the same words written into it.
+// A recognition of a unit without faults: its outcome, the unit's store after it and the requests
+// the unit received.
+struct CleanRun {
+  RecognitionOutcome outcome;
+  std::map<std::uint16_t, std::vector<std::uint16_t>> store;
+  std::vector<sim::BccmdRecord> requests;
+};
+
+CleanRun cleanRun(const MissedRead& unitOf) {
+  sim::DeviceRig rig;
+  sim::CsrUnit& unit = unitOf.unit(rig);
+  RecognitionOutcome outcome = recognize(requestFor(unit.store[0x02A3][0]));
+  return CleanRun{std::move(outcome), unit.store, unit.requests()};
+}
+
+// Recognizes `unit`, which plays a fault, and expects the clean run's outcome, record and store.
+void expectCleanRun(sim::DeviceRig& rig, sim::CsrUnit& unit, const CleanRun& clean) {
+  const RecognitionOutcome outcome = recognize(requestFor(unit.store[0x02A3][0]));
+  EXPECT_EQ(outcome.code, kRecognized);
+  EXPECT_EQ(outcome.status, clean.outcome.status);
+  EXPECT_EQ(outcome.record, clean.outcome.record);
+  EXPECT_EQ(unit.store, clean.store);
+  EXPECT_EQ(rig.bus.openHandles(), 0);
+}
+
+// A reply that is only late, or of which only the first packet came in time, is never data: the
+// read is asked again, and the unit is recognized exactly as in a clean run, with the same record
+// and the same words written into it.
 TEST(UsbRecognition, AReadWhoseReplyWasLateIsAskedAgainAndEndsAsACleanRun) {
   for (const MissedRead& read : kMissedReads) {
-    std::optional<RecognitionOutcome> clean;
-    std::map<std::uint16_t, std::vector<std::uint16_t>> cleanStore;
-    {
+    const CleanRun clean = cleanRun(read);
+    ASSERT_EQ(clean.outcome.code, kRecognized) << read.what;
+    for (const Miss how : {Miss::kLate, Miss::kLost, Miss::kCutRestLate, Miss::kCutRestLost}) {
+      SCOPED_TRACE(testing::Message() << read.what << ", miss " << static_cast<int>(how));
       sim::DeviceRig rig;
       sim::CsrUnit& unit = read.unit(rig);
-      clean = recognize(requestFor(unit.store[0x02A3][0]));
-      cleanStore = unit.store;
-    }
-    ASSERT_EQ(clean->code, kRecognized) << read.what;
-    for (const bool late : {true, false}) {
-      SCOPED_TRACE(testing::Message() << read.what << (late ? ", late" : ", never"));
-      sim::DeviceRig rig;
-      sim::CsrUnit& unit = read.unit(rig);
-      missReplies(unit, read, 1, late);
-      const RecognitionOutcome outcome = recognize(requestFor(unit.store[0x02A3][0]));
-      EXPECT_EQ(outcome.code, kRecognized);
-      EXPECT_EQ(outcome.status, clean->status);
-      EXPECT_EQ(outcome.record, clean->record);
-      EXPECT_EQ(unit.store, cleanStore);
-      EXPECT_EQ(rig.bus.openHandles(), 0);
+      missReplies(unit, read, 1, how);
+      expectCleanRun(rig, unit, clean);
     }
   }
   // What the clean runs hold, so that the table cannot pass on defaults.
@@ -240,7 +266,7 @@ TEST(UsbRecognition, AReadMissedTwiceEndsTheRecognitionWithNothingWrittenOrKept)
     sim::DeviceRig rig;
     sim::CsrUnit& unit = read.unit(rig);
     const auto store = unit.store;
-    missReplies(unit, read, 2, false);
+    missReplies(unit, read, 2, Miss::kLost);
     RecognitionRequest request = requestFor(unit.store[0x02A3][0]);
     if (read.beforeWriteBack) request.backup = backupOf(unit.store[0x02A3][0], 2, 0);
     const RecognitionOutcome outcome = recognize(request);
@@ -255,6 +281,98 @@ TEST(UsbRecognition, AReadMissedTwiceEndsTheRecognitionWithNothingWrittenOrKept)
     EXPECT_EQ(requests.back().key(), read.key);
     EXPECT_EQ(requests[requests.size() - 2].key(), read.key);
     EXPECT_EQ(rig.bus.openHandles(), 0);
+  }
+}
+
+// A unit busy for a moment (writing its store) at any read of its recognition, for up to the
+// link's wait for an owed reply, costs time and nothing else: the recognition ends as the clean
+// run, with the same record and the same words written. A unit busy at every request has stopped
+// answering: the recognition fails as not answering, and nothing is written into it.
+TEST(UsbRecognition, AUnitBusyOnceAtAnyReadEndsAsACleanRun) {
+  for (const MissedRead& unitOf : {kMissedReads[0], kMissedReads[3]}) {  // a 4D10, a 4D15
+    const CleanRun clean = cleanRun(unitOf);
+    ASSERT_EQ(clean.outcome.code, kRecognized);
+    int reads = 0;
+    for (std::size_t at = 0; at < clean.requests.size(); ++at) {
+      if (clean.requests[at].pduType != device_link::kBccmdGetReq) continue;
+      ++reads;
+      for (const std::uint32_t busy : {25u, 100u, device_link::kBccmdOwedReplyWaitMs}) {
+        SCOPED_TRACE(testing::Message() << unitOf.what << ", request " << at << ", " << busy);
+        sim::DeviceRig rig;
+        sim::CsrUnit& unit = unitOf.unit(rig);
+        unit.chunkSize = 16;
+        unit.busyMs = [at, busy, n = std::size_t{0}](const sim::BccmdRecord&) mutable {
+          return n++ == at ? busy : 0u;
+        };
+        expectCleanRun(rig, unit, clean);
+      }
+    }
+    EXPECT_GT(reads, 10);
+
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = unitOf.unit(rig);
+    const auto store = unit.store;
+    unit.busyMs = [](const sim::BccmdRecord&) { return 25u; };
+    const RecognitionOutcome outcome = recognize(requestFor(unit.store[0x02A3][0]));
+    EXPECT_EQ(outcome.code, kFailed);
+    EXPECT_EQ(outcome.status[0], "The device does not respond. Reconnect it and try again");
+    EXPECT_FALSE(outcome.record);
+    EXPECT_THAT(writes(unit), IsEmpty());
+    EXPECT_EQ(unit.store, store);
+  }
+}
+
+// A 4D10 whose older version key holds 2.5 (and its version key 2.2) has its version key cleared
+// and is recorded at 2.5. A clear whose reply missed its window is read back: the unit cleared
+// the key, so it is recorded at 2.5; a refused clear keeps 2.2; a unit that leaves the key's read
+// unanswered is not recognized.
+TEST(UsbRecognition, TheVersionKeysClearIsReadBackWhenItsReplyMissed) {
+  const auto isWrite = [](const sim::BccmdRecord& r) { return r.pduType == 2; };
+  const struct {
+    const char* name;
+    std::function<void(sim::CsrUnit&)> play;
+    int minor;  // recorded as 2.minor; 0: not recognized
+  } cases[] = {
+      {"clean", [](sim::CsrUnit&) {}, 5},
+      {"reply late",
+       [&](sim::CsrUnit& u) {
+         u.busyMs = [&](const sim::BccmdRecord& r) { return isWrite(r) ? 100u : 0u; };
+       },
+       5},
+      {"reply lost",
+       [&](sim::CsrUnit& u) {
+         u.missesWindow = isWrite;
+         u.lateRepliesLost = true;
+       },
+       5},
+      {"refused", [](sim::CsrUnit& u) { u.refusedKeys = {0x02A4}; }, 2},
+      {"read back unanswered",
+       [&](sim::CsrUnit& u) {
+         u.missesWindow = [&, stopped = false](const sim::BccmdRecord& r) mutable {
+           return stopped = stopped || isWrite(r);
+         };
+         u.lateRepliesLost = true;
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = csrUnit(rig, 0x4D10, 2, 2);
+    unit.store[0x0293] = {25, 0};
+    unit.chunkSize = 16;
+    c.play(unit);
+    const RecognitionOutcome outcome = recognize(requestFor(0x4D10));
+    if (c.minor == 0) {
+      EXPECT_EQ(outcome.code, kFailed);
+      EXPECT_FALSE(outcome.record);
+      continue;
+    }
+    ASSERT_EQ(outcome.code, kRecognized);
+    EXPECT_EQ(outcome.record->deviceVersionMajor(), 2);
+    EXPECT_EQ(outcome.record->deviceVersionMinor(), c.minor);
+    EXPECT_EQ(unit.store[0x02A4], (c.minor == 5 ? std::vector<std::uint16_t>{0, 0}
+                                                : std::vector<std::uint16_t>{22, 0}));
   }
 }
 

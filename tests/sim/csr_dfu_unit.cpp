@@ -30,6 +30,11 @@ std::optional<std::size_t> CsrDfuUnit::interruptIn(std::span<std::uint8_t> out) 
   return csr.interruptIn(out);
 }
 
+std::optional<std::uint64_t> CsrDfuUnit::interruptReadyAtMs() const {
+  if (dfu.inFirmwareMode()) return std::nullopt;
+  return csr.interruptReadyAtMs();
+}
+
 void CsrDfuUnit::reset(UsbDevice& device) {
   dfu.reset(device);
 }

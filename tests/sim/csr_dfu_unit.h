@@ -21,6 +21,7 @@ class CsrDfuUnit final : public UsbFunction {
   Result control(UsbDevice& device, std::uint8_t requestType, std::uint8_t request,
                  std::uint16_t value, std::uint16_t index, std::span<std::uint8_t> data) override;
   std::optional<std::size_t> interruptIn(std::span<std::uint8_t> out) override;
+  std::optional<std::uint64_t> interruptReadyAtMs() const override;
   void reset(UsbDevice& device) override;
 };
 

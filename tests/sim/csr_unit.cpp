@@ -18,8 +18,12 @@ void put16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value
 
 }  // namespace
 
-CsrUnit::CsrUnit(UsbDevice& device) {
+CsrUnit::CsrUnit(UsbDevice& device) : clock_(device.clock) {
   device.function = this;
+}
+
+std::uint64_t CsrUnit::nowMs() const {
+  return clock_ != nullptr ? clock_->nowMs() : 0;
 }
 
 std::vector<std::uint8_t> CsrUnit::replyEvent(std::uint16_t pduWords, std::uint16_t sequence,
@@ -87,9 +91,18 @@ UsbFunction::Result CsrUnit::control(UsbDevice& device, std::uint8_t requestType
     if (!lateRepliesLost) late_.push_back(std::move(event));
     return taken;
   }
-  for (auto& late : late_) events_.push_back(std::move(late));
+  const std::uint64_t readyAt = nowMs() + (busyMs ? busyMs(r) : 0);
+  for (auto& late : late_) events_.push_back({std::move(late), readyAt});
   late_.clear();
-  events_.push_back(std::move(event));
+  const std::optional<Cut> cut = cutReply ? cutReply(r) : std::nullopt;
+  if (cut && cut->at < event.size()) {
+    std::vector<std::uint8_t> rest(event.begin() + static_cast<long>(cut->at), event.end());
+    event.resize(cut->at);
+    events_.push_back({std::move(event), readyAt});
+    if (cut->restAfterMs) events_.push_back({std::move(rest), readyAt + *cut->restAfterMs});
+    return taken;
+  }
+  events_.push_back({std::move(event), readyAt});
   return taken;
 }
 
@@ -133,9 +146,14 @@ std::uint16_t CsrUnit::answer(BccmdRecord& request, std::vector<std::uint8_t>& p
   return kOk;
 }
 
+std::optional<std::uint64_t> CsrUnit::interruptReadyAtMs() const {
+  if (events_.empty() || events_.front().readyAtMs <= nowMs()) return std::nullopt;
+  return events_.front().readyAtMs;
+}
+
 std::optional<std::size_t> CsrUnit::interruptIn(std::span<std::uint8_t> out) {
-  if (events_.empty()) return std::nullopt;
-  const std::vector<std::uint8_t>& event = events_.front();
+  if (events_.empty() || events_.front().readyAtMs > nowMs()) return std::nullopt;
+  const std::vector<std::uint8_t>& event = events_.front().bytes;
   std::size_t n = std::min({chunkSize, event.size() - offset_, out.size()});
   std::copy_n(event.begin() + static_cast<long>(offset_), n, out.begin());
   offset_ += n;

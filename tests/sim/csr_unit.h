@@ -1,6 +1,7 @@
 // A simulated CSR BlueCore unit behind a USB device: decodes BCCMD requests carried in HCI
 // vendor command 0xFC00, keeps a persistent store (key -> words) and answers with HCI vendor
-// events on its interrupt-in endpoint, in chunks of a chosen size. Faults can be injected.
+// events on its interrupt-in endpoint, in chunks of a chosen size, in order, each when it is ready
+// on the bus's clock. Faults can be injected.
 #pragma once
 
 #include "sim/usb_bus.h"
@@ -63,10 +64,21 @@ class CsrUnit final : public UsbFunction {
   // when lateRepliesLost.
   std::function<bool(const BccmdRecord& request)> missesWindow;
   bool lateRepliesLost = false;
+  // The unit is busy for this many milliseconds (on the bus's clock) after each request before
+  // its reply is ready (0: at once). Replies keep their order: one that is ready waits behind a
+  // reply that is not.
+  std::function<std::uint32_t(const BccmdRecord& request)> busyMs;
+  // A reply cut after its first `at` bytes: the rest comes `restAfterMs` after them, or never.
+  struct Cut {
+    std::size_t at = 16;
+    std::optional<std::uint32_t> restAfterMs;
+  };
+  // Cuts the replies to the requests it gives a cut for.
+  std::function<std::optional<Cut>(const BccmdRecord& request)> cutReply;
   // Takes this many more BCCMD requests, then leaves the bus at the next one (-1: never).
   int requestsBeforeVanishing = -1;
   // Leaves an event in the endpoint queue, as if an earlier exchange's reply was never read.
-  void queueEvent(std::vector<std::uint8_t> event) { events_.push_back(std::move(event)); }
+  void queueEvent(std::vector<std::uint8_t> event) { events_.push_back({std::move(event), 0}); }
 
   // The requests the unit decoded, in order (a copy: the transcript may grow meanwhile on the
   // thread that talks to the unit).
@@ -76,6 +88,7 @@ class CsrUnit final : public UsbFunction {
   Result control(UsbDevice& device, std::uint8_t requestType, std::uint8_t request,
                  std::uint16_t value, std::uint16_t index, std::span<std::uint8_t> data) override;
   std::optional<std::size_t> interruptIn(std::span<std::uint8_t> out) override;
+  std::optional<std::uint64_t> interruptReadyAtMs() const override;
 
   // Builds a reply event as the unit sends it.
   static std::vector<std::uint8_t> replyEvent(std::uint16_t pduWords, std::uint16_t sequence,
@@ -83,11 +96,18 @@ class CsrUnit final : public UsbFunction {
                                               std::span<const std::uint8_t> payload);
 
  private:
+  // Bytes on the endpoint and when they are ready.
+  struct Queued {
+    std::vector<std::uint8_t> bytes;
+    std::uint64_t readyAtMs = 0;
+  };
   std::uint16_t answer(BccmdRecord& request, std::vector<std::uint8_t>& payload);
+  std::uint64_t nowMs() const;
 
+  FakeTiming* clock_;
   mutable std::mutex transcriptMutex_;
   std::vector<BccmdRecord> requests_;  // guarded by transcriptMutex_
-  std::deque<std::vector<std::uint8_t>> events_;
+  std::deque<Queued> events_;
   std::vector<std::vector<std::uint8_t>> late_;  // replies that missed their window
   std::size_t offset_ = 0;                       // bytes of the front event already delivered
 };

@@ -207,8 +207,9 @@ struct UsbBus::Impl {
     t.actual = actual;
     if (t.callback != nullptr) t.callback(reinterpret_cast<Usb1Transfer*>(&t), t.user);
   }
-  void handleEvents() {
-    ++bus.eventRounds;
+  // Completes the transfers that can complete; true when one did.
+  bool completeTransfers() {
+    bool completed = false;
     for (auto& owned : transfers) {
       Transfer& t = *owned;
       if (!t.inFlight) continue;
@@ -220,6 +221,35 @@ struct UsbBus::Impl {
       } else if (UsbFunction* f = t.handle->device->function; f != nullptr) {
         if (auto n = f->interruptIn(t.buffer)) complete(t, static_cast<int>(*n));
       }
+      completed = completed || !t.inFlight;
+    }
+    return completed;
+  }
+  // When the first held-back reply behind a transfer in flight becomes ready.
+  std::optional<std::uint64_t> nextReplyAtMs() const {
+    std::optional<std::uint64_t> first;
+    for (const auto& owned : transfers) {
+      const Transfer& t = *owned;
+      if (!t.inFlight || t.cancelRequested || !t.handle->live()) continue;
+      const UsbFunction* f = t.handle->device->function;
+      const auto at = f != nullptr ? f->interruptReadyAtMs() : std::nullopt;
+      if (at && (!first || *at < *first)) first = at;
+    }
+    return first;
+  }
+  // One round of event handling: when no transfer completes, the wait takes its time-out on the
+  // clock, or the time until a held-back reply becomes ready, which then completes its transfer.
+  void handleEvents(int timeoutMs) {
+    ++bus.eventRounds;
+    if (completeTransfers() || bus.clock_ == nullptr) return;
+    const std::uint64_t now = bus.clock_->nowMs();
+    const std::uint64_t until = now + static_cast<std::uint64_t>(std::max(timeoutMs, 0));
+    const std::optional<std::uint64_t> ready = nextReplyAtMs();
+    if (ready && *ready < until) {
+      bus.clock_->advance(*ready > now ? *ready - now : 0);
+      completeTransfers();
+    } else {
+      bus.clock_->advance(until - now);
     }
   }
 
@@ -308,11 +338,11 @@ struct UsbBus::Impl {
       t->cancelRoundsLeft = impl_.bus.cancelRounds;
       return 0;
     }
-    int handleEventsTimeout(int) override {
+    int handleEventsTimeout(int timeoutMs) override {
       if (impl_.bus.threadWatch.refuses("libusb_handle_events_timeout")) {
         return libusbCode(UsbError::Io);
       }
-      impl_.handleEvents();
+      impl_.handleEvents(timeoutMs);
       return 0;
     }
     int transferLength(Usb1Transfer* transfer) override { return transferOf(transfer)->actual; }
@@ -436,6 +466,7 @@ UsbDevice& UsbBus::add(std::uint16_t vendorId, std::uint16_t productId, std::uin
                        std::vector<UsbConfigTree> configs) {
   devices_.push_back(
       std::make_unique<UsbDevice>(vendorId, productId, deviceClass, std::move(configs)));
+  devices_.back()->clock = clock_;
   return *devices_.back();
 }
 

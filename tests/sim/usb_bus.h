@@ -50,6 +50,9 @@ class UsbFunction {
                          std::span<std::uint8_t> data) = 0;
   // Bytes ready on the interrupt-in endpoint, taken into `out`; nullopt when nothing is pending.
   virtual std::optional<std::size_t> interruptIn(std::span<std::uint8_t>) { return std::nullopt; }
+  // When (on the bus's clock) bytes held back on the interrupt-in endpoint become ready; nullopt
+  // when none are held back.
+  virtual std::optional<std::uint64_t> interruptReadyAtMs() const { return std::nullopt; }
   virtual void reset(UsbDevice&) {}
 };
 
@@ -91,6 +94,8 @@ class UsbDevice {
 
   bool present = true;
   unsigned generation = 0;  // changes at each re-enumeration; older handles go stale
+  // The bus's clock (null when the bus has none): what a unit times its replies by.
+  FakeTiming* clock = nullptr;
 
   void vanish();
   // Comes back (possibly under another product id and configuration tree); old handles go stale.
@@ -105,7 +110,9 @@ std::vector<UsbConfigTree> singleInterface();
 class UsbBus {
  public:
   // `clock`, when given, is the link's fake clock: a control transfer that a unit lets time out
-  // (UsbError::Timeout) costs the transfer's time-out on it, as the host waits that long.
+  // (UsbError::Timeout) costs the transfer's time-out on it, as the host waits that long, and a
+  // round of event handling in which no transfer completes costs its time-out, or the time until
+  // a unit's held-back reply becomes ready when that comes first.
   explicit UsbBus(FakeTiming* clock = nullptr);
   ~UsbBus();
   UsbBus(const UsbBus&) = delete;
