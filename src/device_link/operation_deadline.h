@@ -9,7 +9,9 @@
 // transfer fails: the device has left) ends the operation: the unit has stopped answering and is
 // not asked again. A BCCMD reply that is not one whole event within its 10 ms window (none came,
 // only its first packets, or bytes that do not open an event) and an Airoha query whose answer is
-// not complete within its polling bound are replies missed. A read whose reply was missed is asked
+// not complete within its polling bound are replies missed; so is an Airoha answer that may be a
+// late one (after an owed answer that had not come: a first piece that does not open it, or a
+// whole answer that another report follows). A read whose reply was missed is asked
 // once more (a BCCMD read after the reply it is owed, whole or the rest of a cut one, was awaited
 // up to kBccmdOwedReplyWaitMs and dropped); when the second reply is missed too the unit has
 // stopped answering and the operation ends, so a reply that is only late is never taken for data
