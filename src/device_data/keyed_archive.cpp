@@ -417,8 +417,10 @@ ArchiveReadResult archiveFromBytes(std::span<const std::uint8_t> bytes,
 
   ArchiveReadResult result;
   result.archive.setClassName(*className);
-  for (const auto& [name, node] : std::get<DictionaryEntries>(entries)) {
-    auto value = fromNode(node);
+  for (const auto& entry : std::get<DictionaryEntries>(entries)) {
+    // A plain reference, not a structured binding: the lambda below captures it.
+    const std::string& name = entry.first;
+    auto value = fromNode(entry.second);
     if (!value) return cannotRead("the value of " + name + " is of no archived kind");
     std::visit(
         [&](auto&& v) {
