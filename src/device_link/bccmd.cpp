@@ -203,8 +203,7 @@ void dropEarlierReplies(DeviceLink& link) {
     }
     if (n < 0 || (n == 0 && !owed)) break;
   }
-  u.owedBytes = 0;
-  u.replyOwed = false;
+  u.forgetOwedReply();
 }
 
 // One exchange: 0, -1 with errno, kUnanswered (errno ETIMEDOUT) when the calling thread's operation
@@ -548,10 +547,7 @@ int DeviceUsbSelect(int index) {
   if (index < 0 || index > 1) return 0;
   return locked([&](DeviceLink& link) {
     // A reply owed by one interface is not awaited on the other's endpoint.
-    if (link.usb.selected != index) {
-      link.usb.owedBytes = 0;
-      link.usb.replyOwed = false;
-    }
+    if (link.usb.selected != index) link.usb.forgetOwedReply();
     link.usb.selected = index;
     return 1;
   });

@@ -39,6 +39,10 @@ struct UsbState {
   // request awaits and drops them before it goes out.
   std::size_t owedBytes = 0;
   bool replyOwed = false;
+  void forgetOwedReply() {
+    owedBytes = 0;
+    replyOwed = false;
+  }
   // The interrupt-in transfer and its buffer, kept for the life of the link so a cancelled
   // transfer that completes late never writes into memory that is gone.
   Usb1Transfer* transfer = nullptr;

@@ -88,8 +88,7 @@ void closeUnits(DeviceLink& link, bool release) {
   u.count = 0;
   u.selected = 0;
   // Nothing is owed by units that are closed.
-  u.owedBytes = 0;
-  u.replyOwed = false;
+  u.forgetOwedReply();
 }
 
 // Closes the second unit alone (before closing everything after a second-unit failure).
