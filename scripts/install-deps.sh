@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev
   libhidapi-dev libusb-1.0-0-dev libusb-dev
-  libplist-dev libssl-dev zlib1g-dev
+  libplist-dev libxml2-dev libssl-dev zlib1g-dev
   python3
   locales
   # The fuzz targets: Clang and its runtimes (libFuzzer, the sanitizers), which the compiler

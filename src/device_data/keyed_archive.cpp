@@ -3,6 +3,8 @@
 #include "device_data/utf8.h"
 
 #include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/xmlreader.h>
 #include <plist/plist.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -181,15 +183,31 @@ std::optional<std::string> binaryTextsHoldNul(std::span<const std::uint8_t> byte
   return std::nullopt;
 }
 
-// A dictionary's entries in order, each key as the archive keeps it (UTF-8, with U+FFFD for what
-// is not) with its value node (owned by the dictionary). Why they cannot be read, when a key is
-// missing or named twice: no archiver writes a dictionary that names one key twice, and the
-// library keeps both entries, so such a file is damaged (a flipped bit that turned one key's
-// name, or a reference of the object table, into another's).
+// The keys one dictionary names. No archiver writes a dictionary that names one key twice, so a
+// file that does is damaged (a flipped bit that turned one key's name, or a reference of the object
+// table, into another's), whichever of the two entries a reader would keep. Keys are compared as
+// the archive keeps them: UTF-8, with U+FFFD for what is not.
+class DictionaryKeys {
+ public:
+  // Makes `name` the key as kept; returns why the dictionary cannot be read when it names the key
+  // twice.
+  std::optional<std::string> add(std::string& name) {
+    if (!isValidUtf8(name)) name = toValidUtf8(name);
+    if (!seen_.insert(name).second) return "the key " + name + " appears twice";
+    return std::nullopt;
+  }
+
+ private:
+  std::set<std::string> seen_;
+};
+
+// A dictionary's entries in order, each key as the archive keeps it with its value node (owned by
+// the dictionary), or why they cannot be read: a key is missing or named twice (the library keeps
+// both entries of a binary file).
 using DictionaryEntries = std::vector<std::pair<std::string, plist_t>>;
 std::variant<DictionaryEntries, std::string> dictionaryEntries(plist_t dictionary) {
   DictionaryEntries entries;
-  std::set<std::string> seen;
+  DictionaryKeys keys;
   plist_dict_iter iter = nullptr;
   plist_dict_new_iter(dictionary, &iter);
   std::unique_ptr<void, MallocDeleter> ownedIter(iter);
@@ -201,11 +219,50 @@ std::variant<DictionaryEntries, std::string> dictionaryEntries(plist_t dictionar
     if (node == nullptr) break;
     if (rawKey == nullptr) return std::string("a value has no key");
     std::string name = rawKey;
-    if (!isValidUtf8(name)) name = toValidUtf8(name);
-    if (!seen.insert(name).second) return "the key " + name + " appears twice";
+    if (auto why = keys.add(name)) return std::move(*why);
     entries.emplace_back(std::move(name), node);
   }
   return entries;
+}
+
+constexpr const char* kNotAPropertyList = "not a property list, or a damaged one";
+
+// The library's XML reader keeps only the last entry of a key a dictionary names twice, so an XML
+// file is walked first: every dictionary's keys, by the rule of the binary files. The walk loads
+// nothing from outside the file (no network, no DTD) and expands no entities. Returns why the file
+// cannot be read, or nothing when it may be parsed.
+std::optional<std::string> xmlDictionaryDamage(std::span<const std::uint8_t> bytes) {
+  [[maybe_unused]] static const bool initialized = (xmlInitParser(), true);
+  struct ReaderDeleter {
+    void operator()(xmlTextReaderPtr reader) const { xmlFreeTextReader(reader); }
+  };
+  struct XmlDeleter {
+    void operator()(xmlChar* text) const { xmlFree(text); }
+  };
+  // Read as UTF-8 whatever the file declares, as the library reads it.
+  std::unique_ptr<xmlTextReader, ReaderDeleter> reader(xmlReaderForMemory(
+      reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()), nullptr, "UTF-8",
+      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC));
+  if (!reader) return kNotAPropertyList;
+  std::vector<DictionaryKeys> open;  // the dictionaries the walk is inside, innermost last
+  int step = 0;
+  while ((step = xmlTextReaderRead(reader.get())) == 1) {
+    const int type = xmlTextReaderNodeType(reader.get());
+    const auto* rawName = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader.get()));
+    const std::string_view name = rawName != nullptr ? rawName : "";
+    if (type == XML_READER_TYPE_ELEMENT && name == "dict" &&
+        xmlTextReaderIsEmptyElement(reader.get()) == 0) {
+      open.emplace_back();
+    } else if (type == XML_READER_TYPE_END_ELEMENT && name == "dict" && !open.empty()) {
+      open.pop_back();
+    } else if (type == XML_READER_TYPE_ELEMENT && name == "key" && !open.empty()) {
+      std::unique_ptr<xmlChar, XmlDeleter> text(xmlTextReaderReadString(reader.get()));
+      std::string key = text ? reinterpret_cast<const char*>(text.get()) : "";
+      if (auto why = open.back().add(key)) return why;
+    }
+  }
+  if (step != 0) return kNotAPropertyList;
+  return std::nullopt;
 }
 
 std::optional<ArchiveValue> fromNode(plist_t node) {
@@ -377,13 +434,15 @@ ArchiveReadResult archiveFromBytes(std::span<const std::uint8_t> bytes,
   if (plist_is_binary(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<std::uint32_t>(bytes.size())) != 0) {
     if (auto damage = binaryTextsHoldNul(bytes)) return cannotRead(std::move(*damage));
+  } else if (auto damage = xmlDictionaryDamage(bytes)) {
+    return cannotRead(std::move(*damage));
   }
 
   plist_t parsed = nullptr;
   plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
                     static_cast<std::uint32_t>(bytes.size()), &parsed);
   PlistPtr root(parsed);
-  if (!root) return cannotRead("not a property list, or a damaged one");
+  if (!root) return cannotRead(kNotAPropertyList);
   if (plist_get_node_type(root.get()) != PLIST_DICT) return cannotRead("not a keyed archive");
   // The root's entries are looked up by name: one named twice would hide the other.
   if (auto rootEntries = dictionaryEntries(root.get());

@@ -3,9 +3,10 @@
 // controller) are both stored this way.
 //
 // Writing replaces the file atomically: a crash leaves either the old file or the new one, never
-// half a file. Reading never throws: a missing file, an unreadable, truncated or foreign file, or
-// one whose dictionary names a key twice, comes back as a status with a reason, and the caller
-// falls back to its defaults.
+// half a file. Reading takes a binary or an XML property list and never throws: a missing file, an
+// unreadable, truncated or foreign file, XML that is not well-formed, or a file whose dictionary
+// names a key twice, comes back as a status with a reason, and the caller falls back to its
+// defaults.
 #pragma once
 
 #include <chrono>

@@ -1,5 +1,7 @@
 #include "app_fixture.h"
 
+#include "sim/archive_xml.h"
+
 #include "pages/recognition/device_recognition_view_controller.h"
 #include "pages/recognition/device_selection_view_controller.h"
 
@@ -105,6 +107,8 @@ TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {
   auto valid = controllerArchive();
   valid.encodeInt("keyDeviceTarget", 0x4D10);
   const auto validBytes = device_data::archiveToBytes(valid);
+  const QByteArray repeatedXml = QByteArray::fromStdString(
+      sim::withEntryRepeated(sim::asXmlPropertyList(validBytes), "keyDeviceTarget"));
   // One bit of a key's name flipped into another key's name: the archive names that key twice.
   valid.encodeInt("keyDeviceTargeu", 0x4D15);
   auto repeatedBytes = device_data::archiveToBytes(valid);
@@ -126,6 +130,7 @@ TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {
                                    static_cast<qsizetype>(foreignBytes.size()))},
       {"a repeated key", QByteArray(reinterpret_cast<const char*>(repeatedBytes.data()),
                                     static_cast<qsizetype>(repeatedBytes.size()))},
+      {"a repeated key in XML", repeatedXml},
   };
   const QString path = ZADIDivezidizAzerideAppController::configurationFilePath();
   static QStringList warnings;

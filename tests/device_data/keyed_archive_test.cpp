@@ -1,5 +1,9 @@
 #include "device_data/keyed_archive.h"
 
+#include "device_data/device_archive.h"
+#include "device_data/device_data.h"
+#include "sim/archive_xml.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -355,6 +359,54 @@ TEST(KeyedArchive, ADictionaryNamingAKeyTwiceIsRefused) {
         archiveFromBytes({reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()});
     EXPECT_EQ(result.status, ArchiveReadStatus::kCannotRead);
     EXPECT_NE(result.error.find("appears twice"), std::string::npos) << result.error;
+    EXPECT_TRUE(result.archive.entries().empty());
+  }
+}
+
+// The same rule for an XML archive, whose dictionaries the property-list library would read
+// keeping only the last entry of a key named twice; and an XML file that is not well-formed is
+// damaged, even where that library would read it.
+TEST(KeyedArchive, AnXmlArchiveNamingAKeyTwiceOrNotWellFormedIsRefused) {
+  ORVABluetoothDeviceData unit;
+  unit.setDeviceRecognized(0x5510);
+  unit.initializeObjectWithDevice(0x5510, 2, 0);
+  ORVABluetoothDeviceData backup;
+  backup.configureWithSource(unit);
+  backup.setDateArchived(dateAt(1'765'512'345'000ms));  // XML keeps dates to the second
+  const KeyedArchive stored = encodeSettingsBackup(backup);
+  const std::string xml = sim::asXmlPropertyList(archiveToBytes(stored));
+  const auto read = [](const std::string& text) {
+    return archiveFromBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  };
+  const ArchiveReadResult clean = read(xml);
+  ASSERT_TRUE(clean.ok()) << clean.error;
+  EXPECT_EQ(clean.archive, stored);
+
+  const std::string plain = "<key>keyDeviceRecognized</key>";
+  std::string alike = sim::withEntryRepeated(xml, "keyDeviceRecognized");
+  alike.replace(alike.find(plain), plain.size(), "<key>keyDeviceRecognize&#x64;</key>");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"the root naming its class twice", sim::withEntryRepeated(xml, "class"), "appears twice"},
+      {"the values naming the digest twice",
+       sim::withEntryRepeated(xml, std::string(kSettingsDigestKey)), "appears twice"},
+      {"the values naming a setting twice", sim::withEntryRepeated(xml, "keyDeviceRecognized"),
+       "the key keyDeviceRecognized appears twice"},
+      {"two names that read alike once the character reference is read", alike,
+       "the key keyDeviceRecognized appears twice"},
+      {"a closing tag misspelt", xml.substr(0, xml.rfind("</plist>")) + "</plis>",
+       "not a property list"},
+      {"junk after the property list", xml + "junk<", "not a property list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ArchiveReadResult result = read(c.bytes);
+    EXPECT_EQ(result.status, ArchiveReadStatus::kCannotRead);
+    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
     EXPECT_TRUE(result.archive.entries().empty());
   }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -293,6 +294,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HidSwap,
                                            SwapCase{1023, false, 0, 1}, SwapCase{67, true, 31, 1},
                                            SwapCase{67, true, 32, 0}, SwapCase{67, true, 255, 0},
                                            SwapCase{65, true, 30, 1}, SwapCase{65, true, 31, 0},
-                                           SwapCase{65, false, 30, 1}, SwapCase{65, false, 31, 0}));
+                                           SwapCase{65, false, 30, 1}, SwapCase{65, false, 31, 0}),
+                         [](const auto& info) {
+                           const SwapCase& c = info.param;
+                           return (c.isReply ? "Reply" : "Request") + std::to_string(c.size) +
+                                  "Words" + std::to_string(c.count);
+                         });
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include <QDir>
 
+#include <sstream>
+
 namespace app_test {
 namespace {
 
@@ -90,11 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
         Visible{0x5210, 1, 0, {row::kRadioTransmitGain, row::kAudioChannelTimeout}},
         Visible{0x6430, 1, 0, {row::kHandsfreeVox}},
         Visible{0x3110, 1, 0, {}},  // its settings are on the all-settings sheet
-        Visible{0x7E7E, 1, 0, [] {  // unlisted: every row
+        Visible{0x7E7E, 1, 0,
+                [] {  // unlisted: every row
                   std::vector<FixedRow> all;
                   for (int i = 0; i < row::kFixedRowCount; ++i) all.push_back(FixedRow(i));
                   return all;
-                }()}));
+                }()}),
+    [](const auto& info) {
+      const Visible& c = info.param;
+      std::ostringstream name;
+      name << "Model" << std::hex << std::uppercase << c.model << std::dec << "At" << c.major << "_"
+           << c.minor;
+      return name.str();
+    });
 
 TEST_F(BasicSettingsPage, RowsTakeTheirFramesByGroupAndFirmware) {
   onBasicPage(0x4D10, 4, 1);

@@ -2,13 +2,17 @@
 // whether the settings table are shown.
 #include "update_page_fixture.h"
 
+#include "sim/archive_xml.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTableWidget>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace app_test {
 namespace {
@@ -286,6 +290,18 @@ TEST_F(RestorePage, RefusedBackupsAreNotKeptAndSaySo) {
       {"a flipped bit in a settings word", overHid, flipped("keyBasicSettingTOVASK01", 0),
        kDamaged},
       {"a flipped bit in the timeout", overUsb, flipped("keyAudioChannelTimeout", 2), kDamaged},
+      {"an XML backup naming a setting twice", overHid,
+       [](const Path& path) {
+         std::ifstream in(path, std::ios::binary);
+         const std::string bytes{std::istreambuf_iterator<char>(in),
+                                 std::istreambuf_iterator<char>()};
+         in.close();
+         const std::string xml = sim::asXmlPropertyList(
+             {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+         std::ofstream(path, std::ios::binary | std::ios::trunc)
+             << sim::withEntryRepeated(xml, "keyBasicSettingTOVASK01");
+       },
+       kDamaged},
       {"a flipped bit in the digest key's name", overHid,
        [](const Path& path) {
          rewrite(path, [](KeyedArchive& a) {
