@@ -269,6 +269,69 @@ TEST_F(CsrDfu, TheTwoInterfaceUnitIsFlashedOnBothInterfaces) {
   EXPECT_EQ(ctx.phaseHistory.back(), 99);
 }
 
+// The unit check reads the model and version of each module on its own interface. A second module
+// that is another model, runs another version or leaves a read unanswered is not the recognized
+// unit: the run ends before the backup, before any key is cleared and before any DFU request.
+TEST_F(CsrDfu, TheTwoInterfaceUnitsCheckAsksEachModule) {
+  struct Case {
+    const char* name;
+    std::function<void(sim::CsrUnit&)> second;
+    bool recognized;
+  };
+  const Case cases[] = {
+      {"both modules as recorded", [](sim::CsrUnit&) {}, true},
+      {"second module at 1.2",
+       [](sim::CsrUnit& csr) {
+         csr.store[0x02A4] = {12, 0};
+       },
+       false},
+      {"second module another model", [](sim::CsrUnit& csr) { csr.store[0x02A3] = {0x5020}; },
+       false},
+      {"second module silent", [](sim::CsrUnit& csr) { csr.noReply = true; }, false},
+  };
+  const DfuFile file = dfuFile("WISTREL#5310", 3'000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::UsbRig local;
+    std::array<std::unique_ptr<sim::CsrDfuUnit>, 2> modules;
+    for (auto& module : modules) {
+      module = std::make_unique<sim::CsrDfuUnit>(local.unit(0x5310), 0x5310, 0xD310, local.timing);
+      module->csr.store[0x02A3] = {0x5310};
+      module->csr.store[0x02A4] = {41, 0};
+    }
+    c.second(modules[1]->csr);
+    RunSetup setup = setupFor(0x5310, 0x5310, dir.write("unit.dfu", file.bytes), dir);
+    setup.record = recordOf(0x5310, 4, 1);
+    std::filesystem::remove(setup.backupFile);
+    FakeWorkerContext ctx(local.timing, setup);
+    runUpdateWorker(ctx);
+
+    // The second module was asked its model and version.
+    std::vector<std::uint16_t> keysRead;
+    for (const sim::BccmdRecord& r : modules[1]->csr.requests()) {
+      if (r.pduType == 0) keysRead.push_back(r.key());
+    }
+    EXPECT_THAT(keysRead, Contains(0x02A3));
+    // No key written (cleared) on either module.
+    for (const auto& module : modules) {
+      for (const sim::BccmdRecord& r : module->csr.requests()) EXPECT_NE(r.pduType, 2);
+    }
+    if (c.recognized) {
+      EXPECT_EQ(ctx.processed, 100);
+      EXPECT_EQ(modules[0]->dfu.image, file.payload);
+      EXPECT_EQ(modules[1]->dfu.image, file.payload);
+      EXPECT_THAT(keysRead, Contains(0x02A4));
+    } else {
+      EXPECT_EQ(ctx.result, kResultNotRecognized);
+      EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Not the recognized device");
+      EXPECT_TRUE(modules[0]->dfu.requests.empty());
+      EXPECT_TRUE(modules[1]->dfu.requests.empty());
+      EXPECT_FALSE(std::filesystem::exists(setup.backupFile));
+    }
+    EXPECT_EQ(local.bus.openHandles(), 0);
+  }
+}
+
 // A two-module update that stopped half-way leaves one interface in DFU mode; the run that
 // recovers it detaches the other and finds both again, whichever comes first on the bus.
 TEST_F(CsrDfu, TheTwoInterfaceUnitIsRecoveredWithEitherInterfaceInDfuMode) {

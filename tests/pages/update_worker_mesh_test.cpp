@@ -292,6 +292,47 @@ TEST_F(MeshPath, TheVersionedModelTakesTheChosenLanguageFromMainFirmwareTwoOne) 
   }
 }
 
+// A unit that comes back from its restart and stops answering (busy for ever, or silent) leaves
+// the image's language (0x59) unanswered and is asked nothing more: the run ends within the clean
+// run's time plus one exchange's bound, and key 0x04 is not written. The clean run writes it.
+TEST_F(MeshPath, AUnitThatStopsAnsweringOnItsReturnIsNotAskedItsLanguage) {
+  struct Case {
+    const char* what;
+    std::function<void(sim::HidUnit&)> back;
+  };
+  const Case cases[] = {
+      {"clean", nullptr},
+      {"busy for ever", [](sim::HidUnit& u) { u.setBusyRepliesToEveryCommand(sim::kEndless); }},
+      {"silent", [](sim::HidUnit& u) { u.setSilent(true); }},
+  };
+  for (const int model : {0x3110, 0x3116}) {
+    std::uint64_t cleanMs = 0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << std::hex << model << ", " << c.what);
+      addUnits(model);
+      if (c.back) main->onNextReturn(c.back);
+      const std::uint64_t start = rig.timing.nowMs();
+      FakeWorkerContext& ctx = run(model, meshImage());
+      const std::uint64_t elapsed = rig.timing.nowMs() - start;
+      EXPECT_TRUE(ctx.finished);
+      const auto codes = main->commandsReceived();
+      const auto imageLanguage = std::find(codes.begin(), codes.end(), 0x59);
+      ASSERT_NE(imageLanguage, codes.end());
+      if (!c.back) {
+        cleanMs = elapsed;
+        EXPECT_EQ(ctx.processed, 100);
+        EXPECT_EQ((*main->key(0x04))[3], 0x00E4);  // German, flags kept
+      } else {
+        EXPECT_LE(elapsed, cleanMs + kExchangeLimitMs);
+        EXPECT_EQ(std::next(imageLanguage), codes.end());
+        EXPECT_EQ((*main->key(0x04))[3], 0x00E0);
+      }
+      main->vanish();
+      mesh->unit().vanish();
+    }
+  }
+}
+
 // ---- Camera, mesh and voice-processor path ------------------------------------------------------
 
 TEST_F(MeshPath, UpdatesMeshVoiceProcessorAndMainUnitAndSetsTheTwentyLanguageCode) {

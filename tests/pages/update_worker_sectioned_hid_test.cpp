@@ -182,6 +182,36 @@ TEST_F(SectionedHid, FailuresEndWithoutATagAndBoundedWaits) {
   }
 }
 
+// A unit that stops answering at the language key's read (busy for ever, or silent) has stopped:
+// nothing is written to the key, the unit is not asked again (no run command) and the update
+// fails.
+TEST_F(SectionedHid, AUnitThatStopsAnsweringItsLanguageIsNotAskedAgain) {
+  const std::vector<std::uint16_t> key{1, 2, 3, 0x00E0};
+  using Fault = std::function<void(sim::HidUnit&, std::optional<sim::CommandReply>&)>;
+  const Fault faults[] = {
+      [](sim::HidUnit& u, auto&) { u.setBusyRepliesToEveryCommand(sim::kEndless); },
+      [](sim::HidUnit& u, auto& reply) {
+        u.setSilent(true);
+        reply.reset();
+      },
+  };
+  for (const Fault& fault : faults) {
+    addUnit(0x3310).setKey(0x04, key);
+    language = "Polish";
+    unit->filterReplies([&fault](sim::HidUnit& u, auto request, auto& reply) {
+      if (request[1] == 0x03) fault(u, reply);
+    });
+    FakeWorkerContext& ctx = run(0x3310, {{.target = 0, .bytes = sim::patternBytes(100)}});
+    EXPECT_EQ(ctx.texts[0], "Failed to update firmware. Cannot get status");
+    const auto codes = unit->commandsReceived();
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), 0x03);
+    EXPECT_EQ(*unit->key(0x04), key);
+    EXPECT_EQ(rig.hid.openHandleCount(), 0u);
+    unit->vanish();
+  }
+}
+
 // ---- Camera headsets ----------------------------------------------------------------------------
 
 class CameraCardHeadset : public SectionedHid {

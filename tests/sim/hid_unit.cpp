@@ -6,6 +6,7 @@
 #include "device_link/hid_transport.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -105,6 +106,13 @@ void HidUnit::reappear(std::uint16_t productId) {
   present_ = true;
   vanishAtMs_.reset();
   reappearAtMs_.reset();
+  if (onNextReturn_) std::exchange(onNextReturn_, {})(*this);
+}
+
+HidUnit& HidUnit::onNextReturn(std::function<void(HidUnit&)> change) {
+  Lock lock(mutex_);
+  onNextReturn_ = std::move(change);
+  return *this;
 }
 
 void HidUnit::restartAs(std::uint16_t productId, std::uint64_t afterMs, std::uint64_t vanishInMs) {

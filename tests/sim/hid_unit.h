@@ -121,6 +121,9 @@ class HidUnit {
   // reappears under productId once the clock has run afterMs more. A command handler that calls
   // it with vanishInMs > 0 acknowledges the command before the unit restarts.
   void restartAs(std::uint16_t productId, std::uint64_t afterMs, std::uint64_t vanishInMs = 0);
+  // Runs `change` once, as the unit next reappears: a unit that comes back from its restart
+  // behaving otherwise (busy for ever, silent).
+  HidUnit& onNextReturn(std::function<void(HidUnit&)> change);
 
   // --- state ------------------------------------------------------------------------------------
   HidUnit& setKey(std::uint8_t key, std::vector<std::uint16_t> words);
@@ -255,6 +258,7 @@ class HidUnit {
   std::optional<std::uint64_t> vanishAtMs_;
   std::optional<std::uint64_t> reappearAtMs_;
   std::uint16_t reappearProductId_ = 0;
+  std::function<void(HidUnit&)> onNextReturn_;
 
   std::map<std::uint8_t, std::vector<std::uint16_t>> keys_;
   std::set<std::uint8_t> refusedKeys_;

@@ -141,4 +141,12 @@ bool bt_set_unit_language_belvorsk(int slot, int code) {
   return setUnitLanguage(slot, code, true);
 }
 
+bool runLanguageStep(UpdateRun& run, const std::function<void()>& step) {
+  const ExchangeWatch watch(run);
+  step();
+  if (!watch.over()) return true;
+  workerLog("language: no answer\n");
+  return false;
+}
+
 }  // namespace update_worker

@@ -5,9 +5,12 @@
 // only with its own command.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace update_worker {
+
+class UpdateRun;
 
 // Key 0x04 code of an English language name (compared whole, case-sensitively): ten languages
 // have a code, every other name (English, empty) 0.
@@ -31,5 +34,13 @@ int imageLanguageIndex(std::string_view path);
 bool bt_set_unit_language(int slot, int code);
 // The same for units with the twenty-language list (only its log line differs).
 bool bt_set_unit_language_belvorsk(int slot, int code);
+
+// The language step of a path: `step` (its reads of the unit and the write of key 0x04) runs under
+// one watch of the run (ExchangeWatch, update_run.h), so the whole step costs at most one
+// exchange's bound. Once one of its exchanges is left unanswered the unit is asked nothing more
+// (the exchanges after it fail at once without reaching the unit), so no write follows a read the
+// step did not see answered. False when the watch is over: the unit stopped answering, or the
+// step's time ran out.
+bool runLanguageStep(UpdateRun& run, const std::function<void()>& step);
 
 }  // namespace update_worker

@@ -27,13 +27,15 @@ constexpr std::array<std::uint16_t, 2> kWithoutLanguage{0x3170, 0x3260};
 constexpr int kTwentyLanguageModel = 0x3320;
 constexpr int kPhaseUnitBack = 89;
 
-void setChosenLanguage(const UpdateRun& run) {
+void setChosenLanguage(UpdateRun& run) {
   const std::string& language = run.setup().languageFirmware;
   if (run.model() == kTwentyLanguageModel) {
-    bt_set_unit_language_belvorsk(0, UnitLanguageCodeFromStringForBelvorsk(language));
+    runLanguageStep(run, [&] {
+      bt_set_unit_language_belvorsk(0, UnitLanguageCodeFromStringForBelvorsk(language));
+    });
   } else if (std::find(kWithoutLanguage.begin(), kWithoutLanguage.end(), run.model()) ==
              kWithoutLanguage.end()) {
-    bt_set_unit_language(0, UnitLanguageCodeFromString(language));
+    runLanguageStep(run, [&] { bt_set_unit_language(0, UnitLanguageCodeFromString(language)); });
   }
 }
 

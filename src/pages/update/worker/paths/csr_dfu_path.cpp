@@ -256,9 +256,11 @@ bool CsrDfuPath::openAndIdentify() {
     // A unit that leaves one of these reads unanswered has stopped: it is not taken for the
     // recognized unit, whatever the fallbacks of the reads would match, and nothing is written.
     // A check whose time ran out ends the same way: what it did not finish reading decides
-    // nothing.
+    // nothing. Each module is read on its own interface; the steps after the check talk to
+    // interface 0 first.
     const ExchangeWatch watch(run_);
     for (int i = 0; i < count_ && same && !watch.over(); ++i) {
+      DeviceUsbSelect(i);
       int product = DeviceUsbGetProductId();
       if (product <= 0) product = 0x4D10;
       std::int32_t major = 0, minor = 0, type = 0, secondary = 0;
@@ -267,6 +269,7 @@ bool CsrDfuPath::openAndIdentify() {
       same =
           same && run_.record().compareVersionWithVersionMajor(major, minor, type, secondary) == 0;
     }
+    DeviceUsbSelect(0);
     same = same && !watch.over();
   }
   if (!same) {

@@ -81,8 +81,12 @@ void runSectionedHidPath(UpdateRun& run) {
   run.beginPhase(kRestartPhaseMs);
   run.sleepS(5);
   if (isListed(kLanguageModels, run.model())) {
-    bt_set_unit_language_belvorsk(
-        0, UnitLanguageCodeFromStringForBelvorsk(run.setup().languageFirmware));
+    const std::string& language = run.setup().languageFirmware;
+    const bool answered = runLanguageStep(run, [&] {
+      bt_set_unit_language_belvorsk(0, UnitLanguageCodeFromStringForBelvorsk(language));
+    });
+    // A unit that left the step unanswered has stopped: it is not asked again.
+    if (!answered) return run.showFailure(ui_text::vexa_string_cannot_get_status_in);
   }
 
   const EndGroup group = endGroupOf(run.model());

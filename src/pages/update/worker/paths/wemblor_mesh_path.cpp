@@ -43,30 +43,34 @@ std::string imageName(const UpdateRun& run) {
   return setup.firmwareFile.string();
 }
 
-// A refused code is replaced by the default; a unit that left it unanswered is not asked again.
-void setImageLanguage(UpdateRun& run) {
+// A refused code is replaced by the default. False when the unit left it unanswered: the unit is
+// not asked again.
+bool setImageLanguage(UpdateRun& run) {
   const int code = LanguageCodeFromString(imageLanguageIndex(imageName(run)));
   device_link::HidReply reply;
-  if (pollCommand(run, 0, kImageLanguage, reply, static_cast<std::uint8_t>(code)) ==
-      Answer::kRefused) {
-    sendCommand(0, kImageLanguage, 0);
-  }
+  Answer answer = pollCommand(run, 0, kImageLanguage, reply, static_cast<std::uint8_t>(code));
+  if (answer == Answer::kRefused) answer = pollCommand(run, 0, kImageLanguage, reply, 0);
+  return answer != Answer::kUnanswered;
 }
 
-void setChosenLanguage(const UpdateRun& run) {
+void setChosenLanguage(UpdateRun& run) {
   const std::string& language = run.setup().languageFirmware;
-  bool write = isListed(kLanguageModels, run.model());
-  if (run.model() == kVersionedLanguageModel) {
-    workerLog("WEMBLOR lang?[%s]\n", language.c_str());
-    device_link::HidReply reply;
-    if (!exchangeCommand(0, 0x01, reply)) {
-      workerLog("FAIL_GET_VER\n");
-    } else {
-      write = reply[3] > 2 || (reply[3] == 2 && reply[4] >= 1);
-      workerLog(write ? "2.1 or later\n" : "2.1 under\n");
+  const bool versioned = run.model() == kVersionedLanguageModel;
+  if (!versioned && !isListed(kLanguageModels, run.model())) return;
+  runLanguageStep(run, [&] {
+    bool write = !versioned;
+    if (versioned) {
+      workerLog("WEMBLOR lang?[%s]\n", language.c_str());
+      device_link::HidReply reply;
+      if (!exchangeCommand(0, 0x01, reply)) {
+        workerLog("FAIL_GET_VER\n");
+      } else {
+        write = reply[3] > 2 || (reply[3] == 2 && reply[4] >= 1);
+        workerLog(write ? "2.1 or later\n" : "2.1 under\n");
+      }
     }
-  }
-  if (write) bt_set_unit_language(0, UnitLanguageCodeFromString(language));
+    if (write) bt_set_unit_language(0, UnitLanguageCodeFromString(language));
+  });
 }
 
 }  // namespace
@@ -92,8 +96,8 @@ void runWemblorMeshPath(UpdateRun& run) {
 
   run.setPhase(kPhaseUnitBack);
   run.context().setUpdateTimerProcessed(0);
-  setImageLanguage(run);
-  setChosenLanguage(run);
+  // A unit that left the image's language unanswered has stopped: its chosen language is not asked.
+  if (setImageLanguage(run)) setChosenLanguage(run);
 
   device_link::DeviceHidCloseAll();
   workerLog("--------ALL_UPDATE END\n");
