@@ -134,8 +134,8 @@ class DeviceLink {
   // Whether a whole answer gathered when a late one may still come is this query's own: no report
   // follows it for kAirohaStaleDrainMs within the `timeLeft`. When not, `ownOwed` becomes what is
   // still owed of this query's own answer.
-  bool confirmNotLateAnswer(HidDevice* device, std::size_t expected, std::uint64_t timeLeft,
-                            std::size_t& ownOwed);
+  bool hidConfirmNotLateAnswer(HidDevice* device, std::size_t expected, std::uint64_t timeLeft,
+                               std::size_t& ownOwed);
   // Adds `bytes` to what the unit in `slot` owes, the answer to `request`.
   void hidOweAnswer(int slot, const HidQueryFrame& request, std::size_t bytes);
   // How the drop of what the unit in a slot owed before a query ended.
@@ -157,7 +157,10 @@ class DeviceLink {
     HidQueryFrame request{};    // the query they answer; zeros when they answer two
     std::uint64_t sinceMs = 0;  // when last owed, on the link's clock
   };
-  bool hidOwedTooOld(const HidQueryOwed& owed);
+  // Whether what a unit owes can no longer come: kAirohaQueryBudgetMs have passed since.
+  bool hidOwedTooOld(const HidQueryOwed& owed) {
+    return timing().nowMs() - owed.sinceMs >= kAirohaQueryBudgetMs;
+  }
   std::array<std::optional<HidQueryOwed>, 2> hidQueryOwed_;  // by slot
   std::array<std::string, 2> hidSlotPaths_;                  // each slot's path from enumeration
   // What units closed while they owed still owe, by device path.

@@ -409,7 +409,7 @@ DeviceLink::QueryEnd DeviceLink::hidQueryOnce(int slot, HidQueryFrame& request,
   std::size_t ownOwed = expected - std::min(answer.bytes, expected);
   if (lateMayCome && answer.whole && !drop.forThisQuery) {
     const std::uint64_t timeLeft = budget - std::min(budget, timing().nowMs() - start);
-    missed = !confirmNotLateAnswer(device, expected, timeLeft, ownOwed);
+    missed = !hidConfirmNotLateAnswer(device, expected, timeLeft, ownOwed);
   }
   // Written-off bytes that answer this same query (a read's first ask) are still owed: a whole
   // answer taken is one of its two answers. Those owed to another query are given up.
@@ -463,8 +463,8 @@ DeviceLink::GatheredAnswer DeviceLink::hidGatherAnswer(HidDevice* device,
   return answer;
 }
 
-bool DeviceLink::confirmNotLateAnswer(HidDevice* device, std::size_t expected,
-                                      std::uint64_t timeLeft, std::size_t& ownOwed) {
+bool DeviceLink::hidConfirmNotLateAnswer(HidDevice* device, std::size_t expected,
+                                         std::uint64_t timeLeft, std::size_t& ownOwed) {
   const std::size_t next =
       awaitChunk(hid(), timing(), device, std::min(timeLeft, kAirohaStaleDrainMs));
   if (next == 0 && timeLeft >= kAirohaStaleDrainMs) return true;
@@ -481,10 +481,6 @@ void DeviceLink::hidOweAnswer(int slot, const HidQueryFrame& request, std::size_
   }
   owed->bytes += bytes;
   owed->sinceMs = timing().nowMs();
-}
-
-bool DeviceLink::hidOwedTooOld(const HidQueryOwed& owed) {
-  return timing().nowMs() - owed.sinceMs >= kAirohaQueryBudgetMs;
 }
 
 // Before a query on a unit that owes answer bytes, reads and drops the input reports that arrived
