@@ -17,8 +17,10 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace device_link {
@@ -120,24 +122,49 @@ class DeviceLink {
   // none sent), or no whole answer within its bound (a reply missed).
   enum class QueryEnd { kDone, kFailed, kMissed };
   QueryEnd hidQueryOnce(int slot, HidQueryFrame& request, HidQueryFrame& reply);
-  // Adds `bytes` to what `device` owes, the answer to `request`.
-  void hidOweAnswer(HidDevice* device, const HidQueryFrame& request, std::size_t bytes);
-  // How the drop of what a device owed before a query ended: nothing owed or all of it dropped;
-  // the unit quiet without the owed bytes (written off: they may still come); reports still coming.
-  enum class StaleDrop { kClear, kWrittenOff, kStillComing };
-  StaleDrop hidDropStaleAnswer(HidDevice* device, std::uint64_t limitMs);
+  // What one query gathered of its answer into the reply.
+  struct GatheredAnswer {
+    std::size_t bytes = 0;
+    bool whole = false;     // exactly the expected length
+    bool answered = false;  // the expected length or more, or a malformed chunk
+    std::size_t stray = 0;  // bytes of a first chunk that did not open this query's answer
+  };
+  GatheredAnswer hidGatherAnswer(HidDevice* device, const HidQueryFrame& request,
+                                 HidQueryFrame& reply, std::uint64_t start, std::uint64_t budget);
+  // Whether a whole answer gathered when a late one may still come is this query's own: no report
+  // follows it for kAirohaStaleDrainMs within the `timeLeft`. When not, `ownOwed` becomes what is
+  // still owed of this query's own answer.
+  bool hidConfirmNotLateAnswer(HidDevice* device, std::size_t expected, std::uint64_t timeLeft,
+                               std::size_t& ownOwed);
+  // Adds `bytes` to what the unit in `slot` owes, the answer to `request`.
+  void hidOweAnswer(int slot, const HidQueryFrame& request, std::size_t bytes);
+  // How the drop of what the unit in a slot owed before a query ended.
+  struct StaleDrop {
+    bool stillComing = false;    // reports still coming when its time was up
+    std::size_t writtenOff = 0;  // owed bytes that had not come when the unit went quiet
+    bool forThisQuery = false;   // they answer the query about to be sent
+  };
+  StaleDrop hidDropStaleAnswer(int slot, const HidQueryFrame& request, std::uint64_t limitMs);
+  // Puts `device`, opened from `path` (null: none), into `slot`, closing the handle there.
+  void hidFillSlot(std::size_t slot, HidDevice* device, const std::string& path);
 
   Backends backends_;
   std::mutex hidMutex_;
   HidDevice* hidStale_ = nullptr;  // a device whose last wait for a reply ran out
-  // A device that owes Airoha answer bytes (its last query did not end in a whole answer, or a read
-  // was asked twice), how many, and the query they answer.
+  // Airoha answer bytes a unit still owes (docs/architecture.md, "Late, cut and owed replies").
   struct HidQueryOwed {
-    HidDevice* device = nullptr;
     std::size_t bytes = 0;
-    HidQueryFrame request{};
+    HidQueryFrame request{};    // the query they answer; zeros when they answer two
+    std::uint64_t sinceMs = 0;  // when last owed, on the link's clock
   };
-  HidQueryOwed hidQueryOwed_;
+  // Whether what a unit owes can no longer come: kAirohaQueryBudgetMs have passed since.
+  bool hidOwedTooOld(const HidQueryOwed& owed) {
+    return timing().nowMs() - owed.sinceMs >= kAirohaQueryBudgetMs;
+  }
+  std::array<std::optional<HidQueryOwed>, 2> hidQueryOwed_;  // by slot
+  std::array<std::string, 2> hidSlotPaths_;                  // each slot's path from enumeration
+  // What units closed while they owed still owe, by device path.
+  std::vector<std::pair<std::string, HidQueryOwed>> hidOwedAfterClose_;
   std::mutex operationMutex_;
   std::vector<OperationDeadline*> operations_;  // open operations, innermost last
 };

@@ -100,13 +100,30 @@ HidDevice* DeviceLink::hidSlot(int slot) const {
 
 void DeviceLink::hidCloseAll() {
   Lock lock(hidMutex_);
-  for (HidDevice*& slot : hidSlots) {
-    if (slot != nullptr) hid().close(slot);
-    slot = nullptr;
-  }
+  for (std::size_t slot = 0; slot < hidSlots.size(); ++slot) hidFillSlot(slot, nullptr, {});
   hidStale_ = nullptr;
-  hidQueryOwed_ = {};
   hid().exit();
+}
+
+// What a unit owes is kept across a close under its path, which names it again when it is opened
+// next, for as long as the answer may still come.
+void DeviceLink::hidFillSlot(std::size_t slot, HidDevice* device, const std::string& path) {
+  std::erase_if(hidOwedAfterClose_,
+                [this](const auto& owed) { return hidOwedTooOld(owed.second); });
+  if (hidSlots[slot] != nullptr) {
+    hid().close(hidSlots[slot]);
+    if (hidQueryOwed_[slot] && !hidSlotPaths_[slot].empty()) {
+      hidOwedAfterClose_.emplace_back(hidSlotPaths_[slot], *hidQueryOwed_[slot]);
+    }
+  }
+  hidSlots[slot] = device;
+  hidSlotPaths_[slot] = path;
+  hidQueryOwed_[slot].reset();
+  const auto owed = std::find_if(hidOwedAfterClose_.begin(), hidOwedAfterClose_.end(),
+                                 [&](const auto& entry) { return entry.first == path; });
+  if (device == nullptr || owed == hidOwedAfterClose_.end()) return;
+  hidQueryOwed_[slot] = owed->second;
+  hidOwedAfterClose_.erase(owed);
 }
 
 // Opens the first of the maker's units that `accepts` takes into slot 0. `firstLine` logs the
@@ -122,8 +139,7 @@ int DeviceLink::hidOpenSingle(const char* firstLine, const char* candidateLine, 
     if (!accepts(info, ids)) continue;
     HidDevice* device = hid().openPath(info.path);
     if (device == nullptr) continue;
-    if (hidSlots[0] != nullptr) hid().close(hidSlots[0]);  // never leak an earlier handle
-    hidSlots[0] = device;
+    hidFillSlot(0, device, info.path);  // closes an earlier handle: never leaked
     pid = info.productId;
     message = kRecognized;
     return 0;
@@ -184,6 +200,7 @@ int DeviceLink::hidOpenProductPair(std::span<const std::uint16_t> productIds,
   Lock lock(hidMutex_);
   const std::vector<HidDeviceInfo> list = hid().enumerate(0, 0);
   std::array<HidDevice*, 2> opened{};
+  std::array<std::string, 2> paths;
   int product = 0;
   for (const HidDeviceInfo& info : list) {
     if (!isMakers(info) || !isOneOf(info.productId, productIds) || !carriesCommands(info)) continue;
@@ -191,18 +208,15 @@ int DeviceLink::hidOpenProductPair(std::span<const std::uint16_t> productIds,
     if (opened[0] != nullptr && info.productId != product) continue;
     HidDevice* device = hid().openPath(info.path);
     if (device == nullptr) continue;
-    if (opened[0] == nullptr) {
-      opened[0] = device;
-      product = info.productId;
-    } else {
-      opened[1] = device;
-      break;
-    }
+    const std::size_t slot = opened[0] == nullptr ? 0 : 1;
+    opened[slot] = device;
+    paths[slot] = info.path;
+    if (slot == 0) product = info.productId;
+    if (slot == 1) break;
   }
   if (opened[0] == nullptr) return -2;
   for (std::size_t slot = 0; slot < hidSlots.size(); ++slot) {
-    if (hidSlots[slot] != nullptr) hid().close(hidSlots[slot]);  // never leak an earlier handle
-    hidSlots[slot] = opened[slot];
+    hidFillSlot(slot, opened[slot], paths[slot]);  // closes an earlier handle: never leaked
   }
   pids = {product, opened[1] != nullptr ? product : 0};
   message = kRecognized;
@@ -219,7 +233,7 @@ int DeviceLink::hidOpenCuzzelPair(std::array<int, 2>& pids, std::string& message
       continue;
     }
     if (HidDevice* device = hid().openPath(info.path)) {
-      hidSlots[hidSlots[0] == nullptr ? 0 : 1] = device;
+      hidFillSlot(hidSlots[0] == nullptr ? 0 : 1, device, info.path);
     }
   }
   int opened = (hidSlots[0] != nullptr ? 1 : 0) + (hidSlots[1] != nullptr ? 1 : 0);
@@ -350,25 +364,22 @@ int DeviceLink::hidStatusOf(HidDevice* device, std::span<std::uint8_t> reply) {
 }
 
 // The Airoha unit answers a query frame through input report 2, in chunks (byte 1 the length, data
-// from byte 2) that are gathered into the reply from byte 2 on, the count in reply byte 1.
+// from byte 2) that are gathered into the reply from byte 2 on, the count in reply byte 1. What
+// happens to answers that come late, cut, or twice: docs/architecture.md, "Late, cut and owed
+// replies".
 int DeviceLink::hidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
   Lock lock(hidMutex_);
   return hidQueryOnce(slot, request, reply) == QueryEnd::kDone ? 1 : 0;
 }
 
-// A read is asked once more when its answer did not come whole (the second query drops what
-// arrived of the first); a second answer missed means the unit has stopped answering. The two asks
-// answer the same query, so the second may take the first's answer; but at most one answer was
-// taken, and the other may still come however the second ask ended: the next query on the device
-// drops it first.
+// A read whose answer did not come whole is asked once more; a second answer missed means the unit
+// has stopped answering.
 int DeviceLink::hidReadQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply) {
   Lock lock(hidMutex_);
   QueryEnd end = QueryEnd::kMissed;
-  int asked = 0;
-  for (; asked < kReadAttempts && end == QueryEnd::kMissed; ++asked) {
+  for (int asked = 0; asked < kReadAttempts && end == QueryEnd::kMissed; ++asked) {
     end = hidQueryOnce(slot, request, reply);
   }
-  if (asked > 1) hidOweAnswer(hidSlot(slot), request, AirohaExpectedLength(request[2]));
   if (end == QueryEnd::kMissed) noteReadUnanswered();
   return end == QueryEnd::kDone ? 1 : 0;
 }
@@ -383,62 +394,28 @@ DeviceLink::QueryEnd DeviceLink::hidQueryOnce(int slot, HidQueryFrame& request,
   reply[3] = kStatusUnset;
   HidDevice* device = hidSlot(slot);
   if (device == nullptr || !exchangeMayStart()) return QueryEnd::kFailed;
-  const bool owedForThisQuery = hidQueryOwed_.device == device && hidQueryOwed_.request == request;
-  const StaleDrop drop = hidDropStaleAnswer(device, std::min(budget, kAirohaStaleDrainMs));
-  if (drop == StaleDrop::kStillComing) {
+  const StaleDrop drop = hidDropStaleAnswer(slot, request, std::min(budget, kAirohaStaleDrainMs));
+  if (drop.stillComing) {
     noteReplyMissed();
     return QueryEnd::kMissed;
   }
-  // The unit went quiet without what it owed: that may still come, in place of this answer.
-  const bool lateMayCome = drop == StaleDrop::kWrittenOff;
   if (!hidWriteRequest(device, request)) return QueryEnd::kFailed;
   timing().sleepMs(1);
+  const GatheredAnswer answer = hidGatherAnswer(device, request, reply, start, budget);
 
-  constexpr std::size_t kRoom = std::tuple_size_v<HidQueryFrame> - 2;  // data bytes of a frame
-  std::size_t gathered = 0;
-  bool complete = false;
-  bool malformed = false;
-  bool stray = false;
-  while (!complete && !malformed && timing().nowMs() - start < budget) {
-    HidQueryFrame chunk{};
-    const std::size_t length = pollChunk(hid(), device, chunk);
-    // A chunk that claims more than it carries, or more than the reply holds, is malformed (and
-    // longer than any expected reply). So is a first chunk that does not open this query's answer
-    // (report 2, the command echoed): the rest of another answer, or noise. What follows is never
-    // glued onto it.
-    stray = length != 0 && gathered == 0 && (chunk[0] != kAirohaReportId || chunk[2] != request[2]);
-    malformed = length > kRoom || gathered + length > kRoom || stray;
-    if (length != 0 && !malformed) {
-      if (gathered == 0) reply[0] = chunk[0];
-      std::copy_n(chunk.begin() + 2, length, reply.begin() + 2 + gathered);
-      gathered += length;
-      reply[1] = static_cast<std::uint8_t>(gathered);
-      complete = gathered >= expected;
-    }
-    if (!complete && !malformed) timing().sleepMs(1);
+  // Owed bytes written off by the drop may still come, in place of this query's answer.
+  const bool lateMayCome = drop.writtenOff > 0;
+  bool missed = !answer.answered || (lateMayCome && answer.stray > 0);  // stray: the late rest
+  std::size_t ownOwed = expected - std::min(answer.bytes, expected);
+  if (lateMayCome && answer.whole && !drop.forThisQuery) {
+    const std::uint64_t timeLeft = budget - std::min(budget, timing().nowMs() - start);
+    missed = !hidConfirmNotLateAnswer(device, expected, timeLeft, ownOwed);
   }
-  const bool whole = complete && gathered == expected;
-  // An answer that did not come whole within the budget is a reply missed. A malformed one is an
-  // answer, unless a late answer may still come (lateMayCome): a stray first chunk is then that
-  // answer's rest, a reply missed; and a whole answer may be that late answer itself, which an
-  // item's answer cannot be told from by its echo. The unit answers in order, so this query's own
-  // answer would follow it: the whole answer is taken only when no report follows it for
-  // kAirohaStaleDrainMs within the budget, else it is a reply missed too. A late answer owed to
-  // this same query (the first ask of a read, taken by the second) is as good as its own.
-  bool missed = !complete && !malformed;
-  std::size_t owed = expected - std::min(gathered, expected);
-  if (lateMayCome && stray) missed = true;
-  if (lateMayCome && whole && !owedForThisQuery) {
-    const std::uint64_t left = budget - std::min(budget, timing().nowMs() - start);
-    const std::size_t next =
-        awaitChunk(hid(), timing(), device, std::min(left, kAirohaStaleDrainMs));
-    if (next != 0 || left < kAirohaStaleDrainMs) {
-      missed = true;
-      owed = expected - std::min(next, expected);  // none: the whole answer
-    }
-  }
-  // The answer, or the rest of it, may still come: the next query drops it first.
-  if (!whole || missed) hidOweAnswer(device, request, owed);
+  // Written-off bytes that answer this same query (a read's first ask) are still owed: a whole
+  // answer taken is one of its two answers. Those owed to another query are given up.
+  const std::size_t lateOwed =
+      drop.forThisQuery ? drop.writtenOff - std::min(drop.writtenOff, answer.stray) : 0;
+  if (!answer.whole || missed || lateOwed > 0) hidOweAnswer(slot, request, lateOwed + ownOwed);
   if (missed) {
     reply.fill(0);
     reply[3] = kStatusUnset;
@@ -446,46 +423,91 @@ DeviceLink::QueryEnd DeviceLink::hidQueryOnce(int slot, HidQueryFrame& request,
     return QueryEnd::kMissed;
   }
   noteAnswered();
-  if (!whole || reply[3] != kStatusDone) return QueryEnd::kFailed;
+  if (!answer.whole || reply[3] != kStatusDone) return QueryEnd::kFailed;
   noteExchangeDone();
   return QueryEnd::kDone;
 }
 
-void DeviceLink::hidOweAnswer(HidDevice* device, const HidQueryFrame& request, std::size_t bytes) {
-  if (device == nullptr) return;
-  HidQueryOwed& owed = hidQueryOwed_;
-  if (owed.device != device || owed.bytes == 0) {
-    owed = {device, 0, request};
-  } else if (owed.request != request) {
-    owed.request = {};  // bytes owed to two queries answer neither of them
+// Polls the answer's chunks 1 ms apart until it is complete, a chunk is malformed, or the budget
+// (from `start`) is spent. A chunk that claims more than it carries, or more than the reply holds,
+// is malformed; so is a first chunk that does not open this query's answer (report 2, the command
+// echoed). Nothing is glued onto a malformed chunk.
+DeviceLink::GatheredAnswer DeviceLink::hidGatherAnswer(HidDevice* device,
+                                                       const HidQueryFrame& request,
+                                                       HidQueryFrame& reply, std::uint64_t start,
+                                                       std::uint64_t budget) {
+  constexpr std::size_t kRoom = std::tuple_size_v<HidQueryFrame> - 2;  // data bytes of a frame
+  const std::size_t expected = AirohaExpectedLength(request[2]);
+  GatheredAnswer answer;
+  bool complete = false;
+  while (!answer.answered && timing().nowMs() - start < budget) {
+    HidQueryFrame chunk{};
+    const std::size_t length = pollChunk(hid(), device, chunk);
+    const bool opens = chunk[0] == kAirohaReportId && chunk[2] == request[2];
+    if (length != 0 && answer.bytes == 0 && !opens) answer.stray = length;
+    if (length > kRoom || answer.bytes + length > kRoom || answer.stray > 0) {
+      answer.answered = true;  // malformed
+      break;
+    }
+    if (length != 0) {
+      if (answer.bytes == 0) reply[0] = chunk[0];
+      std::copy_n(chunk.begin() + 2, length, reply.begin() + 2 + answer.bytes);
+      answer.bytes += length;
+      reply[1] = static_cast<std::uint8_t>(answer.bytes);
+      complete = answer.bytes >= expected;
+      answer.answered = complete;
+    }
+    if (!answer.answered) timing().sleepMs(1);
   }
-  owed.bytes += bytes;
+  answer.whole = complete && answer.bytes == expected;
+  return answer;
 }
 
-// After a query on `device` that left an answer owed, reads and drops the input reports that
-// arrived since: polls 1 ms apart until one is empty and the bytes the unit still owed have been
-// dropped, or until `limitMs` have passed (bounded by time, not by polls: one poll may block in the
-// kernel). Owed bytes that did not come while the unit was quiet are written off: they may come
-// later, or never (a lost answer must not stop the unit's use), and the query that follows takes
-// its answer with care (hidQueryOnce). Still coming at the end: the next answer could not be told
-// from them.
-DeviceLink::StaleDrop DeviceLink::hidDropStaleAnswer(HidDevice* device, std::uint64_t limitMs) {
-  if (hidQueryOwed_.device != device) return StaleDrop::kClear;
-  const HidQueryOwed owed = std::exchange(hidQueryOwed_, {});
+bool DeviceLink::hidConfirmNotLateAnswer(HidDevice* device, std::size_t expected,
+                                         std::uint64_t timeLeft, std::size_t& ownOwed) {
+  const std::size_t next =
+      awaitChunk(hid(), timing(), device, std::min(timeLeft, kAirohaStaleDrainMs));
+  if (next == 0 && timeLeft >= kAirohaStaleDrainMs) return true;
+  ownOwed = expected - std::min(next, expected);  // none came: the whole answer
+  return false;
+}
+
+void DeviceLink::hidOweAnswer(int slot, const HidQueryFrame& request, std::size_t bytes) {
+  std::optional<HidQueryOwed>& owed = hidQueryOwed_[static_cast<std::size_t>(slot)];
+  if (!owed || owed->bytes == 0) {
+    owed = HidQueryOwed{0, request, 0};
+  } else if (owed->request != request) {
+    owed->request = {};  // bytes owed to two queries answer neither of them
+  }
+  owed->bytes += bytes;
+  owed->sinceMs = timing().nowMs();
+}
+
+// Before a query on a unit that owes answer bytes, reads and drops the input reports that arrived
+// since: polls 1 ms apart until one is empty and the owed bytes have been dropped, or until
+// `limitMs` have passed (bounded by time, not by polls: one poll may block in the kernel).
+DeviceLink::StaleDrop DeviceLink::hidDropStaleAnswer(int slot, const HidQueryFrame& request,
+                                                     std::uint64_t limitMs) {
+  std::optional<HidQueryOwed>& owedNow = hidQueryOwed_[static_cast<std::size_t>(slot)];
+  if (!owedNow || hidOwedTooOld(*owedNow)) {
+    owedNow.reset();
+    return {};
+  }
+  const HidQueryOwed owed = *std::exchange(owedNow, std::nullopt);
   const std::uint64_t start = timing().nowMs();
   std::size_t left = owed.bytes;
   bool quiet = false;
   while (timing().nowMs() - start < limitMs) {
     HidQueryFrame chunk{};
-    const std::size_t length = pollChunk(hid(), device, chunk);
+    const std::size_t length = pollChunk(hid(), hidSlot(slot), chunk);
     quiet = length == 0;
-    if (quiet && left == 0) return StaleDrop::kClear;
+    if (quiet && left == 0) return {};
     left -= std::min(left, length);
     timing().sleepMs(1);
   }
-  if (quiet) return StaleDrop::kWrittenOff;
-  hidQueryOwed_ = {device, left, owed.request};
-  return StaleDrop::kStillComing;
+  if (quiet) return {.writtenOff = left, .forThisQuery = owed.request == request};
+  owedNow = HidQueryOwed{left, owed.request, timing().nowMs()};
+  return {.stillComing = true};
 }
 
 // --- plain functions ----------------------------------------------------------------------------

@@ -35,22 +35,13 @@ inline constexpr int kHidReplyTimeoutMs = 10'000;
 inline constexpr std::uint64_t kHidBusyLimitMs = 180'000;
 // Late replies dropped at most before the next request after a wait ran out.
 inline constexpr int kHidMaxStaleReplies = 64;
-// The Airoha query polls its input report 1 ms apart until the answer is complete. A poll may
-// itself block in the kernel for a long time, so the whole query, write included, ends once
-// kAirohaQueryBudgetMs have passed on the link's clock. An answer not whole by then is a reply
-// missed: the query fails (operation_deadline.h), and a read is asked once more
-// (DeviceHidReadQuery).
+// The Airoha query polls its input report 1 ms apart until the answer is complete; the whole
+// query, write included, ends once kAirohaQueryBudgetMs have passed on the link's clock (a poll may
+// block in the kernel). An answer not whole by then is a reply missed (operation_deadline.h). What
+// a unit still owes of an answer is remembered for as long, across a close too.
 inline constexpr std::uint64_t kAirohaQueryBudgetMs = 10'000;
-// A query whose answer did not come whole may see its answer, or the rest of it, arrive later, and
-// an item's answer echoes only the command: it would pass for the next item's. The same holds after
-// a read asked twice: the second ask may take the first's answer, and the other one may still come.
-// So the next query on that device first drops what arrived since, polling 1 ms apart until a poll
-// is empty and the bytes the unit still owed have come, for at most kAirohaStaleDrainMs of its own
-// budget. Reports still coming when that time is up fail the query (a reply missed) before it is
-// sent. Owed bytes that have not come by then are given up on (an answer may be lost), but the
-// query that follows takes its answer only when nothing late can be in its place: a first chunk
-// that does not open it, or a report that follows a whole answer within kAirohaStaleDrainMs, makes
-// it a reply missed.
+// How long the next query drops what a unit still owes, and waits to confirm a whole answer when a
+// late one may still come: docs/architecture.md, "Late, cut and owed replies".
 inline constexpr std::uint64_t kAirohaStaleDrainMs = 20;
 
 // Expected number of bytes of an Airoha reply (command data + 2); 0 for an unknown command.
@@ -83,10 +74,9 @@ int DeviceHidReadStatus65(int slot);
 // An Airoha query (request byte 2 the command; marker set here): 1 for a whole answer of status
 // done in `reply`. One that writes into the unit is sent once: a missed answer fails it.
 int DeviceHidQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply);
-// The same for a query that only reads: one whose answer did not come whole is asked once more, the
-// late answer dropped first, so it is never taken for data; when the second answer does not come
-// whole either, the unit has stopped answering and the calling thread's operation ends. After a
-// read asked twice the answer to the other ask is owed: the next query drops it first.
+// The same for a query that only reads: one whose answer was missed is asked once more; when the
+// second answer is missed too, the unit has stopped answering and the calling thread's operation
+// ends. Late and owed answers: docs/architecture.md, "Late, cut and owed replies".
 int DeviceHidReadQuery(int slot, HidQueryFrame& request, HidQueryFrame& reply);
 
 // Swap the two bytes of each word of a key request (count in byte 3, words from byte 4) or of a

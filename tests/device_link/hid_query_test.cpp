@@ -7,6 +7,7 @@
 
 #include <map>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -138,9 +139,9 @@ TEST_F(HidQuery, EndsOnceItsTimeBudgetIsSpent) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "cost " << c.pollCostMs << " ms, answer after "
                                     << c.emptyPollsBefore << " empty polls");
-    // Each case on a freshly opened unit: after a miss the next query first drops what came late
-    // (below), which its polls would count.
-    reopen();
+    // Each case on a unit that owes nothing: after a miss the next query first drops what may still
+    // come (below), which its polls would count, until the query's bound has passed since.
+    rig.timing.advance(kAirohaQueryBudgetMs);
     unit.clearTranscript();
     unit.setInputReportPollCostMs(c.pollCostMs).setSilent(c.emptyPollsBefore < 0);
     if (c.emptyPollsBefore >= 0) unit.setQueryChunks({{7, c.emptyPollsBefore}});
@@ -274,12 +275,15 @@ INSTANTIATE_TEST_SUITE_P(PollCosts, HidQueryEndlessLateAnswers, ::testing::Value
 // to the first ask comes while the second ask waits, and its answer to the other ask may still
 // come: at once behind it, later than the next query's drop, or never. An item's answer echoes only
 // the command. The reads that follow, of another command and of the next item in either order,
-// give the unit's values within the operation: never another query's answer, never a failure the
-// unit did not send.
+// give the unit's values: never another query's answer, never a failure the unit did not send;
+// also when the operation ends after item 5's read and the unit is closed and opened again before
+// the others (the answer owed is the unit's, not the handle's). The control answers at once.
 struct OtherAnswerCase {
   const char* name;
   std::uint64_t secondAnswerMs;  // after the second ask; kNoAnswer: never
   bool nextItemFirst;
+  bool reopen = false;
+  std::uint64_t firstAnswerMs = kAirohaQueryBudgetMs + 500;
 };
 
 void PrintTo(const OtherAnswerCase& c, std::ostream* out) {
@@ -294,7 +298,7 @@ TEST_P(HidReadQueryOtherAnswer, IsNeverTakenForTheNextQuerys) {
   unit.setAirohaAddress({1, 2, 3, 4, 5, 6});
   unit.setAirohaItem(5, Bytes(58, 0x55)).setAirohaItem(6, Bytes(58, 0x66));
   unit.answerQueriesLate([](auto request) { return request[2] == 3 && request[3] == 5; },
-                         {kAirohaQueryBudgetMs + 500, c.secondAnswerMs});
+                         {c.firstAnswerMs, c.secondAnswerMs});
   const struct {
     std::uint8_t command;
     std::uint8_t item;
@@ -303,28 +307,93 @@ TEST_P(HidReadQueryOtherAnswer, IsNeverTakenForTheNextQuerys) {
       item6{3, 6, unit.airohaItem(6)};
   const auto reads =
       c.nextItemFirst ? std::array{item5, item6, address} : std::array{item5, address, item6};
-  OperationDeadline operation(6 * kAirohaQueryBudgetMs);
+  std::optional<OperationDeadline> operation(std::in_place, 6 * kAirohaQueryBudgetMs);
   for (const auto& read : reads) {
     SCOPED_TRACE(testing::Message()
                  << "query " << int{read.command} << ", item " << int{read.item});
+    if (c.reopen && &read == &reads[1]) {
+      EXPECT_FALSE(operation->over());
+      operation.reset();
+      reopen();
+      operation.emplace(6 * kAirohaQueryBudgetMs);
+    }
     request = HidQueryFrame{1, 0, read.command, read.item};
     ASSERT_EQ(DeviceHidReadQuery(0, request, reply), 1);
     EXPECT_EQ(Bytes(reply.begin() + 4,
                     reply.begin() + 4 + static_cast<std::ptrdiff_t>(read.value.size())),
               read.value);
   }
-  EXPECT_FALSE(operation.over());
+  EXPECT_FALSE(operation->over());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HidReadQueryOtherAnswer,
-    ::testing::Values(OtherAnswerCase{"AtOnceThenAnotherCommand", 0, false},
-                      OtherAnswerCase{"AtOnceThenTheNextItem", 0, true},
-                      OtherAnswerCase{"LaterThanTheDropThenAnotherCommand", 1'000, false},
-                      OtherAnswerCase{"LaterThanTheDropThenTheNextItem", 1'000, true},
-                      OtherAnswerCase{"NeverThenAnotherCommand", sim::HidUnit::kNoAnswer, false},
-                      OtherAnswerCase{"NeverThenTheNextItem", sim::HidUnit::kNoAnswer, true}),
+    ::testing::Values(
+        OtherAnswerCase{"AtOnceThenAnotherCommand", 0, false},
+        OtherAnswerCase{"AtOnceThenTheNextItem", 0, true},
+        OtherAnswerCase{"LaterThanTheDropThenAnotherCommand", 1'000, false},
+        OtherAnswerCase{"LaterThanTheDropThenTheNextItem", 1'000, true},
+        OtherAnswerCase{"NeverThenAnotherCommand", sim::HidUnit::kNoAnswer, false},
+        OtherAnswerCase{"NeverThenTheNextItem", sim::HidUnit::kNoAnswer, true},
+        OtherAnswerCase{"AtOnceThenReopenThenAnotherCommand", 0, false, true},
+        OtherAnswerCase{"AtOnceThenReopenThenTheNextItem", 0, true, true},
+        OtherAnswerCase{"LaterThanTheDropThenReopenThenTheNextItem", 1'000, true, true},
+        OtherAnswerCase{"NeverThenReopenThenTheNextItem", sim::HidUnit::kNoAnswer, true, true},
+        OtherAnswerCase{"ControlThenReopenThenTheNextItem", 0, true, true, 0}),
     [](const ::testing::TestParamInfo<OtherAnswerCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// What the query after a read asked twice costs on the link's clock: as on a clean unit once
+// nothing is owed, whether the second ask's drop took the first ask's answer and the second ask got
+// its own, or the answer still owed is older than the query's bound (kept across a close just as
+// long).
+struct OwedCostCase {
+  const char* name;
+  std::uint64_t firstAnswerMs;   // after the first ask
+  std::uint64_t secondAnswerMs;  // after the second ask; kNoAnswer: never
+  std::uint64_t pauseMs;         // before the next query
+  bool reopen;
+};
+
+void PrintTo(const OwedCostCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HidReadQueryOwedCost : public HidQuery, public ::testing::WithParamInterface<OwedCostCase> {
+ protected:
+  // Reads `item`: its cost in ms on the link's clock, expecting the unit's value.
+  std::uint64_t readCost(std::uint8_t item) {
+    const std::uint64_t start = rig.timing.nowMs();
+    request = HidQueryFrame{1, 0, 3, item};
+    EXPECT_EQ(DeviceHidReadQuery(0, request, reply), 1);
+    EXPECT_EQ(Bytes(reply.begin() + 4, reply.end()), unit.airohaItem(item));
+    return rig.timing.nowMs() - start;
+  }
+};
+
+TEST_P(HidReadQueryOwedCost, IsThatOfACleanUnit) {
+  const OwedCostCase& c = GetParam();
+  unit.setAirohaItem(5, Bytes(58, 0x55)).setAirohaItem(6, Bytes(58, 0x66));
+  const std::uint64_t clean = readCost(6);
+  unit.answerQueriesLate([](auto request) { return request[2] == 3 && request[3] == 5; },
+                         {c.firstAnswerMs, c.secondAnswerMs});
+  readCost(5);
+  EXPECT_EQ(unit.queriesReceived(), (Bytes{3, 3, 3}));  // asked twice
+  rig.timing.advance(c.pauseMs);
+  if (c.reopen) reopen();
+  EXPECT_EQ(readCost(6), clean);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HidReadQueryOwedCost,
+    ::testing::Values(OwedCostCase{"DropTookTheFirstAnswer", kAirohaQueryBudgetMs + 5, 0, 0, false},
+                      OwedCostCase{"OwedAnswerOlderThanTheBound", kAirohaQueryBudgetMs + 500,
+                                   sim::HidUnit::kNoAnswer, kAirohaQueryBudgetMs, false},
+                      OwedCostCase{"OwedAnswerOlderThanTheBoundThenReopen",
+                                   kAirohaQueryBudgetMs + 500, sim::HidUnit::kNoAnswer,
+                                   kAirohaQueryBudgetMs, true}),
+    [](const ::testing::TestParamInfo<OwedCostCase>& info) {
       return std::string(info.param.name);
     });
 

@@ -305,8 +305,18 @@ class AirohaSettingsRead : public ::testing::Test {
     std::uint8_t item;
     std::size_t before;  // queries made before it
   };
-  static constexpr Query kQueries[] = {
-      {"address", 2, 0, 0}, {"settings words", 3, 3, 1}, {"second speed-dial entry", 3, 6, 3}};
+  static constexpr Query kQueries[] = {{"address", 2, 0, 0},
+                                       {"settings words", 3, 3, 1},
+                                       {"second speed-dial entry", 3, 6, 3},
+                                       {"third speed-dial entry", 3, 7, 4}};
+
+  // The recognition is over: the unit is closed and opened again, as the next page does.
+  void reopen() {
+    device_link::DeviceHidCloseAll();
+    int pid = 0;
+    std::string message;
+    EXPECT_EQ(device_link::DeviceHidOpen(pid, message), 0);
+  }
 
   sim::DeviceRig rig;
   sim::HidUnit& unit;
@@ -332,8 +342,9 @@ TEST_F(AirohaSettingsRead, AnAnswerThatCameInPartIsAskedAgainAndGivesTheUnitsVal
 
 // A query answered 10.5 s late: its first ask misses, its answer comes while the second ask waits,
 // and the answer to the other ask comes at once behind it, later than the next query's drop, or
-// never. The query after it is of another command (after the address) or of the next item (after
-// the settings words and a speed-dial entry): the read is the clean one, never a default or
+// never. The query after it is of another command (after the address), of the next item (after
+// the settings words and a speed-dial entry), or the first of the next read after the unit was
+// closed and opened again (after the last entry): the reads are the clean one, never a default or
 // another item's data.
 class AirohaSettingsReadOtherAnswer
     : public AirohaSettingsRead,
@@ -353,11 +364,17 @@ TEST_P(AirohaSettingsReadOtherAnswer, IsNotTakenForTheNextQuerys) {
   EXPECT_FALSE(read(data));
   EXPECT_EQ(airohaFields(data), airohaFields(clean));
   EXPECT_EQ(data, clean);
+  reopen();
+  ORVABluetoothDeviceData next;
+  EXPECT_FALSE(read(next));
+  EXPECT_EQ(airohaFields(next), airohaFields(clean));
+  EXPECT_EQ(next, clean);
 }
 
 std::string otherAnswerCaseName(
     const ::testing::TestParamInfo<AirohaSettingsReadOtherAnswer::ParamType>& info) {
-  const char* const queries[] = {"Address", "SettingsWords", "SpeedDialEntry"};
+  const char* const queries[] = {"Address", "SettingsWords", "SpeedDialEntry",
+                                 "LastSpeedDialEntry"};
   const std::uint64_t otherMs = std::get<1>(info.param);
   return std::string(queries[std::get<0>(info.param)]) + (otherMs == 0 ? "_OtherAtOnce"
                                                           : otherMs == sim::HidUnit::kNoAnswer
@@ -366,7 +383,7 @@ std::string otherAnswerCaseName(
 }
 
 INSTANTIATE_TEST_SUITE_P(LateQueries, AirohaSettingsReadOtherAnswer,
-                         ::testing::Combine(::testing::Range<std::size_t>(0, 3),
+                         ::testing::Combine(::testing::Range<std::size_t>(0, 4),
                                             ::testing::Values(0, 1'000, sim::HidUnit::kNoAnswer)),
                          otherAnswerCaseName);
 

@@ -2,6 +2,9 @@
 // window's recognition does not reach, and the text-command frame.
 #include "pages/settings/speed_dial_save_worker.h"
 
+#include "device_link/operation_deadline.h"
+#include "pages/recognition/hid_settings_read.h"
+#include "pages/recognition/recognition_worker.h"
 #include "pages/settings_fixture.h"
 #include "sim/device_rig.h"
 #include "sim/unit_words.h"
@@ -53,6 +56,39 @@ TEST(SpeedDialSaveWorker, TextCommandUnitGetsEachEntryAsZeroTerminatedText) {
                                      textFrame(0x07, "*31#")}));
   EXPECT_TRUE(unit.commandsReceived().empty());  // no version check
   EXPECT_EQ(rig.hid.openHandleCount(), 0u);
+}
+
+// The recognition's read of the last entry was answered 10.5 s late: its second ask took the first
+// ask's answer, and the unit's answer to the second ask comes at once behind it or never. The save
+// closes the unit and opens it again; its first write drops that answer before it is sent, and
+// takes its own: a save that wrote every entry reports it saved.
+TEST(SpeedDialSaveWorker, TextCommandSaveAfterAReadLeftAnAnswerOwedReportsItsEntriesSaved) {
+  for (const std::uint64_t otherMs : {std::uint64_t{0}, sim::HidUnit::kNoAnswer}) {
+    SCOPED_TRACE(otherMs);
+    sim::DeviceRig rig;
+    sim::Bytes entry(58, 0);
+    entry[0] = entry[1] = '7';
+    sim::HidUnit& unit = rig.addHidUnit(kProductId).setAirohaItem(7, entry);
+    unit.answerQueriesLate([](auto request) { return request[2] == 3 && request[3] == 7; },
+                           {device_link::kAirohaQueryBudgetMs + 500, otherMs});
+    int pid = 0;
+    std::string message;
+    ASSERT_EQ(device_link::DeviceHidOpen(pid, message), 0);
+    {
+      const device_link::OperationDeadline operation(recognition::kRecognitionDeadlineMs);
+      device_data::ORVABluetoothDeviceData data;
+      recognition::HidSettingsRead read;
+      recognition::readHidSettings(0x6800, data, read);
+      ASSERT_FALSE(operation.over());
+      ASSERT_EQ(data.speedDialAt(2), "77");
+    }
+    device_link::DeviceHidCloseAll();
+
+    EXPECT_EQ(settings::saveSpeedDial(requestFor(0x6800, {"+4912", "", "*31#"})),
+              settings::kSpeedDialSaved);
+    EXPECT_EQ(sim::Bytes(queryFrames(unit).back()), textFrame(0x07, "*31#"));
+    EXPECT_EQ(unit.airohaItem(7).at(0), '*');
+  }
 }
 
 TEST(SpeedDialSaveWorker, TextFieldIsCutOnACharacterBoundary) {
