@@ -25,6 +25,9 @@ constexpr std::uint8_t kEventCode = 0xFF;
 constexpr std::size_t kReplyHeader = 13;  // event code, length, channel, 5 PDU header words
 constexpr std::size_t kPduHeader = 10;
 constexpr std::size_t kSequenceAt = 7;  // the reply's sequence number
+constexpr std::size_t kVaridAt = 9;     // the varid the reply answers
+// The units' interrupt endpoint sends packets of at most this many bytes.
+constexpr std::size_t kInterruptPacketSize = 16;
 // An exchange whose reply did not come within its window.
 constexpr int kMissed = -7;
 constexpr int kUnanswered = kBccmdUnanswered;
@@ -72,8 +75,9 @@ bool waitForTransfer(DeviceLink& link) {
   return !u.transferInFlight;
 }
 
-// One interrupt-in read of at most `timeoutMs` on the link's clock: the bytes received, 0 when
-// nothing came within it, -1 when no read could be made.
+// One interrupt-in read of at most `timeoutMs` on the link's clock, asking for whole packets (at
+// least `buffer`'s size, at most the link's buffer): the bytes received, of which only the first
+// `buffer.size()` are copied into it; 0 when nothing came within it, -1 when no read could be made.
 int readEvent(DeviceLink& link, std::span<std::uint8_t> buffer, unsigned timeoutMs) {
   UsbState& u = link.usb;
   Usb1Backend& usb = link.usb1();
@@ -85,7 +89,9 @@ int readEvent(DeviceLink& link, std::span<std::uint8_t> buffer, unsigned timeout
     u.transfer = usb.allocTransfer();
     if (u.transfer == nullptr) return -1;
   }
-  std::size_t length = std::min(buffer.size(), u.eventBuffer.size());
+  // A packet longer than the room left in a transfer would overflow it and be lost.
+  const std::size_t packets = (buffer.size() + kInterruptPacketSize - 1) / kInterruptPacketSize;
+  const std::size_t length = std::min(packets * kInterruptPacketSize, u.eventBuffer.size());
   u.transferDone.store(false);
   if (usb.submitInterruptIn(u.transfer, handle, kEventEndpoint, {u.eventBuffer.data(), length},
                             timeoutMs, &DeviceUsbReadEventDone, &u) < 0) {
@@ -98,8 +104,9 @@ int readEvent(DeviceLink& link, std::span<std::uint8_t> buffer, unsigned timeout
     if (!waitForTransfer(link)) return -1;
   }
   u.transferInFlight = false;
-  int received = std::clamp(usb.transferLength(u.transfer), 0, static_cast<int>(length));
-  std::copy_n(u.eventBuffer.begin(), received, buffer.begin());
+  const int received = std::clamp(usb.transferLength(u.transfer), 0, static_cast<int>(length));
+  std::copy_n(u.eventBuffer.begin(), std::min<std::size_t>(received, buffer.size()),
+              buffer.begin());
   return received;
 }
 
@@ -115,10 +122,13 @@ std::size_t eventLength(const Packet& bytes, std::size_t received) {
 // Reads the endpoint until `event` holds one whole event (as long as its header says), or holds
 // bytes that do not open one, or nothing came for a window: `firstWindowMs` for the first bytes,
 // kReplyTimeoutMs for each further part, all of them within kEventWholeWithinMs of the first. Never
-// reads past the event. The bytes gathered, -1 when no read could be made.
-int gatherEvent(DeviceLink& link, Packet& event, unsigned firstWindowMs) {
+// asks for more packets than the event needs and never keeps bytes past its end; `overran` tells
+// whether such bytes came (each event starts a transfer of its own, so they belong to no other
+// event: this one is garbled). The bytes gathered, -1 when no read could be made.
+int gatherEvent(DeviceLink& link, Packet& event, unsigned firstWindowMs, bool& overran) {
   Timing& clock = link.timing();
   std::size_t received = 0;
+  std::size_t arrived = 0;
   unsigned window = firstWindowMs;
   std::uint64_t until = 0;
   while (received < event.size()) {
@@ -136,15 +146,19 @@ int gatherEvent(DeviceLink& link, Packet& event, unsigned firstWindowMs) {
     if (n < 0 && received == 0) return -1;
     if (n <= 0) break;
     if (received == 0) until = clock.nowMs() + kEventWholeWithinMs;
-    received += static_cast<std::size_t>(n);
+    arrived += static_cast<std::size_t>(n);
+    received += std::min(static_cast<std::size_t>(n), wanted);
   }
-  return static_cast<int>(received);
+  const std::size_t length = eventLength(event, received);
+  overran = length > 0 && arrived > length;
+  return static_cast<int>(overran ? std::min(received, length) : received);
 }
 
-// Checks a whole event gathered as a reply; 0, or the errno value of its failure.
-int checkReply(const Packet& reply, std::size_t received, std::size_t payloadBytes) {
+// Checks a whole event gathered as a reply (`overran`: more bytes came than it says it holds); 0,
+// or the errno value of its failure.
+int checkReply(const Packet& reply, std::size_t received, bool overran, std::size_t payloadBytes) {
   // The event must hold the whole PDU, and the PDU the payload that is copied back.
-  if (received < kReplyHeader) return EIO;
+  if (overran || received < kReplyHeader) return EIO;
   std::size_t pduBytes = 2u * get16(&reply[5]);
   if (3u + pduBytes > received || kPduHeader + payloadBytes > pduBytes) return EIO;
   if (get16(&reply[11]) != 0) return ENXIO;
@@ -162,22 +176,30 @@ void forgetLate(UsbState& u, std::uint16_t sequence) {
   }
 }
 
-// Whether the event gathered carries the sequence number of a request whose reply missed its
-// window (when it is long enough to carry one); forgets the number when `forget`.
-bool lateReply(UsbState& u, const Packet& event, std::size_t received, bool forget) {
-  if (received < kSequenceAt + 2) return false;
-  const auto late =
-      std::find(u.lateSequences.begin(), u.lateSequences.end(), get16(&event[kSequenceAt]));
-  if (late == u.lateSequences.end()) return false;
-  if (forget) late->reset();
-  return true;
+std::uint16_t sequenceOf(const Packet& event) {
+  return get16(&event[kSequenceAt]);
 }
 
-// Before a request goes out: drops what earlier exchanges left on the endpoint. What a reply that
-// missed its window still owes (the rest of one cut in its window, or the whole reply) is awaited
-// up to kBccmdOwedReplyWaitMs on the link's clock (cut to the operation's time left) and dropped
-// when it comes; whatever else is pending is drained. Then nothing is owed any more: a whole late
-// reply still to come is dropped by its sequence number, anything else is not a reply.
+// Whether the event gathered carries the sequence number of a request whose reply missed its
+// window (when it is long enough to carry one).
+bool isLateReply(const UsbState& u, const Packet& event, std::size_t received) {
+  return received >= kSequenceAt + 2 && std::find(u.lateSequences.begin(), u.lateSequences.end(),
+                                                  sequenceOf(event)) != u.lateSequences.end();
+}
+
+// Whether a whole event answers the request for `varid` whose payload is `payload`: it echoes the
+// varid and, for a persistent-store request, the key in its first payload word. An event too short
+// to carry them is left to checkReply, which fails it.
+bool echoesRequest(const Packet& event, std::size_t received, std::uint16_t varid,
+                   std::span<const std::uint8_t> payload) {
+  const bool keyed = (varid == kVaridPsSize || varid == kVaridPsValue) && payload.size() >= 2;
+  if (received < kReplyHeader + (keyed ? 2 : 0)) return true;
+  return get16(&event[kVaridAt]) == varid &&
+         (!keyed || get16(&event[kReplyHeader]) == get16(payload.data()));
+}
+
+// Before a request goes out: awaits and drops what a missed reply still owes, then drains what
+// else is pending (docs/architecture.md, "Late, cut and owed replies").
 void dropEarlierReplies(DeviceLink& link) {
   UsbState& u = link.usb;
   Timing& clock = link.timing();
@@ -190,15 +212,16 @@ void dropEarlierReplies(DeviceLink& link) {
     int n = 0;
     if (u.owedBytes > 0) {
       n = readEvent(link, std::span(bytes).first(std::min(u.owedBytes, bytes.size())), window);
-      if (n > 0) u.owedBytes -= static_cast<std::size_t>(n);
+      if (n > 0) u.owedBytes -= std::min(u.owedBytes, static_cast<std::size_t>(n));
     } else {
-      n = gatherEvent(link, bytes, window);
+      bool overran = false;
+      n = gatherEvent(link, bytes, window, overran);
       const auto received = static_cast<std::size_t>(std::max(n, 0));
       if (const std::size_t length = eventLength(bytes, received); length > 0) {
         // An event of its own: the reply owed, or one left from before.
         u.replyOwed = false;
         u.owedBytes = length > received ? length - received : 0;
-        lateReply(u, bytes, received, true);
+        if (isLateReply(u, bytes, received)) forgetLate(u, sequenceOf(bytes));
       }
     }
     if (n < 0 || (n == 0 && !owed)) break;
@@ -260,27 +283,30 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
   }
 
   // Whole late replies to earlier requests that come first are dropped.
+  UsbState& u = link.usb;
   Packet reply{};
   std::size_t received = 0;
   std::size_t length = 0;
-  do {
-    received = static_cast<std::size_t>(std::max(gatherEvent(link, reply, kReplyTimeoutMs), 0));
+  bool overran = false;
+  for (;;) {
+    received =
+        static_cast<std::size_t>(std::max(gatherEvent(link, reply, kReplyTimeoutMs, overran), 0));
     length = eventLength(reply, received);
-  } while (length > 0 && received >= length && lateReply(link.usb, reply, received, true));
-  if (length == 0 || received < length) {
-    // No whole event within its window (nothing, only its beginning, or bytes that do not open
-    // one): the reply missed it. What it still owes is dropped when it comes: the rest of the
-    // event cut (and the whole reply still, when that was a late one's), or the whole reply.
-    UsbState& u = link.usb;
+    if (length == 0 || received < length || !isLateReply(u, reply, received)) break;
+    forgetLate(u, sequenceOf(reply));
+  }
+  if (length == 0 || received < length || !echoesRequest(reply, received, varid, payload)) {
+    // No whole event of this request's within its window: the reply missed it. What it still owes
+    // (the rest of a cut event, or the whole reply) is dropped when it comes.
     u.owedBytes = length > received ? length - received : 0;
-    u.replyOwed = u.owedBytes == 0 || lateReply(u, reply, received, false);
+    u.replyOwed = u.owedBytes == 0 || isLateReply(u, reply, received);
     rememberLate(u, sequence);
     link.noteReplyMissed();
     errno = EIO;
     return kMissed;
   }
   link.noteAnswered();
-  if (int error = checkReply(reply, received, payload.size()); error != 0) {
+  if (int error = checkReply(reply, received, overran, payload.size()); error != 0) {
     errno = error;
     return -1;
   }
@@ -294,10 +320,9 @@ std::uint16_t nextSequence(DeviceLink& link) {
 }
 
 // One request with the next sequence number. A read whose reply missed its window is asked once
-// more, after the reply it is owed was awaited and dropped (the next exchange does that); when the
-// second reply misses too, the unit has stopped answering: the calling thread's operation ends and
-// the read gives kUnanswered. A write whose reply missed gives kMissed (errno EIO) and is not sent
-// again: asking again could write twice.
+// more; when the second reply misses too, the unit has stopped answering: the calling thread's
+// operation ends and the read gives kUnanswered. A write whose reply missed gives kMissed (errno
+// EIO) and is never sent again.
 int request(DeviceLink& link, std::uint16_t pduType, std::uint16_t varid,
             std::span<std::uint8_t> payload) {
   const bool read = pduType == kBccmdGetReq;
@@ -345,6 +370,24 @@ int setPsKey(DeviceLink& link, std::uint16_t key, std::span<const std::uint16_t>
   put16(&value[4], 0x0001);
   for (std::size_t i = 0; i < words.size(); ++i) put16(&value[6 + 2 * i], words[i]);
   return request(link, kBccmdSetReq, kVaridPsValue, std::span(value).first(2 * words.size() + 6));
+}
+
+// Writes a key: 0 when the unit took the value, kPsTooLong, kUnanswered, or -1 (refused). When the
+// write's reply missed its window the key is read back (an ordinary read): the same words, the
+// write was taken; other words or none, it was refused; the read unanswered, kUnanswered.
+int writePsKey(DeviceLink& link, std::uint16_t key, std::span<const std::uint16_t> words) {
+  const int written = setPsKey(link, key, words);
+  if (written != kMissed) return written;
+  std::array<std::uint16_t, kPsMaxWords> stored{};
+  int length = 0;
+  const int read = getPsKey(link, key, stored, length);
+  if (read == kUnanswered) return kUnanswered;
+  if (read == 0 && static_cast<std::size_t>(length) == 2 * words.size() &&
+      std::equal(words.begin(), words.end(), stored.begin())) {
+    return 0;
+  }
+  errno = EIO;
+  return -1;
 }
 
 int localName(DeviceLink& link, std::span<char> buffer) {
@@ -431,19 +474,12 @@ bool readsSecondVersion(int product) {
 
 enum class Cleared { kYes, kNo, kUnanswered };
 
-// Clears the version key 0x02A4 (writes 0 in both its words). When the write's reply missed its
-// window, the key is read again to learn whether the unit took it.
+// Clears the version key 0x02A4 (writes 0 in both its words).
 Cleared clearVersionKey(DeviceLink& link) {
   static constexpr std::array<std::uint16_t, 2> kZero{};
-  const int written = setPsKey(link, kPsKeyVersion, kZero);
-  if (written != kMissed) return written == 0 ? Cleared::kYes : Cleared::kNo;
-  std::array<std::uint16_t, kPsMaxWords> words{};
-  int length = 0;
-  const int read = getPsKey(link, kPsKeyVersion, words, length);
-  if (read == kUnanswered) return Cleared::kUnanswered;
-  const bool zero = std::all_of(words.begin(), words.begin() + length / 2,
-                                [](std::uint16_t word) { return word == 0; });
-  return read == 0 && length == 4 && zero ? Cleared::kYes : Cleared::kNo;
+  const int written = writePsKey(link, kPsKeyVersion, kZero);
+  if (written == kUnanswered) return Cleared::kUnanswered;
+  return written == 0 ? Cleared::kYes : Cleared::kNo;
 }
 
 int version(DeviceLink& link, int product, std::int32_t& major, std::int32_t& minor,
@@ -536,7 +572,9 @@ int BccmdTransact(std::uint16_t pduType, std::uint16_t sequence, std::uint16_t v
 }
 
 int DeviceUsbReadEvent(std::span<std::uint8_t> buffer, unsigned timeoutMs) {
-  return locked([&](DeviceLink& link) { return std::max(readEvent(link, buffer, timeoutMs), 0); });
+  return locked([&](DeviceLink& link) {
+    return std::clamp(readEvent(link, buffer, timeoutMs), 0, static_cast<int>(buffer.size()));
+  });
 }
 
 int DeviceUsbCount() {
@@ -558,10 +596,7 @@ int DeviceUsbGetPsKey(std::uint16_t key, std::span<std::uint16_t> words, int& le
 }
 
 int DeviceUsbSetPsKey(std::uint16_t key, std::span<const std::uint16_t> words) {
-  return locked([&](DeviceLink& link) {
-    const int r = setPsKey(link, key, words);
-    return r == kMissed ? -1 : r;
-  });
+  return locked([&](DeviceLink& link) { return writePsKey(link, key, words); });
 }
 
 std::uint16_t DeviceUsbGetPsKeyU16(std::uint16_t key, std::span<std::uint16_t> buffer) {

@@ -25,9 +25,8 @@ inline constexpr int kPsTooLong = -5;
 // A read the unit left unanswered: its reply missed its window twice, or the calling thread's
 // operation was already over and nothing was sent. The unit has stopped answering.
 inline constexpr int kBccmdUnanswered = -6;
-// How long the exchange that follows a reply which missed its window waits for that reply (the
-// whole of it, or the rest of one cut in its window) before its own request goes out, on the
-// link's clock. A unit busy for a moment (writing its store) answers within it.
+// How long the exchange that follows a missed reply awaits what that reply still owes before its
+// own request goes out, on the link's clock (docs/architecture.md, "Late, cut and owed replies").
 inline constexpr unsigned kBccmdOwedReplyWaitMs = 250;
 
 inline constexpr std::uint16_t kPsKeyProductId = 0x02A3;
@@ -38,27 +37,24 @@ inline constexpr std::uint16_t kPsKeyBdAddress = 0x0001;
 
 // One BCCMD exchange on the selected interface, with the sequence number given. 0: the reply's
 // payload (as many bytes as were sent) is copied back over `payload`. -1 on failure: errno 5 (no
-// BCCMD reply within its window, or one whose PDU does not hold what was asked), 6 (status not 0),
-// EINVAL (payload over 240 bytes), ENODEV (no unit open), EIO (control transfer failed), ETIMEDOUT
-// (the calling thread's operation is over: nothing is sent). A transfer that timed out ends that
-// operation. A reply that is not one whole event within its 10 ms window (none came, only its
-// beginning, or bytes that do not open an event: the rest of an earlier one) fails the exchange
-// (errno 5) and counts as a reply missed (operation_deadline.h); nothing of it is kept. What it
-// still owes (the rest of the cut event, or the whole reply) is awaited by the next exchange, up to
-// kBccmdOwedReplyWaitMs, and dropped before that exchange's request goes out; a whole reply that
-// comes later still is dropped rather than taken for the reply to a later request, until the
-// counter gives its sequence number to a new request. The payload is left as sent on failure.
+// reply of this request's within its window, or one whose PDU does not hold what was asked), 6
+// (status not 0), EINVAL (payload over 240 bytes), ENODEV (no unit open), EIO (control transfer
+// failed), ETIMEDOUT (the calling thread's operation is over: nothing is sent). A transfer that
+// timed out ends that operation. A reply is this request's only when it is one whole event within
+// its 10 ms window that echoes the request's varid (and, for a persistent-store request, its key);
+// anything else is a reply missed (docs/architecture.md, "Late, cut and owed replies"). The payload
+// is left as sent on failure.
 //
 // The functions below send each request with the next sequence number. A read (GETREQ) whose
-// reply missed its window is asked once more (its owed reply awaited and dropped first); when that
-// reply misses too, the unit has stopped answering: the calling thread's operation ends, and the
-// read fails with kBccmdUnanswered. A write (SETREQ) whose reply missed fails as a refused one
-// does, and is not sent again.
+// reply missed its window is asked once more; when that reply misses too, the unit has stopped
+// answering: the calling thread's operation ends, and the read fails with kBccmdUnanswered. A
+// write (SETREQ) is never sent twice.
 int BccmdTransact(std::uint16_t pduType, std::uint16_t sequence, std::uint16_t varid,
                   std::span<std::uint8_t> payload);
 
-// One interrupt-in read on endpoint 0x81 of the selected unit: the bytes received (0 when
-// nothing arrived in the window). A transfer it has to cancel is finished before it returns.
+// One interrupt-in read on endpoint 0x81 of the selected unit, asking for whole 16-byte packets:
+// the bytes received that `buffer` holds (0 when nothing arrived in the window). A transfer it has
+// to cancel is finished before it returns.
 int DeviceUsbReadEvent(std::span<std::uint8_t> buffer, unsigned timeoutMs);
 
 int DeviceUsbCount();
@@ -69,7 +65,9 @@ int DeviceUsbSelect(int index);
 // reports more than 117 words or more than `words` holds; kBccmdUnanswered when it left the read
 // unanswered; -1 otherwise (length 0).
 int DeviceUsbGetPsKey(std::uint16_t key, std::span<std::uint16_t> words, int& lengthBytes);
-// SETREQ of the value; -5 (nothing sent) for more than 117 words.
+// SETREQ of the value: 0 when the unit took it; -5 (nothing sent) for more than 117 words; -1 when
+// it refused it; kBccmdUnanswered when it stopped answering. When the write's reply missed its
+// window the key is read back (an ordinary read): the same words, taken; other words, refused.
 int DeviceUsbSetPsKey(std::uint16_t key, std::span<const std::uint16_t> words);
 // The key's value into `buffer`; the length in bytes, 0 on failure.
 std::uint16_t DeviceUsbGetPsKeyU16(std::uint16_t key, std::span<std::uint16_t> buffer);
@@ -82,14 +80,12 @@ int DeviceUsbGetBdAddress(std::span<std::uint16_t> buffer);
 // name stands in for a key the unit refused or lacks, never for one it left unanswered (0).
 int DeviceUsbGetProductId();
 // 0 when a version was set, 1 when none was found. The fallbacks of a version key the unit lacks
-// (with the write of key 0x02A4 they may make) follow only answered reads: a unit that left a read
-// unanswered gets 1 and nothing written. When the reply to that write missed its window, key
-// 0x02A4 is read again: cleared (both words 0), the write counts as taken; otherwise as refused;
-// left unanswered, the unit gets 1.
+// (with the write of key 0x02A4 they may make, read back as DeviceUsbSetPsKey's) follow only
+// answered reads: a unit that left a read or that write unanswered gets 1.
 int DeviceUsbGetVersion(int productId, std::int32_t& major, std::int32_t& minor,
                         std::int32_t& secondaryType, std::int32_t& secondaryVersion);
 // GETREQ / SETREQ of any varid: 0, or -1 with errno as BccmdTransact's (ETIMEDOUT for a read the
-// unit left unanswered).
+// unit left unanswered). A SETREQ whose reply missed fails (errno 5) and is not read back.
 int DeviceUsbGetVarid(std::uint16_t varid, std::span<std::uint8_t> payload);
 int DeviceUsbSetVarid(std::uint16_t varid, std::span<std::uint8_t> payload);
 

@@ -15,8 +15,10 @@
 namespace device_link {
 
 inline constexpr std::size_t kBccmdBufferSize = 254;
-// Requests whose BCCMD reply missed its window that are remembered, so that their replies, should
-// they still come, are never taken for the replies of later requests.
+// The interrupt-in transfer's buffer: whole 16-byte packets, room for the longest event.
+inline constexpr std::size_t kEventTransferSize = 256;
+// Requests whose BCCMD reply missed its window that are remembered by sequence number
+// (docs/architecture.md, "Late, cut and owed replies").
 inline constexpr std::size_t kLateBccmdRepliesKept = 4;
 
 struct UsbState {
@@ -34,9 +36,8 @@ struct UsbState {
   // first.
   std::array<std::optional<std::uint16_t>, kLateBccmdRepliesKept> lateSequences{};
   std::size_t nextLate = 0;
-  // What the reply to the last request still owes when it missed its window: the bytes of an
-  // event of which only the beginning came, and whether a whole reply may still come. The next
-  // request awaits and drops them before it goes out.
+  // What the reply to the last request still owes when it missed its window: the rest of an event
+  // of which only the beginning came, and whether a whole reply may still come.
   std::size_t owedBytes = 0;
   bool replyOwed = false;
   void forgetOwedReply() {
@@ -48,7 +49,7 @@ struct UsbState {
   Usb1Transfer* transfer = nullptr;
   std::atomic<bool> transferDone{false};
   bool transferInFlight = false;
-  std::array<std::uint8_t, kBccmdBufferSize> eventBuffer{};
+  std::array<std::uint8_t, kEventTransferSize> eventBuffer{};
   // Scratch list of the libusb 0.1 device walks.
   std::vector<Usb01Device*> scan;
 };

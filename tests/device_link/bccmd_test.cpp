@@ -63,6 +63,16 @@ std::vector<std::uint16_t> sequence(std::size_t n) {
   return words;
 }
 
+bool isWrite(const sim::BccmdRecord& r) {
+  return r.pduType == 2;
+}
+
+std::size_t writesTo(const sim::CsrUnit& csr) {
+  const std::vector<sim::BccmdRecord> requests = csr.requests();
+  return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(),
+                                                [](const auto& r) { return r.pduType == 2; }));
+}
+
 TEST_P(Bccmd, PacketsAreByteExactAndCarriedInOneClassControlTransfer) {
   csr.store[0x02A3] = {0x4D30};
   std::array<std::uint16_t, 128> words{};
@@ -202,35 +212,61 @@ TEST_P(BccmdFaults, FailWithoutTouchingThePayload) {
   EXPECT_EQ(unit.rig.bus.transfersInFlight(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, BccmdFaults,
-    ::testing::
-        Combine(
-            ::testing::Values(
-                FaultCase{"NoReply", [](sim::CsrUnit& c) { c.noReply = true; }, ETIMEDOUT, 2},
-                FaultCase{"WrongEventCode", [](sim::CsrUnit& c) { c.eventCode = 0x0E; }, ETIMEDOUT,
-                          2},
-                FaultCase{"WrongChannel", [](sim::CsrUnit& c) { c.channel = 0xC3; }, ETIMEDOUT, 2},
-                FaultCase{"TruncatedByTwoBytes",
-                          [](sim::CsrUnit& c) { c.truncateBy = 2; }, ETIMEDOUT, 2},
-                FaultCase{"TruncatedToItsHeader",
-                          [](sim::CsrUnit& c) { c.truncateBy = 8; }, ETIMEDOUT, 2},
-                FaultCase{
-                    "PduLongerThanItsEvent",
-                    [](sim::CsrUnit& c) {
-                      c.replyFilter = [](const sim::BccmdRecord&, Bytes& event) {
-                        ++event[5];
-                        return true;
-                      };
-                    },
-                    5, 1},
-                FaultCase{"FailedTransfer", [](sim::CsrUnit& c) { c.failTransfer = true; }, 0, 0},
-                FaultCase{"StatusNotZero", [](sim::CsrUnit& c) { c.varids.clear(); }, 6, 1}),
-            ::testing::ValuesIn(kPacketSizes)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "Packets" +
-             std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Replies, BccmdFaults,
+                         ::testing::Combine(
+                             ::testing::Values(FaultCase{"NoReply",
+                                                         [](sim::CsrUnit& c) { c.noReply = true; },
+                                                         ETIMEDOUT, 2},
+                                               FaultCase{
+                                                   "WrongEventCode",
+                                                   [](sim::CsrUnit& c) { c.eventCode = 0x0E; },
+                                                   ETIMEDOUT, 2},
+                                               FaultCase{"WrongChannel",
+                                                         [](sim::CsrUnit& c) { c.channel = 0xC3; },
+                                                         ETIMEDOUT, 2},
+                                               FaultCase{"TruncatedByTwoBytes",
+                                                         [](sim::CsrUnit& c) { c.truncateBy = 2; },
+                                                         ETIMEDOUT, 2},
+                                               FaultCase{"TruncatedToItsHeader",
+                                                         [](sim::CsrUnit& c) { c.truncateBy = 8; },
+                                                         ETIMEDOUT, 2},
+                                               FaultCase{"PduLongerThanItsEvent",
+                                                         [](sim::CsrUnit& c) {
+                                                           c.replyFilter =
+                                                               [](const sim::BccmdRecord&,
+                                                                  Bytes& event) {
+                                                                 ++event[5];
+                                                                 return true;
+                                                               };
+                                                         },
+                                                         5, 1},
+                                               // More bytes than its header says: each event starts
+                                               // a transfer of its own, so the bytes past its end
+                                               // are not another event's; the event is garbled.
+                                               FaultCase{"EventLongerThanItsHeader",
+                                                         [](sim::CsrUnit& c) {
+                                                           c.replyFilter =
+                                                               [](const sim::BccmdRecord&,
+                                                                  Bytes& event) {
+                                                                 event[1] =
+                                                                     static_cast<std::uint8_t>(
+                                                                         event[1] - 2);
+                                                                 return true;
+                                                               };
+                                                         },
+                                                         5, 1},
+                                               FaultCase{
+                                                   "FailedTransfer",
+                                                   [](sim::CsrUnit& c) { c.failTransfer = true; },
+                                                   0, 0},
+                                               FaultCase{"StatusNotZero",
+                                                         [](sim::CsrUnit& c) { c.varids.clear(); },
+                                                         6, 1}),
+                             ::testing::ValuesIn(kPacketSizes)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "Packets" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_P(Bccmd, ATruncatedReplyNeverPassesOnStaleBytesOfAnEarlierOne) {
   csr.store[0x0200] = {0x1111, 0x2222};
@@ -268,6 +304,151 @@ TEST_P(Bccmd, ALateReplyIsNeverTakenForTheReplyToTheNextRequest) {
   }
 }
 
+// Replies that missed their window pile up while a unit is busy: more of them than the sequence
+// numbers remembered, to reads of the same variables, for another key. Once they come, each read
+// of another key gives that key's value or ends unanswered: a reply is a request's only when it
+// echoes the request's varid and key.
+TEST_P(Bccmd, ABacklogOfLateRepliesIsNeverTakenForAnotherKeysReply) {
+  csr.store[kPsKeyLocalName] = {0x4241, 0x4241, 0x4241};
+  csr.store[kPsKeySecondVersion] = {0x001E, 0};
+  csr.store[kPsKeyProductId] = {0x4D10};
+  csr.store[kPsKeyVersion] = {32, 0x0103};
+  csr.store[kPsKeyBdAddress] = {0x9BD1, 0x5B2C, 0x0002, 0};
+  std::array<std::uint16_t, kPsMaxWords> words{};
+  int length = 0;
+  // Three reads of the name left unanswered, the first at its value, the others at its size: six
+  // replies owed, more than the sequence numbers kept.
+  for (const std::uint16_t varid : {kVaridPsValue, kVaridPsSize, kVaridPsSize}) {
+    OperationDeadline operation(30'000);
+    csr.missesWindow = [varid](const sim::BccmdRecord& r) {
+      return r.key() == kPsKeyLocalName && r.varid == varid;
+    };
+    EXPECT_EQ(DeviceUsbGetPsKey(kPsKeyLocalName, words, length), kBccmdUnanswered);
+  }
+  ASSERT_GT(2u * 3u, kLateBccmdRepliesKept);
+  csr.missesWindow = nullptr;
+  for (const std::uint16_t key :
+       {kPsKeySecondVersion, kPsKeyProductId, kPsKeyVersion, kPsKeyBdAddress}) {
+    SCOPED_TRACE(key);
+    OperationDeadline operation(30'000);
+    words = {};
+    const int read = DeviceUsbGetPsKey(key, words, length);
+    if (read == kBccmdUnanswered) continue;
+    ASSERT_EQ(read, 0);
+    EXPECT_EQ(std::vector<std::uint16_t>(words.begin(), words.begin() + length / 2),
+              csr.store[key]);
+  }
+  EXPECT_EQ(csr.pendingEvents(), 0u);
+}
+
+// Every interrupt-in read asks for whole 16-byte packets: on a real bus a read of part of a packet
+// overflows when a longer packet comes, and that packet is lost. Replies whole, cut and completed
+// in their window, cut and completed late.
+TEST_P(Bccmd, InterruptReadsAskForWholePackets) {
+  csr.store[0x0200] = sequence(40);
+  csr.store[0x0201] = {0x3333};
+  csr.cutReply = [n = 0](const sim::BccmdRecord&) mutable -> std::optional<sim::CsrUnit::Cut> {
+    switch (n++ % 3) {
+      case 1:
+        return sim::CsrUnit::Cut{16, 5};
+      case 2:
+        return sim::CsrUnit::Cut{16, 40};
+      default:
+        return std::nullopt;
+    }
+  };
+  std::array<std::uint16_t, kPsMaxWords> words{};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0200, words), 80);
+    EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0201, words), 2);
+  }
+  std::array<std::uint8_t, 5> few{};
+  DeviceUsbReadEvent(few, 10);
+  ASSERT_FALSE(bus.interruptReadLengths.empty());
+  for (const std::size_t asked : bus.interruptReadLengths) EXPECT_EQ(asked % 16, 0u) << asked;
+  EXPECT_EQ(bus.overflows, 0);
+}
+
+// The simulated bus loses a packet longer than what is left of a read that is not a whole number
+// of packets, as a real one does.
+TEST(SimulatedUsbBus, AReadOfPartOfAPacketOverflowsAndLosesIt) {
+  CsrRig unit;
+  unit.open();
+  unit.csr.chunkSize = 16;
+  Bytes event(20);
+  for (std::size_t i = 0; i < event.size(); ++i) event[i] = static_cast<std::uint8_t>(i);
+  unit.csr.queueEvent(event);
+  Usb1Backend& usb = unit.rig.bus.usb1();
+  Usb1Transfer* transfer = usb.allocTransfer();
+  Bytes buffer(16);
+  const auto read = [&](std::size_t length) {
+    bool done = false;
+    EXPECT_EQ(
+        usb.submitInterruptIn(
+            transfer, unit.rig.link.usb.handles[0], kEventEndpoint, std::span(buffer).first(length),
+            10, [](Usb1Transfer*, void* user) { *static_cast<bool*>(user) = true; }, &done),
+        0);
+    usb.handleEventsTimeout(10);
+    EXPECT_TRUE(done);
+    return Bytes(buffer.begin(), buffer.begin() + usb.transferLength(transfer));
+  };
+  EXPECT_EQ(read(10), Bytes{});
+  EXPECT_EQ(unit.rig.bus.overflows, 1);
+  EXPECT_EQ(read(10), (Bytes{16, 17, 18, 19}));  // a shorter packet fits
+  EXPECT_EQ(unit.rig.bus.overflows, 1);
+  usb.freeTransfer(transfer);
+}
+
+// A persistent-store write whose reply missed its window is never sent again: the key is read
+// back. The same words, the write was taken; other words, it was refused; the read unanswered, the
+// unit has stopped answering.
+TEST_P(Bccmd, AWriteWhoseReplyMissedIsReadBack) {
+  const struct {
+    const char* name;
+    std::function<void(sim::CsrUnit&)> play;
+    int result;
+    std::vector<std::uint16_t> stored;
+    bool over;
+  } cases[] = {
+      {"reply late",
+       [](sim::CsrUnit& u) { u.missWrite(0x0200, sim::MissedWrite::kLate); },
+       0,
+       {0x5678},
+       false},
+      {"reply lost",
+       [](sim::CsrUnit& u) {
+         u.missesWindow = isWrite;
+         u.lateRepliesLost = true;
+       },
+       0,
+       {0x5678},
+       false},
+      {"refused and its reply lost",
+       [](sim::CsrUnit& u) { u.missWrite(0x0200, sim::MissedWrite::kRefusedAndLost); },
+       -1,
+       {0x1234},
+       false},
+      {"stopped at the write",
+       [](sim::CsrUnit& u) { u.missWrite(0x0200, sim::MissedWrite::kStopped); },
+       kBccmdUnanswered,
+       {0x5678},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CsrRig unit;
+    unit.open();
+    unit.csr.chunkSize = GetParam();
+    unit.csr.store[0x0200] = {0x1234};
+    c.play(unit.csr);
+    OperationDeadline operation(30'000);
+    EXPECT_EQ(DeviceUsbSetPsKey(0x0200, std::array<std::uint16_t, 1>{0x5678}), c.result);
+    EXPECT_EQ(unit.csr.store[0x0200], c.stored);
+    EXPECT_EQ(writesTo(unit.csr), 1u);
+    EXPECT_EQ(operation.over(), c.over);
+  }
+}
+
 // The sequence number of a request whose reply never came is given to a new request once the
 // counter comes round: that request's reply, in time, is its own and not dropped as late.
 TEST_P(Bccmd, AReplyInTimeIsNeverDroppedAsTheLateReplyOfAnEarlierRequest) {
@@ -289,7 +470,7 @@ TEST_P(Bccmd, AReplyInTimeIsNeverDroppedAsTheLateReplyOfAnEarlierRequest) {
 // A unit busy for a moment (writing its store) misses a reply's window: its late reply is awaited
 // and dropped before the read is asked again, which costs time and nothing else, up to the wait
 // for an owed reply. The reply to a write that missed its window is awaited the same way before
-// the next request goes out. A unit busy at every request has stopped answering.
+// the key is read back. A unit busy at every request has stopped answering.
 TEST_P(Bccmd, ABusyUnitCostsTimeNotTheRead) {
   csr.store[0x0200] = {0x1234};
   std::array<std::uint16_t, 8> words{};
@@ -311,7 +492,7 @@ TEST_P(Bccmd, ABusyUnitCostsTimeNotTheRead) {
   {
     OperationDeadline operation(30'000);
     csr.busyMs = [n = 0](const sim::BccmdRecord&) mutable { return n++ == 0 ? 100u : 0u; };
-    EXPECT_EQ(DeviceUsbSetPsKey(0x0200, std::array<std::uint16_t, 1>{0x5678}), -1);
+    EXPECT_EQ(DeviceUsbSetPsKey(0x0200, std::array<std::uint16_t, 1>{0x5678}), 0);
     const std::size_t sent = csr.requests().size();
     EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0200, words), 2);
     EXPECT_EQ(words[0], 0x5678);
@@ -570,12 +751,6 @@ CsrRig& olderVersionKeyUnit(CsrRig& unit) {
   return unit;
 }
 
-std::size_t writesTo(const sim::CsrUnit& csr) {
-  const std::vector<sim::BccmdRecord> requests = csr.requests();
-  return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(),
-                                                [](const auto& r) { return r.pduType == 2; }));
-}
-
 // A reply of which only its first packet came within its window missed it, like one that did not
 // come: nothing of it is kept, and the read is asked again once the rest was awaited (and dropped
 // when it came). A second reply that does not come whole means the unit stopped: no version, the
@@ -632,10 +807,6 @@ struct ClearCase {
 };
 
 class VersionClear : public ::testing::TestWithParam<ClearCase> {};
-
-bool isWrite(const sim::BccmdRecord& r) {
-  return r.pduType == 2;
-}
 
 TEST_P(VersionClear, IsReadBackWhenItsReplyMissed) {
   const ClearCase& c = GetParam();

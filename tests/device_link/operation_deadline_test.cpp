@@ -209,7 +209,8 @@ class OperationOnUsb : public ::testing::Test {
 
 // A reply that misses its window fails the exchange without ending the operation (only several in
 // a row do, below); a transfer that timed out ends it. Each exchange first drains the endpoint
-// (2 ms); a reply's window is 10 ms.
+// (2 ms); a reply's window is 10 ms. A write whose reply missed is read back (after its reply was
+// awaited, up to kBccmdOwedReplyWaitMs): a unit that answers nothing more has stopped.
 TEST_F(OperationOnUsb, ATimedOutTransferEndsTheOperationOneMissedReplyOrARefusalDoesNot) {
   const struct {
     const char* name;
@@ -217,13 +218,19 @@ TEST_F(OperationOnUsb, ATimedOutTransferEndsTheOperationOneMissedReplyOrARefusal
     std::uint64_t elapsedMs;
     bool over;
   } cases[] = {
-      {"no reply", [](sim::CsrUnit& c) { c.noReply = true; }, 2 + 10, false},
+      {"refused, its reply lost",
+       [](sim::CsrUnit& c) { c.missWrite(0x0298, sim::MissedWrite::kRefusedAndLost); },
+       2 + 10 + kBccmdOwedReplyWaitMs, false},
       {"stalled", [](sim::CsrUnit& c) { c.stalled = true; }, 2 + 1'000, true},
       {"refused", [](sim::CsrUnit& c) { c.refuseWrites = true; }, 2, false},
+      {"no reply", [](sim::CsrUnit& c) { c.noReply = true; },
+       2 + 10 + 2 * (kBccmdOwedReplyWaitMs + 10), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     csr.noReply = csr.stalled = csr.refuseWrites = false;
+    csr.refusedKeys.clear();
+    csr.missesWindow = nullptr;
     c.fault(csr);
     OperationDeadline operation(kBudgetMs);
     const std::uint64_t start = rig.timing.nowMs();
@@ -234,6 +241,8 @@ TEST_F(OperationOnUsb, ATimedOutTransferEndsTheOperationOneMissedReplyOrARefusal
 
     // Once over, nothing more is sent to the unit.
     csr.noReply = csr.stalled = csr.refuseWrites = false;
+    csr.refusedKeys.clear();
+    csr.missesWindow = nullptr;
     const std::size_t sent = csr.requests().size();
     errno = 0;
     std::array<std::uint16_t, 8> words{};
@@ -272,8 +281,8 @@ TEST_F(OperationMissedReplies, OnlySeveralInARowEndTheOperationAReplyResetsTheCo
   } transports[] = {
       {"BCCMD", [&](bool miss) { csr.noReply = miss; },
        [] {
-         const std::array<std::uint16_t, 1> word{1};
-         return DeviceUsbSetPsKey(0x0298, word) == 0;
+         std::array<std::uint8_t, 8> value{1};
+         return DeviceUsbSetVarid(0x5000, value) == 0;
        },
        [&] { return csr.requests().size(); }},
       {"Airoha query", [&](bool miss) { airoha.setSilent(miss); },
@@ -284,6 +293,7 @@ TEST_F(OperationMissedReplies, OnlySeveralInARowEndTheOperationAReplyResetsTheCo
        },
        [&] { return airoha.queriesReceived().size(); }},
   };
+  csr.varids[0x5000] = std::vector<std::uint8_t>(8);
   for (const auto& t : transports) {
     SCOPED_TRACE(t.name);
     OperationDeadline operation(4 * kMissedRepliesInARow * kAirohaQueryBudgetMs);
@@ -366,17 +376,16 @@ TEST_F(OperationMissedReplies, OfAReadAreAskedOnceMoreASecondMissEndsTheOperatio
     }
   }
 
-  // A refused read and a write whose reply missed are sent once, and end nothing.
+  // A refused read and a write whose reply missed are sent once, and end nothing: the write's key
+  // is read back.
   OperationDeadline operation(kBudgetMs);
   std::array<std::uint16_t, 8> words{};
   std::size_t sent = csr.requests().size();
   EXPECT_EQ(DeviceUsbGetPsKeyU16(0x0201, words), 0);  // no such key
   csrMisses = 1;
   csr.lateRepliesLost = true;
-  errno = 0;
-  EXPECT_EQ(DeviceUsbSetPsKey(0x0200, std::array<std::uint16_t, 1>{7}), -1);
-  EXPECT_EQ(errno, EIO);
-  EXPECT_EQ(csr.requests().size() - sent, 2u);
+  EXPECT_EQ(DeviceUsbSetPsKey(0x0200, std::array<std::uint16_t, 1>{7}), 0);
+  EXPECT_EQ(csr.requests().size() - sent, 4u);  // the read, the write, the read back
   EXPECT_EQ(csr.store[0x0200], std::vector<std::uint16_t>{7});  // the unit took it
   EXPECT_FALSE(operation.over());
 }

@@ -77,6 +77,48 @@ TEST(BasicSaveWorker, TimeoutsOutsideTheirRangeAreNeverWritten) {
   }
 }
 
+// A write whose reply missed its window is read back, never sent again: a unit busy for a moment
+// at any write takes it and the save ends clean; a write refused with its reply lost fails the
+// save as a refusal of that setting; a unit that stops at a write does not answer.
+TEST(BasicSaveWorker, AWriteWhoseReplyMissedIsReadBack) {
+  BasicSaveRequest request = requestFor(recognizedRecord(0x5210, 1, 0), 0x5210);
+  request.current.setEdr(1);
+  request.current.setRadioTransmitGain(12);
+  request.current.setAudioChannelTimeout(30);
+  std::vector<KeyWords> all;
+  {
+    sim::DeviceRig rig;
+    sim::CsrDevice& unit = csrUnit(rig, 0x5210, 0x5210, 10);
+    ASSERT_EQ(settings::saveBasicSettings(request), settings::kSaved);
+    all = psWrites(unit.unit);
+  }
+  const int refused[] = {settings::kEdrNotSaved, settings::kRadioTransmitGainNotSaved,
+                         settings::kAudioChannelTimeoutNotSaved};
+  ASSERT_EQ(all.size(), std::size(refused));
+  for (std::size_t at = 0; at < all.size(); ++at) {
+    for (const sim::MissedWrite how : sim::kMissedWrites) {
+      SCOPED_TRACE(testing::Message() << "write " << at << ", case " << static_cast<int>(how));
+      sim::DeviceRig rig;
+      sim::CsrUnit& unit = csrUnit(rig, 0x5210, 0x5210, 10).unit;
+      unit.missWrite(all[at].key, how);
+      const int result = settings::saveBasicSettings(request);
+      const std::vector<KeyWords> sent = psWrites(unit);
+      if (how == sim::MissedWrite::kLate) {
+        EXPECT_EQ(result, settings::kSaved);
+        EXPECT_EQ(sent, all);
+        for (const KeyWords& write : all) EXPECT_EQ(unit.store[write.key], write.words);
+        continue;
+      }
+      EXPECT_EQ(result,
+                how == sim::MissedWrite::kStopped ? settings::kUnitNotAnswering : refused[at]);
+      EXPECT_EQ(sent, std::vector<KeyWords>(all.begin(), all.begin() + static_cast<long>(at + 1)));
+      if (how == sim::MissedWrite::kRefusedAndLost) {
+        EXPECT_FALSE(unit.store.contains(all[at].key));
+      }
+    }
+  }
+}
+
 // ---- The HID routes
 // ------------------------------------------------------------------------------
 

@@ -134,9 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnansweringSave{"SpeedDialStalledCsrUnit", kSpeedDial, 0x4D10, true, Fault::kBusy}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A save over USB whose write gets no reply within its window fails as one whose write the unit
-// refused: the same result, the writes before it made and none after it, nothing handed over.
-// One late reply is not a unit that stopped answering.
+// A save over USB whose write the unit refuses fails with that write's result, the writes before it
+// made and none after it, nothing handed over; the same when the refusal's reply missed its window
+// (the key read back does not hold the words written). One late reply is not a unit that stopped
+// answering.
 using Record = device_data::ORVABluetoothDeviceData;
 
 struct FailingUsbWrite {
@@ -154,14 +155,11 @@ class SettingsSaveOverUsb
     : public SettingsPageTest,
       public testing::WithParamInterface<std::tuple<FailingUsbWrite, bool /*reply missed*/>> {};
 
-TEST_P(SettingsSaveOverUsb, AWriteWhoseReplyMissesItsWindowFailsAsARefusedOne) {
+TEST_P(SettingsSaveOverUsb, ARefusedWriteFailsTheSaveWhetherItsReplyCameOrNot) {
   const auto& [c, replyMissed] = GetParam();
   sim::CsrUnit& unit = csrUnit(c.model, 4, 3).unit;
   if (replyMissed) {
-    unit.missesWindow = [&c](const sim::BccmdRecord& r) {
-      return r.key() == c.key && r.pduType == device_link::kBccmdSetReq;
-    };
-    unit.lateRepliesLost = true;
+    unit.missWrite(c.key, sim::MissedWrite::kRefusedAndLost);
   } else {
     unit.refusedKeys = {c.key};
   }

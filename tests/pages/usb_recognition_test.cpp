@@ -628,16 +628,17 @@ TEST(UsbWriteBack, WritesTheKeysOfTheBackupsFirmwareBeforeTheReads) {
   }
 }
 
-// A write the unit refuses, or whose reply misses its window, stops the write-back there.
+// A write the unit refuses, or refuses with its reply lost, stops the write-back there. Only a
+// write whose reply missed is read back.
 TEST(UsbWriteBack, ARefusedKeyStopsTheWriteBackAndNamesTheSetting) {
-  const std::function<void(sim::CsrUnit&)> failures[] = {
-      [](sim::CsrUnit& unit) { unit.refusedKeys = {0x0298}; },
-      [](sim::CsrUnit& unit) {
-        unit.missesWindow = [](const sim::BccmdRecord& r) { return r.key() == 0x0298; };
-        unit.lateRepliesLost = true;
-      },
+  const struct {
+    std::function<void(sim::CsrUnit&)> fail;
+    std::size_t readsBack;
+  } failures[] = {
+      {[](sim::CsrUnit& unit) { unit.refusedKeys = {0x0298}; }, 0},
+      {[](sim::CsrUnit& unit) { unit.missWrite(0x0298, sim::MissedWrite::kRefusedAndLost); }, 1},
   };
-  for (const auto& fail : failures) {
+  for (const auto& [fail, readsBack] : failures) {
     sim::DeviceRig rig;
     sim::CsrUnit& unit = csrUnit(rig, 0x4D10, 3, 2);
     fail(unit);
@@ -650,8 +651,50 @@ TEST(UsbWriteBack, ARefusedKeyStopsTheWriteBackAndNamesTheSetting) {
     EXPECT_EQ(outcome.status[0], "Cannot restore VOX Intercom");
     EXPECT_EQ(outcome.status[12], "Cannot restore Interkom VOX");
     EXPECT_EQ(outcome.usbStatus, 0);
-    EXPECT_FALSE(has(reads(unit), 0x0298));  // no read after a failed write
+    const Keys read = reads(unit);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(read.begin(), read.end(), 0x0298)), readsBack);
     EXPECT_EQ(rig.bus.openHandles(), 0);
+  }
+}
+
+// A write of the restore whose reply missed its window is read back, never sent again: a unit
+// busy for a moment at any write takes it and is recognized with the backup written; a write
+// refused with its reply lost cannot be restored; a unit that stops at a write does not respond.
+TEST(UsbWriteBack, AWriteWhoseReplyMissedIsReadBack) {
+  RecognitionRequest request = requestFor(0x5040, 6);
+  request.backup = backupOf(0x5040, 3, 2);
+  const Keys keys = {0x0298, 0x0299, 0x029F};
+  const char* const names[] = {"VOX Intercom", "VOX Phone", "FM Radio Setting"};
+  std::map<std::uint16_t, std::vector<std::uint16_t>> restored;
+  {
+    sim::DeviceRig rig;
+    sim::CsrUnit& unit = csrUnit(rig, 0x5040, 3, 2);
+    ASSERT_EQ(recognize(request).code, kRecognized);
+    ASSERT_EQ(writes(unit), keys);
+    restored = unit.store;
+  }
+  for (std::size_t at = 0; at < keys.size(); ++at) {
+    for (const sim::MissedWrite how : sim::kMissedWrites) {
+      SCOPED_TRACE(testing::Message() << "write " << at << ", case " << static_cast<int>(how));
+      sim::DeviceRig rig;
+      sim::CsrUnit& unit = csrUnit(rig, 0x5040, 3, 2);
+      unit.missWrite(keys[at], how);
+      const RecognitionOutcome outcome = recognize(request);
+      if (how == sim::MissedWrite::kLate) {
+        EXPECT_EQ(outcome.code, kRecognized);
+        EXPECT_FALSE(outcome.warning);
+        EXPECT_EQ(writes(unit), keys);
+        EXPECT_EQ(unit.store, restored);
+        continue;
+      }
+      EXPECT_EQ(outcome.code, kFailed);
+      EXPECT_FALSE(outcome.record);
+      EXPECT_EQ(writes(unit), Keys(keys.begin(), keys.begin() + static_cast<long>(at + 1)));
+      EXPECT_EQ(outcome.status[0],
+                how == sim::MissedWrite::kStopped
+                    ? std::string("The device does not respond. Reconnect it and try again")
+                    : std::string("Cannot restore ") + names[at]);
+    }
   }
 }
 

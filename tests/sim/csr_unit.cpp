@@ -106,6 +106,26 @@ UsbFunction::Result CsrUnit::control(UsbDevice& device, std::uint8_t requestType
   return taken;
 }
 
+void CsrUnit::missWrite(std::uint16_t key, MissedWrite how) {
+  const auto atWrite = [key](const BccmdRecord& r) { return r.pduType == 2 && r.key() == key; };
+  switch (how) {
+    case MissedWrite::kLate:
+      busyMs = [atWrite](const BccmdRecord& r) { return atWrite(r) ? 100u : 0u; };
+      break;
+    case MissedWrite::kRefusedAndLost:
+      refusedKeys.insert(key);
+      missesWindow = atWrite;
+      lateRepliesLost = true;
+      break;
+    case MissedWrite::kStopped:
+      missesWindow = [atWrite, stopped = false](const BccmdRecord& r) mutable {
+        return stopped = stopped || atWrite(r);
+      };
+      lateRepliesLost = true;
+      break;
+  }
+}
+
 std::vector<BccmdRecord> CsrUnit::requests() const {
   std::lock_guard lock(transcriptMutex_);
   return requests_;

@@ -31,6 +31,12 @@ struct BccmdRecord {
   }
 };
 
+// How a unit misses the reply to a write: busy for 100 ms (it takes the write), the write refused
+// and its reply lost, or the unit stopping at the write (no reply to it or to anything after).
+enum class MissedWrite { kLate, kRefusedAndLost, kStopped };
+inline constexpr MissedWrite kMissedWrites[] = {MissedWrite::kLate, MissedWrite::kRefusedAndLost,
+                                                MissedWrite::kStopped};
+
 class CsrUnit final : public UsbFunction {
  public:
   // BCCMD status codes the unit answers with.
@@ -77,6 +83,8 @@ class CsrUnit final : public UsbFunction {
   std::function<std::optional<Cut>(const BccmdRecord& request)> cutReply;
   // Takes this many more BCCMD requests, then leaves the bus at the next one (-1: never).
   int requestsBeforeVanishing = -1;
+  // Misses the reply to the write of `key` as `how` says (sets the faults above).
+  void missWrite(std::uint16_t key, MissedWrite how);
   // Leaves an event in the endpoint queue, as if an earlier exchange's reply was never read.
   void queueEvent(std::vector<std::uint8_t> event) { events_.push_back({std::move(event), 0}); }
 

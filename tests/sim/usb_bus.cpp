@@ -97,6 +97,11 @@ std::vector<UsbConfigTree> singleInterface() {
 
 namespace {
 
+// The units' interrupt-in packets are 16 bytes; a unit set to deliver a whole reply at once sends
+// it in one piece of at most the longest event.
+constexpr std::size_t kInterruptPacketSize = 16;
+constexpr std::size_t kLongestInterruptPacket = 512;
+
 struct Handle {
   UsbDevice* device = nullptr;
   unsigned generation = 0;
@@ -202,6 +207,20 @@ struct UsbBus::Impl {
     }
     return result;
   }
+  // The unit's next packet into `buffer`. A transfer of whole packets takes what fits and leaves
+  // the rest for the next; one that is not a whole number of packets and shorter than the packet
+  // overflows (LIBUSB_TRANSFER_OVERFLOW): the packet is lost and the transfer ends with nothing.
+  std::optional<std::size_t> interruptIn(UsbFunction& f, std::span<std::uint8_t> buffer) {
+    if (buffer.size() % kInterruptPacketSize == 0) return f.interruptIn(buffer);
+    std::vector<std::uint8_t> packet(kLongestInterruptPacket);
+    const std::optional<std::size_t> n = f.interruptIn(packet);
+    if (!n || *n <= buffer.size()) {
+      if (n) std::copy_n(packet.begin(), *n, buffer.begin());
+      return n;
+    }
+    ++bus.overflows;
+    return 0;
+  }
   void complete(Transfer& t, int actual) {
     t.inFlight = false;
     t.actual = actual;
@@ -219,7 +238,7 @@ struct UsbBus::Impl {
       } else if (!t.handle->live()) {
         complete(t, 0);
       } else if (UsbFunction* f = t.handle->device->function; f != nullptr) {
-        if (auto n = f->interruptIn(t.buffer)) complete(t, static_cast<int>(*n));
+        if (auto n = interruptIn(*f, t.buffer)) complete(t, static_cast<int>(*n));
       }
       completed = completed || !t.inFlight;
     }
@@ -326,6 +345,7 @@ struct UsbBus::Impl {
       }
       Handle* h = handleOf(handle);
       if (!h->live()) return libusbCode(UsbError::NoDevice);
+      impl_.bus.interruptReadLengths.push_back(buffer.size());
       *t = Transfer{h, buffer, callback, user, true, false, 0, 0, false};
       ++impl_.bus.submits;
       return 0;

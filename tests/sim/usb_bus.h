@@ -137,6 +137,11 @@ class UsbBus {
   int eventRounds = 0;  // libusb_handle_events_timeout calls
   int submits = 0;      // interrupt transfers submitted
   int cancels = 0;
+  // The lengths interrupt-in transfers were submitted with, in order.
+  std::vector<std::size_t> interruptReadLengths;
+  // Interrupt-in transfers that overflowed: shorter than the packet that came, and not a whole
+  // number of 16-byte packets. The packet is lost; the transfer completes with nothing.
+  int overflows = 0;
   // Misuse the layer must never commit: freeing or resubmitting a transfer in flight, using
   // a freed transfer.
   int transferMisuse = 0;
