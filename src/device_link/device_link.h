@@ -157,7 +157,8 @@ class DeviceLink {
     HidQueryFrame request{};    // the query they answer; zeros when they answer two
     std::uint64_t sinceMs = 0;  // when last owed, on the link's clock
   };
-  // Whether what a unit owes can no longer come: kAirohaQueryBudgetMs have passed since.
+  // Whether what a unit closed while it owed is given up: kAirohaQueryBudgetMs have passed since it
+  // was owed. Within one open, the next query drops what is owed however late.
   bool hidOwedTooOld(const HidQueryOwed& owed) {
     return timing().nowMs() - owed.sinceMs >= kAirohaQueryBudgetMs;
   }

@@ -106,7 +106,8 @@ void DeviceLink::hidCloseAll() {
 }
 
 // What a unit owes is kept across a close under its path, which names it again when it is opened
-// next, for as long as the answer may still come.
+// next, for kAirohaQueryBudgetMs since it was owed (the system drops the reports queued for the
+// closed handle, so only an answer still on its way is left).
 void DeviceLink::hidFillSlot(std::size_t slot, HidDevice* device, const std::string& path) {
   std::erase_if(hidOwedAfterClose_,
                 [this](const auto& owed) { return hidOwedTooOld(owed.second); });
@@ -483,16 +484,14 @@ void DeviceLink::hidOweAnswer(int slot, const HidQueryFrame& request, std::size_
   owed->sinceMs = timing().nowMs();
 }
 
-// Before a query on a unit that owes answer bytes, reads and drops the input reports that arrived
-// since: polls 1 ms apart until one is empty and the owed bytes have been dropped, or until
+// Before a query on a unit that owes answer bytes, however long ago they were owed (a late answer
+// waits in the handle's input queue, or may still come), reads and drops the input reports that
+// arrived since: polls 1 ms apart until one is empty and the owed bytes have been dropped, or until
 // `limitMs` have passed (bounded by time, not by polls: one poll may block in the kernel).
 DeviceLink::StaleDrop DeviceLink::hidDropStaleAnswer(int slot, const HidQueryFrame& request,
                                                      std::uint64_t limitMs) {
   std::optional<HidQueryOwed>& owedNow = hidQueryOwed_[static_cast<std::size_t>(slot)];
-  if (!owedNow || hidOwedTooOld(*owedNow)) {
-    owedNow.reset();
-    return {};
-  }
+  if (!owedNow) return {};
   const HidQueryOwed owed = *std::exchange(owedNow, std::nullopt);
   const std::uint64_t start = timing().nowMs();
   std::size_t left = owed.bytes;

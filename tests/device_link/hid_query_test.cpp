@@ -36,6 +36,16 @@ class HidQuery : public ::testing::Test {
     return DeviceHidQuery(0, request, reply);
   }
 
+  // Reads `item` (asked again when its answer is missed), expecting the unit's value: its cost in
+  // ms on the link's clock.
+  std::uint64_t readCost(std::uint8_t item) {
+    const std::uint64_t start = rig.timing.nowMs();
+    request = HidQueryFrame{1, 0, 3, item};
+    EXPECT_EQ(DeviceHidReadQuery(0, request, reply), 1);
+    EXPECT_EQ(Bytes(reply.begin() + 4, reply.end()), unit.airohaItem(item));
+    return rig.timing.nowMs() - start;
+  }
+
   sim::HidRig rig;
   sim::HidUnit& unit;
   HidQueryFrame request{};
@@ -139,9 +149,11 @@ TEST_F(HidQuery, EndsOnceItsTimeBudgetIsSpent) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "cost " << c.pollCostMs << " ms, answer after "
                                     << c.emptyPollsBefore << " empty polls");
-    // Each case on a unit that owes nothing: after a miss the next query first drops what may still
-    // come (below), which its polls would count, until the query's bound has passed since.
+    // Each case on a unit that owes nothing: after a miss the next query on the same open first
+    // drops what may still come (below), which its polls would count; across a close, what a unit
+    // owes is given up once the query's bound has passed since.
     rig.timing.advance(kAirohaQueryBudgetMs);
+    reopen();
     unit.clearTranscript();
     unit.setInputReportPollCostMs(c.pollCostMs).setSilent(c.emptyPollsBefore < 0);
     if (c.emptyPollsBefore >= 0) unit.setQueryChunks({{7, c.emptyPollsBefore}});
@@ -346,31 +358,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the query after a read asked twice costs on the link's clock: as on a clean unit once
 // nothing is owed, whether the second ask's drop took the first ask's answer and the second ask got
-// its own, or the answer still owed is older than the query's bound (kept across a close just as
-// long).
+// its own, or the answer still owed was given up across a close once older than the query's bound.
+// On the same open, an answer still owed is dropped first however old: that costs the drop's bound
+// and the confirmation's, once.
 struct OwedCostCase {
   const char* name;
   std::uint64_t firstAnswerMs;   // after the first ask
   std::uint64_t secondAnswerMs;  // after the second ask; kNoAnswer: never
   std::uint64_t pauseMs;         // before the next query
   bool reopen;
+  bool dropped = false;  // the next query first drops an answer still owed
 };
 
 void PrintTo(const OwedCostCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class HidReadQueryOwedCost : public HidQuery, public ::testing::WithParamInterface<OwedCostCase> {
- protected:
-  // Reads `item`: its cost in ms on the link's clock, expecting the unit's value.
-  std::uint64_t readCost(std::uint8_t item) {
-    const std::uint64_t start = rig.timing.nowMs();
-    request = HidQueryFrame{1, 0, 3, item};
-    EXPECT_EQ(DeviceHidReadQuery(0, request, reply), 1);
-    EXPECT_EQ(Bytes(reply.begin() + 4, reply.end()), unit.airohaItem(item));
-    return rig.timing.nowMs() - start;
-  }
-};
+class HidReadQueryOwedCost : public HidQuery, public ::testing::WithParamInterface<OwedCostCase> {};
 
 TEST_P(HidReadQueryOwedCost, IsThatOfACleanUnit) {
   const OwedCostCase& c = GetParam();
@@ -382,20 +386,77 @@ TEST_P(HidReadQueryOwedCost, IsThatOfACleanUnit) {
   EXPECT_EQ(unit.queriesReceived(), (Bytes{3, 3, 3}));  // asked twice
   rig.timing.advance(c.pauseMs);
   if (c.reopen) reopen();
-  EXPECT_EQ(readCost(6), clean);
+  EXPECT_EQ(readCost(6), clean + (c.dropped ? 2 * kAirohaStaleDrainMs : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HidReadQueryOwedCost,
     ::testing::Values(OwedCostCase{"DropTookTheFirstAnswer", kAirohaQueryBudgetMs + 5, 0, 0, false},
-                      OwedCostCase{"OwedAnswerOlderThanTheBound", kAirohaQueryBudgetMs + 500,
-                                   sim::HidUnit::kNoAnswer, kAirohaQueryBudgetMs, false},
+                      OwedCostCase{"OwedAnswerOlderThanTheBoundOnTheSameOpen",
+                                   kAirohaQueryBudgetMs + 500, sim::HidUnit::kNoAnswer,
+                                   kAirohaQueryBudgetMs, false, true},
                       OwedCostCase{"OwedAnswerOlderThanTheBoundThenReopen",
                                    kAirohaQueryBudgetMs + 500, sim::HidUnit::kNoAnswer,
                                    kAirohaQueryBudgetMs, true}),
     [](const ::testing::TestParamInfo<OwedCostCase>& info) {
       return std::string(info.param.name);
     });
+
+// An item answered late on a unit that stays open: item 5's read is asked twice (its first answer
+// 10.5 s late), the answer to the second ask comes 1 s or 12 s after that ask, and the unit then
+// sits idle on the same open for 5 s, 10 s or a minute before items 6 and 7 are read. However long
+// the gap, an answer owed may wait in the handle's input queue or still be on its way: each read
+// gives its own item's data. The control answers item 5 at once, and the reads after the gap then
+// cost what they cost on a clean unit.
+struct IdleGapCase {
+  const char* name;
+  std::uint64_t firstAnswerMs;   // after the first ask
+  std::uint64_t secondAnswerMs;  // after the second ask
+  std::uint64_t gapMs;           // between item 5's read and the next
+};
+
+void PrintTo(const IdleGapCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HidReadQueryIdleGap : public HidQuery, public ::testing::WithParamInterface<IdleGapCase> {};
+
+TEST_P(HidReadQueryIdleGap, NeverGivesAnItemAnotherItemsAnswer) {
+  const IdleGapCase& c = GetParam();
+  unit.setAirohaItem(5, Bytes(58, 0x55))
+      .setAirohaItem(6, Bytes(58, 0x66))
+      .setAirohaItem(7, Bytes(58, 0x77));
+  const std::uint64_t clean = readCost(7);
+  unit.answerQueriesLate([](auto request) { return request[2] == 3 && request[3] == 5; },
+                         {c.firstAnswerMs, c.secondAnswerMs});
+  {
+    OperationDeadline operation(6 * kAirohaQueryBudgetMs);
+    readCost(5);
+    EXPECT_FALSE(operation.over());
+  }
+  rig.timing.advance(c.gapMs);
+  OperationDeadline operation(6 * kAirohaQueryBudgetMs);
+  for (const std::uint8_t item : {6, 7}) {
+    SCOPED_TRACE(testing::Message() << "item " << int{item});
+    const std::uint64_t cost = readCost(item);
+    if (c.firstAnswerMs == 0) {
+      EXPECT_EQ(cost, clean);
+    }
+  }
+  EXPECT_FALSE(operation.over());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HidReadQueryIdleGap,
+    ::testing::Values(
+        IdleGapCase{"OneSecondLateThenFiveSeconds", kAirohaQueryBudgetMs + 500, 1'000, 5'000},
+        IdleGapCase{"OneSecondLateThenTenSeconds", kAirohaQueryBudgetMs + 500, 1'000, 10'000},
+        IdleGapCase{"OneSecondLateThenAMinute", kAirohaQueryBudgetMs + 500, 1'000, 60'000},
+        IdleGapCase{"TwelveSecondsLateThenFiveSeconds", kAirohaQueryBudgetMs + 500, 12'000, 5'000},
+        IdleGapCase{"TwelveSecondsLateThenTenSeconds", kAirohaQueryBudgetMs + 500, 12'000, 10'000},
+        IdleGapCase{"TwelveSecondsLateThenAMinute", kAirohaQueryBudgetMs + 500, 12'000, 60'000},
+        IdleGapCase{"ControlAtOnceThenTenSeconds", 0, 0, 10'000}),
+    [](const ::testing::TestParamInfo<IdleGapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HidQuery, FailsWhenTheWriteFails) {
   unit.failNextWrites(1);
