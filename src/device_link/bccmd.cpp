@@ -187,11 +187,18 @@ bool isLateReply(const UsbState& u, const Packet& event, std::size_t received) {
                                                   sequenceOf(event)) != u.lateSequences.end();
 }
 
-// Whether a whole event answers the request for `varid` whose payload is `payload`: it echoes the
-// varid and, for a persistent-store request, the key in its first payload word. An event too short
-// to carry them is left to checkReply, which fails it.
-bool echoesRequest(const Packet& event, std::size_t received, std::uint16_t varid,
-                   std::span<const std::uint8_t> payload) {
+// Whether a whole event answers the request of `pduType` for `varid` whose payload is `payload`: it
+// echoes the varid and, for a persistent-store request, the key in its first payload word. A unit
+// answers a persistent-store write with the request's own payload, so the reply to one echoes the
+// whole of it (key, length, store and words): a late reply to an earlier read of the key echoes
+// the varid and the key too. Otherwise an event too short to carry what it must echo is left to
+// checkReply, which fails it.
+bool echoesRequest(const Packet& event, std::size_t received, std::uint16_t pduType,
+                   std::uint16_t varid, std::span<const std::uint8_t> payload) {
+  if (pduType == kBccmdSetReq && varid == kVaridPsValue) {
+    return received >= kReplyHeader + payload.size() && get16(&event[kVaridAt]) == varid &&
+           std::equal(payload.begin(), payload.end(), event.begin() + kReplyHeader);
+  }
   const bool keyed = (varid == kVaridPsSize || varid == kVaridPsValue) && payload.size() >= 2;
   if (received < kReplyHeader + (keyed ? 2 : 0)) return true;
   return get16(&event[kVaridAt]) == varid &&
@@ -295,7 +302,8 @@ int transact(DeviceLink& link, std::uint16_t pduType, std::uint16_t sequence, st
     if (length == 0 || received < length || !isLateReply(u, reply, received)) break;
     forgetLate(u, sequenceOf(reply));
   }
-  if (length == 0 || received < length || !echoesRequest(reply, received, varid, payload)) {
+  if (length == 0 || received < length ||
+      !echoesRequest(reply, received, pduType, varid, payload)) {
     // No whole event of this request's within its window: the reply missed it. What it still owes
     // (the rest of a cut event, or the whole reply) is dropped when it comes.
     u.owedBytes = length > received ? length - received : 0;

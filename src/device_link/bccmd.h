@@ -41,9 +41,9 @@ inline constexpr std::uint16_t kPsKeyBdAddress = 0x0001;
 // (status not 0), EINVAL (payload over 240 bytes), ENODEV (no unit open), EIO (control transfer
 // failed), ETIMEDOUT (the calling thread's operation is over: nothing is sent). A transfer that
 // timed out ends that operation. A reply is this request's only when it is one whole event within
-// its 10 ms window that echoes the request's varid (and, for a persistent-store request, its key);
-// anything else is a reply missed (docs/architecture.md, "Late, cut and owed replies"). The payload
-// is left as sent on failure.
+// its 10 ms window that echoes the request's varid (and, for a persistent-store request, its key;
+// for a persistent-store write, its whole payload); anything else is a reply missed
+// (docs/architecture.md, "Late, cut and owed replies"). The payload is left as sent on failure.
 //
 // The functions below send each request with the next sequence number. A read (GETREQ) whose
 // reply missed its window is asked once more; when that reply misses too, the unit has stopped

@@ -449,6 +449,72 @@ TEST_P(Bccmd, AWriteWhoseReplyMissedIsReadBack) {
   }
 }
 
+// A late reply to an earlier read of a key echoes the varid and the key a write of that key sends;
+// only the reply that echoes the whole write (key, length, store and words) is the write's. Reads
+// of 0x0298 whose replies never came in time, then reads of another key left unanswered, so that
+// the first reads' sequence numbers are no longer among those kept; then 0x0298 is written. The
+// late replies come ahead of the write's own: a refused write fails, and a write taken is taken,
+// once its key is read back; it is sent once. Controls: the late replies are of another key's
+// reads, or within the sequence numbers kept.
+TEST_P(Bccmd, ALateReplyToAReadOfTheKeyIsNeverTakenForAWritesReply) {
+  enum class Write { kRefused, kTakenAnsweredLate, kTakenAnsweredAtOnce };
+  const struct {
+    const char* name;
+    std::uint16_t lateKey;  // the key whose value reads were left unanswered
+    bool beyondTheKept;     // reads of 0x0300 left unanswered after them
+    Write write;
+    int result;
+    std::uint16_t stored;
+  } cases[] = {
+      {"same key, deep, refused", 0x0298, true, Write::kRefused, -1, 0x0001},
+      {"same key, deep, taken and answered late", 0x0298, true, Write::kTakenAnsweredLate, 0,
+       0x0005},
+      {"same key, deep, taken and answered at once", 0x0298, true, Write::kTakenAnsweredAtOnce, 0,
+       0x0005},
+      {"another key, deep, refused", 0x0299, true, Write::kRefused, -1, 0x0001},
+      {"same key, within the numbers kept, refused", 0x0298, false, Write::kRefused, -1, 0x0001},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CsrRig unit;
+    unit.open();
+    sim::CsrUnit& csr = unit.csr;
+    csr.chunkSize = GetParam();
+    csr.store[0x0298] = {0x0001};
+    csr.store[0x0299] = {0x0002};
+    csr.store[0x0300] = {0x0003};
+    std::array<std::uint16_t, 8> words{};
+    int length = 0;
+    // Two operations whose value reads of the key go unanswered (each asked twice).
+    csr.missesWindow = [key = c.lateKey](const sim::BccmdRecord& r) {
+      return r.pduType == kBccmdGetReq && r.varid == kVaridPsValue && r.key() == key;
+    };
+    for (int operations = 0; operations < 2; ++operations) {
+      OperationDeadline operation(30'000);
+      EXPECT_EQ(DeviceUsbGetPsKey(c.lateKey, words, length), kBccmdUnanswered);
+    }
+    if (c.beyondTheKept) {
+      // Everything from here on goes unanswered, so no reply comes to drop the backlog: the
+      // numbers of the first reads are forgotten.
+      csr.missesWindow = [](const sim::BccmdRecord&) { return true; };
+      for (int operations = 0; operations < 2; ++operations) {
+        OperationDeadline operation(30'000);
+        EXPECT_EQ(DeviceUsbGetPsKey(0x0300, words, length), kBccmdUnanswered);
+      }
+      ASSERT_LE(kLateBccmdRepliesKept, 4u);
+    }
+    csr.missesWindow = nullptr;
+    if (c.write == Write::kRefused) csr.refusedKeys.insert(0x0298);
+    if (c.write == Write::kTakenAnsweredLate) csr.missWrite(0x0298, sim::MissedWrite::kLate);
+    OperationDeadline operation(30'000);
+    EXPECT_EQ(DeviceUsbSetPsKey(0x0298, std::array<std::uint16_t, 1>{0x0005}), c.result);
+    EXPECT_EQ(csr.store[0x0298], std::vector<std::uint16_t>{c.stored});
+    EXPECT_EQ(writesTo(csr), 1u);
+    EXPECT_FALSE(operation.over());
+    EXPECT_EQ(csr.pendingEvents(), 0u);
+  }
+}
+
 // The sequence number of a request whose reply never came is given to a new request once the
 // counter comes round: that request's reply, in time, is its own and not dropped as late.
 TEST_P(Bccmd, AReplyInTimeIsNeverDroppedAsTheLateReplyOfAnEarlierRequest) {
