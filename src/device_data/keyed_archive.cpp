@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <variant>
 
 namespace device_data {
@@ -226,11 +227,45 @@ std::variant<DictionaryEntries, std::string> dictionaryEntries(plist_t dictionar
 }
 
 constexpr const char* kNotAPropertyList = "not a property list, or a damaged one";
+constexpr const char* kReadOtherwise =
+    "XML that the property-list library would read otherwise than it is written";
+
+// The property-list library reads XML with a scanner of its own, which takes some well-formed
+// constructs otherwise than XML does: it ends a document type's internal subset at the first "]>"
+// (inside a comment or a quoted entity value too), and inside a tag, a document type or a
+// processing instruction it skips from one double quote to the next (a single-quoted value may hold
+// one). Either way it may read a document the walk never saw. No property-list writer puts such
+// constructs in a file, so the walk refuses them: a document type that declares anything or holds a
+// comment or processing instruction, one whose identifiers hold a double quote, a bracket or a ">",
+// any processing instruction, and an attribute value holding a double quote. The document type line
+// of XML property lists (a public identifier, no internal subset) passes.
+bool readOtherwiseByTheLibrary(xmlTextReaderPtr reader, int type) {
+  const auto holdsAny = [](const xmlChar* text, std::string_view chars) {
+    return text != nullptr &&
+           std::string_view(reinterpret_cast<const char*>(text)).find_first_of(chars) !=
+               std::string_view::npos;
+  };
+  if (type == XML_READER_TYPE_PROCESSING_INSTRUCTION) return true;
+  if (type == XML_READER_TYPE_DOCUMENT_TYPE) {
+    // The reader reports the document type once the whole prolog is parsed.
+    const auto* dtd = reinterpret_cast<const xmlDtd*>(xmlTextReaderCurrentNode(reader));
+    return dtd == nullptr || dtd->children != nullptr || dtd->notations != nullptr ||
+           holdsAny(dtd->ExternalID, "\"[]>") || holdsAny(dtd->SystemID, "\"[]>");
+  }
+  if (type != XML_READER_TYPE_ELEMENT) return false;
+  bool quoted = false;
+  while (!quoted && xmlTextReaderMoveToNextAttribute(reader) == 1) {
+    quoted = holdsAny(xmlTextReaderConstValue(reader), "\"");
+  }
+  xmlTextReaderMoveToElement(reader);
+  return quoted;
+}
 
 // The library's XML reader keeps only the last entry of a key a dictionary names twice, so an XML
-// file is walked first: every dictionary's keys, by the rule of the binary files. The walk loads
-// nothing from outside the file (no network, no DTD) and expands no entities. Returns why the file
-// cannot be read, or nothing when it may be parsed.
+// file is walked first: every dictionary's keys, by the rule of the binary files, and nothing the
+// library would read otherwise (above). The walk loads nothing from outside the file (no network,
+// no DTD) and expands no entities. Returns why the file cannot be read, or nothing when it may be
+// parsed.
 std::optional<std::string> xmlDictionaryDamage(std::span<const std::uint8_t> bytes) {
   [[maybe_unused]] static const bool initialized = (xmlInitParser(), true);
   struct ReaderDeleter {
@@ -248,6 +283,7 @@ std::optional<std::string> xmlDictionaryDamage(std::span<const std::uint8_t> byt
   int step = 0;
   while ((step = xmlTextReaderRead(reader.get())) == 1) {
     const int type = xmlTextReaderNodeType(reader.get());
+    if (readOtherwiseByTheLibrary(reader.get(), type)) return kReadOtherwise;
     const auto* rawName = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader.get()));
     const std::string_view name = rawName != nullptr ? rawName : "";
     if (type == XML_READER_TYPE_ELEMENT && name == "dict" &&

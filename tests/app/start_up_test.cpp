@@ -109,6 +109,10 @@ TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {
   const auto validBytes = device_data::archiveToBytes(valid);
   const QByteArray repeatedXml = QByteArray::fromStdString(
       sim::withEntryRepeated(sim::asXmlPropertyList(validBytes), "keyDeviceTarget"));
+  // The same, where only the property-list library reads the repeated entry.
+  const QByteArray hiddenRepeatXml = QByteArray::fromStdString(
+      sim::withRepeatHidden(sim::asXmlPropertyList(validBytes), "keyDeviceTarget",
+                            sim::HiddenFromXml::kInDocumentTypeComment));
   // One bit of a key's name flipped into another key's name: the archive names that key twice.
   valid.encodeInt("keyDeviceTargeu", 0x4D15);
   auto repeatedBytes = device_data::archiveToBytes(valid);
@@ -131,6 +135,7 @@ TEST_F(StartUp, UnreadableConfigurationFileGivesDefaultsAndSelection) {
       {"a repeated key", QByteArray(reinterpret_cast<const char*>(repeatedBytes.data()),
                                     static_cast<qsizetype>(repeatedBytes.size()))},
       {"a repeated key in XML", repeatedXml},
+      {"a repeated key in XML that only the property-list library reads", hiddenRepeatXml},
   };
   const QString path = ZADIDivezidizAzerideAppController::configurationFilePath();
   static QStringList warnings;

@@ -5,6 +5,7 @@
 #include "sim/archive_xml.h"
 
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -366,19 +367,31 @@ TEST(KeyedArchive, ADictionaryNamingAKeyTwiceIsRefused) {
 // The same rule for an XML archive, whose dictionaries the property-list library would read
 // keeping only the last entry of a key named twice; and an XML file that is not well-formed is
 // damaged, even where that library would read it.
-TEST(KeyedArchive, AnXmlArchiveNamingAKeyTwiceOrNotWellFormedIsRefused) {
+// A backup as this program writes it, and the same converted to XML.
+struct XmlBackup {
+  KeyedArchive stored;
+  std::string xml;
+};
+
+XmlBackup xmlBackup() {
   ORVABluetoothDeviceData unit;
   unit.setDeviceRecognized(0x5510);
   unit.initializeObjectWithDevice(0x5510, 2, 0);
   ORVABluetoothDeviceData backup;
   backup.configureWithSource(unit);
   backup.setDateArchived(dateAt(1'765'512'345'000ms));  // XML keeps dates to the second
-  const KeyedArchive stored = encodeSettingsBackup(backup);
-  const std::string xml = sim::asXmlPropertyList(archiveToBytes(stored));
-  const auto read = [](const std::string& text) {
-    return archiveFromBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-  };
-  const ArchiveReadResult clean = read(xml);
+  XmlBackup made{encodeSettingsBackup(backup), {}};
+  made.xml = sim::asXmlPropertyList(archiveToBytes(made.stored));
+  return made;
+}
+
+ArchiveReadResult readText(const std::string& text) {
+  return archiveFromBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+TEST(KeyedArchive, AnXmlArchiveNamingAKeyTwiceOrNotWellFormedIsRefused) {
+  const auto [stored, xml] = xmlBackup();
+  const ArchiveReadResult clean = readText(xml);
   ASSERT_TRUE(clean.ok()) << clean.error;
   EXPECT_EQ(clean.archive, stored);
 
@@ -404,10 +417,49 @@ TEST(KeyedArchive, AnXmlArchiveNamingAKeyTwiceOrNotWellFormedIsRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ArchiveReadResult result = read(c.bytes);
+    const ArchiveReadResult result = readText(c.bytes);
     EXPECT_EQ(result.status, ArchiveReadStatus::kCannotRead);
     EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
     EXPECT_TRUE(result.archive.entries().empty());
+  }
+}
+
+// Well-formed XML that the property-list library reads otherwise than an XML reader does: the walk
+// would see a comment or a quoted value where the library reads a copy of the document naming a
+// setting twice, and keeps its last entry. Such files are refused; the document type line of XML
+// property lists, an empty internal subset and comments between entries are still read.
+TEST(KeyedArchive, AnXmlArchiveTheLibraryWouldReadOtherwiseIsRefused) {
+  const auto [stored, xml] = xmlBackup();
+  for (const sim::HiddenFromXml how : sim::kHiddenFromXml) {
+    SCOPED_TRACE(sim::nameOf(how));
+    const std::string crafted = sim::withRepeatHidden(xml, "keyDeviceRecognized", how);
+    plist_t parsed = nullptr;  // the library reads the file, its repeated entry included
+    plist_from_memory(crafted.data(), static_cast<std::uint32_t>(crafted.size()), &parsed);
+    ASSERT_NE(parsed, nullptr);
+    plist_free(parsed);
+    const ArchiveReadResult result = readText(crafted);
+    EXPECT_EQ(result.status, ArchiveReadStatus::kCannotRead);
+    EXPECT_NE(result.error.find("read otherwise"), std::string::npos) << result.error;
+    EXPECT_TRUE(result.archive.entries().empty());
+  }
+  const std::size_t doctypeEnd = xml.find('>', xml.find("<!DOCTYPE"));
+  const std::size_t firstEntry = xml.find("<key>");
+  const struct {
+    const char* name;
+    std::string bytes;
+  } readable[] = {
+      {"as the library writes it", xml},
+      {"without a document type",
+       xml.substr(0, xml.find("<!DOCTYPE")) + xml.substr(doctypeEnd + 1)},
+      {"an empty internal subset", xml.substr(0, doctypeEnd) + " [ ]" + xml.substr(doctypeEnd)},
+      {"a comment between entries",
+       xml.substr(0, firstEntry) + "<!-- \"a note\" ]> -->" + xml.substr(firstEntry)},
+  };
+  for (const auto& c : readable) {
+    SCOPED_TRACE(c.name);
+    const ArchiveReadResult result = readText(c.bytes);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.archive, stored);
   }
 }
 

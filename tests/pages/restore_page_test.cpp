@@ -247,6 +247,26 @@ std::function<void(const std::filesystem::path&)> flipped(std::string key, int b
   };
 }
 
+// The backup file converted to XML and then rewritten by `change`.
+std::function<void(const std::filesystem::path&)> asXml(
+    std::function<std::string(const std::string&)> change) {
+  return [change](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    const std::string xml =
+        sim::asXmlPropertyList({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << change(xml);
+  };
+}
+
+// The XML backup with a setting's entry repeated where only the property-list library reads it.
+std::function<void(const std::filesystem::path&)> repeatHidden(sim::HiddenFromXml how) {
+  return asXml([how](const std::string& xml) {
+    return sim::withRepeatHidden(xml, "keyBasicSettingTOVASK01", how);
+  });
+}
+
 // A backup that cannot be read as one, whose digest does not match, that holds a key no backup
 // has, or that lacks a value the restore writes is refused before anything of it is shown or kept
 // for a restore, and the status says it is damaged; a backup that is not there says there is none.
@@ -290,18 +310,20 @@ TEST_F(RestorePage, RefusedBackupsAreNotKeptAndSaySo) {
       {"a flipped bit in a settings word", overHid, flipped("keyBasicSettingTOVASK01", 0),
        kDamaged},
       {"a flipped bit in the timeout", overUsb, flipped("keyAudioChannelTimeout", 2), kDamaged},
-      {"an XML backup naming a setting twice", overHid,
-       [](const Path& path) {
-         std::ifstream in(path, std::ios::binary);
-         const std::string bytes{std::istreambuf_iterator<char>(in),
-                                 std::istreambuf_iterator<char>()};
-         in.close();
-         const std::string xml = sim::asXmlPropertyList(
-             {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-         std::ofstream(path, std::ios::binary | std::ios::trunc)
-             << sim::withEntryRepeated(xml, "keyBasicSettingTOVASK01");
-       },
+      {"an XML backup naming a setting twice", overHid, asXml([](const std::string& xml) {
+         return sim::withEntryRepeated(xml, "keyBasicSettingTOVASK01");
+       }),
        kDamaged},
+      {sim::nameOf(sim::HiddenFromXml::kInDocumentTypeComment), overHid,
+       repeatHidden(sim::HiddenFromXml::kInDocumentTypeComment), kDamaged},
+      {sim::nameOf(sim::HiddenFromXml::kInEntityValue), overHid,
+       repeatHidden(sim::HiddenFromXml::kInEntityValue), kDamaged},
+      {sim::nameOf(sim::HiddenFromXml::kBetweenQuotedInstructions), overHid,
+       repeatHidden(sim::HiddenFromXml::kBetweenQuotedInstructions), kDamaged},
+      {sim::nameOf(sim::HiddenFromXml::kBehindQuotedSystemId), overHid,
+       repeatHidden(sim::HiddenFromXml::kBehindQuotedSystemId), kDamaged},
+      {sim::nameOf(sim::HiddenFromXml::kBehindQuotedAttribute), overHid,
+       repeatHidden(sim::HiddenFromXml::kBehindQuotedAttribute), kDamaged},
       {"a flipped bit in the digest key's name", overHid,
        [](const Path& path) {
          rewrite(path, [](KeyedArchive& a) {
