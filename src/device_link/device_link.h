@@ -152,19 +152,14 @@ class DeviceLink {
   std::mutex hidMutex_;
   HidDevice* hidStale_ = nullptr;  // a device whose last wait for a reply ran out
   // Airoha answer bytes a unit still owes (docs/architecture.md, "Late, cut and owed replies").
+  // The unit's next query drops them however late it comes, on the same open or after a close.
   struct HidQueryOwed {
     std::size_t bytes = 0;
-    HidQueryFrame request{};    // the query they answer; zeros when they answer two
-    std::uint64_t sinceMs = 0;  // when last owed, on the link's clock
+    HidQueryFrame request{};  // the query they answer; zeros when they answer two
   };
-  // Whether what a unit closed while it owed is given up: kAirohaQueryBudgetMs have passed since it
-  // was owed. Within one open, the next query drops what is owed however late.
-  bool hidOwedTooOld(const HidQueryOwed& owed) {
-    return timing().nowMs() - owed.sinceMs >= kAirohaQueryBudgetMs;
-  }
   std::array<std::optional<HidQueryOwed>, 2> hidQueryOwed_;  // by slot
   std::array<std::string, 2> hidSlotPaths_;                  // each slot's path from enumeration
-  // What units closed while they owed still owe, by device path.
+  // What units closed while they owed still owe, by device path (one entry a path).
   std::vector<std::pair<std::string, HidQueryOwed>> hidOwedAfterClose_;
   std::mutex operationMutex_;
   std::vector<OperationDeadline*> operations_;  // open operations, innermost last

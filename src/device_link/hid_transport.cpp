@@ -106,14 +106,14 @@ void DeviceLink::hidCloseAll() {
 }
 
 // What a unit owes is kept across a close under its path, which names it again when it is opened
-// next, for kAirohaQueryBudgetMs since it was owed (the system drops the reports queued for the
-// closed handle, so only an answer still on its way is left).
+// next, however long the close lasts: a query polls the unit itself for its input report, and what
+// the unit queued stays queued while no handle is open. A path keeps one entry, the newest.
 void DeviceLink::hidFillSlot(std::size_t slot, HidDevice* device, const std::string& path) {
-  std::erase_if(hidOwedAfterClose_,
-                [this](const auto& owed) { return hidOwedTooOld(owed.second); });
   if (hidSlots[slot] != nullptr) {
     hid().close(hidSlots[slot]);
     if (hidQueryOwed_[slot] && !hidSlotPaths_[slot].empty()) {
+      std::erase_if(hidOwedAfterClose_,
+                    [&](const auto& entry) { return entry.first == hidSlotPaths_[slot]; });
       hidOwedAfterClose_.emplace_back(hidSlotPaths_[slot], *hidQueryOwed_[slot]);
     }
   }
@@ -476,18 +476,18 @@ bool DeviceLink::hidConfirmNotLateAnswer(HidDevice* device, std::size_t expected
 void DeviceLink::hidOweAnswer(int slot, const HidQueryFrame& request, std::size_t bytes) {
   std::optional<HidQueryOwed>& owed = hidQueryOwed_[static_cast<std::size_t>(slot)];
   if (!owed || owed->bytes == 0) {
-    owed = HidQueryOwed{0, request, 0};
+    owed = HidQueryOwed{0, request};
   } else if (owed->request != request) {
     owed->request = {};  // bytes owed to two queries answer neither of them
   }
   owed->bytes += bytes;
-  owed->sinceMs = timing().nowMs();
 }
 
 // Before a query on a unit that owes answer bytes, however long ago they were owed (a late answer
-// waits in the handle's input queue, or may still come), reads and drops the input reports that
-// arrived since: polls 1 ms apart until one is empty and the owed bytes have been dropped, or until
-// `limitMs` have passed (bounded by time, not by polls: one poll may block in the kernel).
+// waits in the handle's input queue or, across a close, in the unit's own, or may still come),
+// reads and drops the input reports that arrived since: polls 1 ms apart until one is empty and the
+// owed bytes have been dropped, or until `limitMs` have passed (bounded by time, not by polls: one
+// poll may block in the kernel).
 DeviceLink::StaleDrop DeviceLink::hidDropStaleAnswer(int slot, const HidQueryFrame& request,
                                                      std::uint64_t limitMs) {
   std::optional<HidQueryOwed>& owedNow = hidQueryOwed_[static_cast<std::size_t>(slot)];
@@ -505,7 +505,7 @@ DeviceLink::StaleDrop DeviceLink::hidDropStaleAnswer(int slot, const HidQueryFra
     timing().sleepMs(1);
   }
   if (quiet) return {.writtenOff = left, .forThisQuery = owed.request == request};
-  owedNow = HidQueryOwed{left, owed.request, timing().nowMs()};
+  owedNow = HidQueryOwed{left, owed.request};
   return {.stillComing = true};
 }
 

@@ -38,8 +38,8 @@ inline constexpr int kHidMaxStaleReplies = 64;
 // The Airoha query polls its input report 1 ms apart until the answer is complete; the whole
 // query, write included, ends once kAirohaQueryBudgetMs have passed on the link's clock (a poll may
 // block in the kernel). An answer not whole by then is a reply missed (operation_deadline.h). What
-// a unit still owes of an answer is dropped by its next query on the same open however late, and
-// remembered for as long across a close.
+// a unit still owes of an answer is dropped by its next query however late that comes, on the same
+// open or after a close.
 inline constexpr std::uint64_t kAirohaQueryBudgetMs = 10'000;
 // How long the next query drops what a unit still owes, and waits to confirm a whole answer when a
 // late one may still come: docs/architecture.md, "Late, cut and owed replies".

@@ -149,10 +149,10 @@ TEST_F(HidQuery, EndsOnceItsTimeBudgetIsSpent) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "cost " << c.pollCostMs << " ms, answer after "
                                     << c.emptyPollsBefore << " empty polls");
-    // Each case on a unit that owes nothing: after a miss the next query on the same open first
-    // drops what may still come (below), which its polls would count; across a close, what a unit
-    // owes is given up once the query's bound has passed since.
-    rig.timing.advance(kAirohaQueryBudgetMs);
+    // Each case on a fresh unit, unplugged and plugged in again: a unit left owing an answer has
+    // it dropped first by its next query (below), however long it was closed, and those polls
+    // would count here.
+    unit.reappear(unit.productId());
     reopen();
     unit.clearTranscript();
     unit.setInputReportPollCostMs(c.pollCostMs).setSilent(c.emptyPollsBefore < 0);
@@ -356,11 +356,10 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
-// What the query after a read asked twice costs on the link's clock: as on a clean unit once
-// nothing is owed, whether the second ask's drop took the first ask's answer and the second ask got
-// its own, or the answer still owed was given up across a close once older than the query's bound.
-// On the same open, an answer still owed is dropped first however old: that costs the drop's bound
-// and the confirmation's, once.
+// What the reads after a read asked twice cost on the link's clock: as on a clean unit once
+// nothing is owed, as when the second ask's drop took the first ask's answer and the second ask got
+// its own. An answer still owed is dropped first however old, on the same open or after a close:
+// that costs the drop's bound and the confirmation's, once; the read after it costs a clean one's.
 struct OwedCostCase {
   const char* name;
   std::uint64_t firstAnswerMs;   // after the first ask
@@ -387,6 +386,7 @@ TEST_P(HidReadQueryOwedCost, IsThatOfACleanUnit) {
   rig.timing.advance(c.pauseMs);
   if (c.reopen) reopen();
   EXPECT_EQ(readCost(6), clean + (c.dropped ? 2 * kAirohaStaleDrainMs : 0));
+  EXPECT_EQ(readCost(6), clean);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -397,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    kAirohaQueryBudgetMs, false, true},
                       OwedCostCase{"OwedAnswerOlderThanTheBoundThenReopen",
                                    kAirohaQueryBudgetMs + 500, sim::HidUnit::kNoAnswer,
-                                   kAirohaQueryBudgetMs, true}),
+                                   kAirohaQueryBudgetMs, true, true}),
     [](const ::testing::TestParamInfo<OwedCostCase>& info) {
       return std::string(info.param.name);
     });
@@ -457,6 +457,65 @@ INSTANTIATE_TEST_SUITE_P(
         IdleGapCase{"TwelveSecondsLateThenAMinute", kAirohaQueryBudgetMs + 500, 12'000, 60'000},
         IdleGapCase{"ControlAtOnceThenTenSeconds", 0, 0, 10'000}),
     [](const ::testing::TestParamInfo<IdleGapCase>& info) { return std::string(info.param.name); });
+
+// An item answered late, then the unit closed: item 5's read is asked twice (its first answer
+// 10.5 s late), the answer to the second ask comes right behind the first, 3 s after its ask or
+// never, and the unit is closed and opened again 5 s, 10 s, a minute or ten minutes later. A query
+// polls the unit itself, which keeps what it queued while it was closed: however long the close,
+// both reads of item 6 after it give item 6's data. When the other answer never comes, the first
+// of them pays the drop once and the second costs what a clean read costs. The controls open the
+// unit again a minute later without closing it first (the open replaces the handle).
+constexpr std::uint64_t kOpenedAgainWithoutAClose = 0;
+
+class HidReadQueryAcrossAClose
+    : public HidQuery,
+      public ::testing::WithParamInterface<std::tuple<std::uint64_t, std::uint64_t>> {};
+
+TEST_P(HidReadQueryAcrossAClose, NeverGivesAnItemAnotherItemsAnswer) {
+  const auto [secondAnswerMs, closedMs] = GetParam();
+  unit.setAirohaItem(5, Bytes(58, 0x55)).setAirohaItem(6, Bytes(58, 0x66));
+  const std::uint64_t clean = readCost(6);
+  unit.answerQueriesLate([](auto request) { return request[2] == 3 && request[3] == 5; },
+                         {kAirohaQueryBudgetMs + 500, secondAnswerMs});
+  {
+    OperationDeadline operation(6 * kAirohaQueryBudgetMs);
+    readCost(5);
+    EXPECT_EQ(unit.queriesReceived(), (Bytes{3, 3, 3}));  // asked twice
+    EXPECT_FALSE(operation.over());
+  }
+  if (closedMs == kOpenedAgainWithoutAClose) {
+    rig.timing.advance(60'000);
+  } else {
+    DeviceHidCloseAll();
+    rig.timing.advance(closedMs);
+  }
+  int pid = 0;
+  std::string message;
+  ASSERT_EQ(DeviceHidOpenMeshAiroha(pid, message), 0);
+  OperationDeadline operation(6 * kAirohaQueryBudgetMs);
+  const std::uint64_t first = readCost(6);
+  if (secondAnswerMs == sim::HidUnit::kNoAnswer) {
+    EXPECT_EQ(first, clean + 2 * kAirohaStaleDrainMs);
+  }
+  EXPECT_EQ(readCost(6), clean);
+  EXPECT_FALSE(operation.over());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HidReadQueryAcrossAClose,
+    ::testing::Combine(::testing::Values(0, 3'000, sim::HidUnit::kNoAnswer),
+                       ::testing::Values(5'000, 10'000, 60'000, 600'000,
+                                         kOpenedAgainWithoutAClose)),
+    [](const ::testing::TestParamInfo<HidReadQueryAcrossAClose::ParamType>& info) {
+      const std::uint64_t secondAnswerMs = std::get<0>(info.param);
+      const std::uint64_t closedMs = std::get<1>(info.param);
+      const std::string other = secondAnswerMs == 0                         ? "RightBehind"
+                                : secondAnswerMs == sim::HidUnit::kNoAnswer ? "Never"
+                                                                            : "ThreeSecondsLate";
+      return other + (closedMs == kOpenedAgainWithoutAClose
+                          ? std::string("_ControlOpenedAgainWithoutAClose")
+                          : "_Closed" + std::to_string(closedMs / 1'000) + "s");
+    });
 
 TEST_F(HidQuery, FailsWhenTheWriteFails) {
   unit.failNextWrites(1);

@@ -310,9 +310,11 @@ class AirohaSettingsRead : public ::testing::Test {
                                        {"second speed-dial entry", 3, 6, 3},
                                        {"third speed-dial entry", 3, 7, 4}};
 
-  // The recognition is over: the unit is closed and opened again, as the next page does.
-  void reopen() {
+  // The recognition is over: the unit is closed and opened again, as the next page does,
+  // `closedMs` later.
+  void reopen(std::uint64_t closedMs = 0) {
     device_link::DeviceHidCloseAll();
+    rig.timing.advance(closedMs);
     int pid = 0;
     std::string message;
     EXPECT_EQ(device_link::DeviceHidOpen(pid, message), 0);
@@ -386,6 +388,40 @@ INSTANTIATE_TEST_SUITE_P(LateQueries, AirohaSettingsReadOtherAnswer,
                          ::testing::Combine(::testing::Range<std::size_t>(0, 4),
                                             ::testing::Values(0, 1'000, sim::HidUnit::kNoAnswer)),
                          otherAnswerCaseName);
+
+// Two reads of the unit 1 s, 10.5 s or a minute apart, the unit closed between them; in the first,
+// the last speed-dial entry is answered 10.5 s late and its other answer comes right behind or 3 s
+// after its ask. The unit keeps what it queued while it was closed: however long the close, the
+// second read is the clean one, its address, settings words and speed dial included.
+class AirohaSettingsReadsApart
+    : public AirohaSettingsRead,
+      public ::testing::WithParamInterface<std::tuple<std::uint64_t, std::uint64_t>> {};
+
+TEST_P(AirohaSettingsReadsApart, TheSecondIsTheClean) {
+  const auto [apartMs, otherMs] = GetParam();
+  ORVABluetoothDeviceData clean;
+  EXPECT_FALSE(read(clean));
+  unit.answerQueriesLate(
+      [](std::span<const std::uint8_t> request) { return request[2] == 3 && request[3] == 7; },
+      {device_link::kAirohaQueryBudgetMs + 500, otherMs});
+  ORVABluetoothDeviceData first;
+  EXPECT_FALSE(read(first));
+  EXPECT_EQ(first, clean);
+  reopen(apartMs);
+  ORVABluetoothDeviceData second;
+  EXPECT_FALSE(read(second));
+  EXPECT_EQ(airohaFields(second), airohaFields(clean));
+  EXPECT_EQ(second, clean);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LateLastEntry, AirohaSettingsReadsApart,
+    ::testing::Combine(::testing::Values(1'000, 10'500, 60'000), ::testing::Values(0, 3'000)),
+    [](const ::testing::TestParamInfo<AirohaSettingsReadsApart::ParamType>& info) {
+      const std::uint64_t otherMs = std::get<1>(info.param);
+      return std::to_string(std::get<0>(info.param)) + "msApart_Other" +
+             (otherMs == 0 ? std::string("RightBehind") : "ThreeSecondsLate");
+    });
 
 TEST_F(AirohaSettingsRead, AQueryLeftIncompleteTwiceEndsTheOperation) {
   for (const Query& q : kQueries) {
