@@ -116,8 +116,14 @@ class DeviceLink {
   bool hidWriteRequest(HidDevice* device, std::span<const std::uint8_t> request);
   // A status read (the second half of a write-only send): 1 for a whole final reply of status 0.
   int hidStatusOf(HidDevice* device, std::span<std::uint8_t> reply);
-  int hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply);
-  void hidDropStaleReplies(HidDevice* device);
+  // Reads the reply to a request just sent; `replyMayCome` is the unit's mark (below), set when a
+  // wait runs out and ended when a final reply stands alone.
+  int hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply, bool& replyMayCome);
+  // Before a request to a unit whose earlier reply may still come, drops the replies that arrived.
+  void hidDropStaleReplies(HidDevice* device, bool replyMayCome);
+  // The mark of the unit behind `device`: its slot's, or one kept with the handle of a device
+  // opened outside the slots.
+  bool& hidReplyMayCome(HidDevice* device);
   // How one Airoha query ended: a whole answer of status done, an answer that is a failure (or
   // none sent), or no whole answer within its bound (a reply missed).
   enum class QueryEnd { kDone, kFailed, kMissed };
@@ -150,17 +156,26 @@ class DeviceLink {
 
   Backends backends_;
   std::mutex hidMutex_;
-  HidDevice* hidStale_ = nullptr;  // a device whose last wait for a reply ran out
   // Airoha answer bytes a unit still owes (docs/architecture.md, "Late, cut and owed replies").
   // The unit's next query drops them however late it comes, on the same open or after a close.
   struct HidQueryOwed {
     std::size_t bytes = 0;
     HidQueryFrame request{};  // the query they answer; zeros when they answer two
   };
-  std::array<std::optional<HidQueryOwed>, 2> hidQueryOwed_;  // by slot
-  std::array<std::string, 2> hidSlotPaths_;                  // each slot's path from enumeration
-  // What units closed while they owed still owe, by device path (one entry a path).
-  std::vector<std::pair<std::string, HidQueryOwed>> hidOwedAfterClose_;
+  // What a unit may still send of an earlier exchange. It belongs to the unit, not to the handle:
+  // kept by slot, under the device path when the unit closes, and taken back by whichever slot
+  // opens that path again (docs/architecture.md, "Late, cut and owed replies").
+  struct HidLate {
+    bool replyMayCome = false;  // a wait for a command reply ran out: that reply may still come
+    std::optional<HidQueryOwed> queryOwed;
+  };
+  std::array<HidLate, 2> hidLate_;           // by slot
+  std::array<std::string, 2> hidSlotPaths_;  // each slot's path from enumeration
+  // What units closed with may still come, by device path (one entry a path, the newest).
+  std::vector<std::pair<std::string, HidLate>> hidLateAfterClose_;
+  // A device opened outside the slots (the firmware loader's) keeps its mark with its handle.
+  HidDevice* hidOutsideDevice_ = nullptr;
+  bool hidOutsideReplyMayCome_ = false;
   std::mutex operationMutex_;
   std::vector<OperationDeadline*> operations_;  // open operations, innermost last
 };

@@ -101,30 +101,34 @@ HidDevice* DeviceLink::hidSlot(int slot) const {
 void DeviceLink::hidCloseAll() {
   Lock lock(hidMutex_);
   for (std::size_t slot = 0; slot < hidSlots.size(); ++slot) hidFillSlot(slot, nullptr, {});
-  hidStale_ = nullptr;
+  hidOutsideDevice_ = nullptr;
+  hidOutsideReplyMayCome_ = false;
   hid().exit();
 }
 
-// What a unit owes is kept across a close under its path, which names it again when it is opened
-// next, however long the close lasts: a query polls the unit itself for its input report, and what
-// the unit queued stays queued while no handle is open. A path keeps one entry, the newest.
+// What a unit may still send is kept across a close under its path, which names it again when it
+// is opened next, however long the close lasts. An Airoha query polls the unit itself for its input
+// report, and what the unit queued stays queued while no handle is open. A command reply the unit
+// sends once a handle is open again reaches that handle, so its first final reply is confirmed. A
+// path keeps one entry, the newest.
 void DeviceLink::hidFillSlot(std::size_t slot, HidDevice* device, const std::string& path) {
+  HidLate& late = hidLate_[slot];
   if (hidSlots[slot] != nullptr) {
     hid().close(hidSlots[slot]);
-    if (hidQueryOwed_[slot] && !hidSlotPaths_[slot].empty()) {
-      std::erase_if(hidOwedAfterClose_,
+    if ((late.replyMayCome || late.queryOwed) && !hidSlotPaths_[slot].empty()) {
+      std::erase_if(hidLateAfterClose_,
                     [&](const auto& entry) { return entry.first == hidSlotPaths_[slot]; });
-      hidOwedAfterClose_.emplace_back(hidSlotPaths_[slot], *hidQueryOwed_[slot]);
+      hidLateAfterClose_.emplace_back(hidSlotPaths_[slot], late);
     }
   }
   hidSlots[slot] = device;
   hidSlotPaths_[slot] = path;
-  hidQueryOwed_[slot].reset();
-  const auto owed = std::find_if(hidOwedAfterClose_.begin(), hidOwedAfterClose_.end(),
+  late = {};
+  const auto kept = std::find_if(hidLateAfterClose_.begin(), hidLateAfterClose_.end(),
                                  [&](const auto& entry) { return entry.first == path; });
-  if (device == nullptr || owed == hidOwedAfterClose_.end()) return;
-  hidQueryOwed_[slot] = owed->second;
-  hidOwedAfterClose_.erase(owed);
+  if (device == nullptr || kept == hidLateAfterClose_.end()) return;
+  late = kept->second;
+  hidLateAfterClose_.erase(kept);
 }
 
 // Opens the first of the maker's units that `accepts` takes into slot 0. `firstLine` logs the
@@ -254,34 +258,55 @@ int DeviceLink::hidOpenCuzzelPair(std::array<int, 2>& pids, std::string& message
 // exchange, and so does a final reply shorter than the report (its data is missing; a busy reply
 // only needs its status). Result: -1 when the first read failed, else 1 for a whole final reply of
 // status 0 and 0 for anything else.
-int DeviceLink::hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply) {
+//
+// A wait that ran out or failed marks the unit: its reply may still come, ahead of the next one
+// (the unit answers in order on one pipe). While the unit is marked, a final reply is taken only
+// when no report follows it for kHidReplyQuietMs; one that is followed was the late one, and the
+// report behind it is read in its place, within the same bounds. The mark ends when a final reply
+// stands alone.
+int DeviceLink::hidAwaitStatus(HidDevice* device, std::span<std::uint8_t> reply,
+                               bool& replyMayCome) {
   const std::uint64_t deadline = timing().nowMs() + boundedWaitMs(kHidBusyLimitMs);
   reply[2] = kStatusUnset;
   int read = hid().readTimeout(device, reply, clampMs(boundedWaitMs(kHidReplyTimeoutMs)));
-  if (read <= 0) {
-    hidStale_ = device;
-    if (read == 0) noteBoundRanOut();
-    if (read < 0) noteUnitLost();
-    return -1;
-  }
-  noteAnswered();
-  while (reply[2] == kStatusBusy) {
-    reply[2] = kStatusUnset;
+  const bool answered = read > 0;
+  if (answered) noteAnswered();
+  int followers = 0;
+  while (read > 0) {
     const std::uint64_t now = timing().nowMs();
-    if (now >= deadline) {
+    const std::uint64_t left = deadline - std::min(deadline, now);
+    if (reply[2] == kStatusBusy) {
+      reply[2] = kStatusUnset;
+      read = left > 0 ? hid().readTimeout(device, reply, clampMs(left)) : 0;
+      continue;
+    }
+    if (!replyMayCome) break;
+    // Replies that keep following one another answer nothing: the wait runs out.
+    if (++followers > kHidMaxStaleReplies) {
       read = 0;
       break;
     }
-    read = hid().readTimeout(device, reply, clampMs(deadline - now));
+    const std::uint64_t quiet = std::min(kHidReplyQuietMs, left);
+    HidReply behind{};
+    const std::span<std::uint8_t> next = std::span(behind).first(reply.size());
+    const int more = hid().readTimeout(device, next, clampMs(quiet));
+    if (more == 0 && quiet == kHidReplyQuietMs) {
+      replyMayCome = false;  // the reply stands alone: this request's own
+      break;
+    }
+    // Followed, the reply was the late one and the next is read in its place. Time up before a
+    // reply stood alone, or a read that failed, ends the wait.
+    read = more;
+    if (more > 0) std::copy(next.begin(), next.end(), reply.begin());
   }
-  if (reply[2] == kStatusUnset) {
-    // A wait that ran out may leave the unit's answer on its way: drop it before the next request.
-    hidStale_ = device;
+  if (read <= 0) {
+    reply[2] = kStatusUnset;
+    replyMayCome = true;
     if (read == 0) noteBoundRanOut();
     if (read < 0) noteUnitLost();
+    return answered ? 0 : -1;
   }
-  if (reply[2] == kStatusDone && static_cast<std::size_t>(read) < reply.size()) return 0;
-  return reply[2] == kStatusDone ? 1 : 0;
+  return reply[2] == kStatusDone && static_cast<std::size_t>(read) == reply.size() ? 1 : 0;
 }
 
 int DeviceLink::hidExchange(HidDevice* device, std::span<const std::uint8_t> request,
@@ -289,9 +314,10 @@ int DeviceLink::hidExchange(HidDevice* device, std::span<const std::uint8_t> req
   reply[2] = kStatusUnset;
   // A unit whose operation is over is not asked again.
   if (device == nullptr || !exchangeMayStart()) return 0;
-  hidDropStaleReplies(device);
+  bool& replyMayCome = hidReplyMayCome(device);
+  hidDropStaleReplies(device, replyMayCome);
   if (!hidWriteRequest(device, request)) return 0;
-  int result = hidAwaitStatus(device, reply);
+  int result = hidAwaitStatus(device, reply, replyMayCome);
   if (result < 0) return 0;
   if (logLine) logOut(log(), "com[%d] lsatcom[%d] status[%d]\n", request[1], reply[1], reply[2]);
   if (result == 1) noteExchangeDone();
@@ -307,18 +333,29 @@ bool DeviceLink::hidWriteRequest(HidDevice* device, std::span<const std::uint8_t
 int DeviceLink::hidSend(int slot, std::span<const std::uint8_t> request) {
   HidDevice* device = hidSlot(slot);
   if (device == nullptr || !exchangeMayStart()) return 0;
-  hidDropStaleReplies(device);
+  hidDropStaleReplies(device, hidReplyMayCome(device));
   return hidWriteRequest(device, request) ? 1 : 0;
 }
 
-// After a wait ran out on `device`, reads (without waiting) and drops whatever replies arrived
-// since, so a late answer is never taken for the answer to the next request.
-void DeviceLink::hidDropStaleReplies(HidDevice* device) {
-  if (hidStale_ != device) return;
-  hidStale_ = nullptr;
+// Reads (without waiting) and drops whatever replies arrived since a wait ran out, so a late reply
+// that has come is never taken for the reply to the next request. The mark stays: one still on
+// its way is told apart when the reply is read.
+void DeviceLink::hidDropStaleReplies(HidDevice* device, bool replyMayCome) {
+  if (!replyMayCome) return;
   HidReply late{};
   for (int i = 0; i < kHidMaxStaleReplies && hid().readTimeout(device, late, 0) > 0; ++i) {
   }
+}
+
+bool& DeviceLink::hidReplyMayCome(HidDevice* device) {
+  for (std::size_t slot = 0; slot < hidSlots.size(); ++slot) {
+    if (hidSlots[slot] == device) return hidLate_[slot].replyMayCome;
+  }
+  if (hidOutsideDevice_ != device) {
+    hidOutsideDevice_ = device;
+    hidOutsideReplyMayCome_ = false;
+  }
+  return hidOutsideReplyMayCome_;
 }
 
 int DeviceLink::hidCommandOn(HidDevice* device, const HidRequest& request, HidReply& reply) {
@@ -359,7 +396,8 @@ int DeviceLink::hidReadStatus65(int slot) {
 }
 
 int DeviceLink::hidStatusOf(HidDevice* device, std::span<std::uint8_t> reply) {
-  if (device == nullptr || operationOver() || hidAwaitStatus(device, reply) != 1) return 0;
+  if (device == nullptr || operationOver()) return 0;
+  if (hidAwaitStatus(device, reply, hidReplyMayCome(device)) != 1) return 0;
   noteExchangeDone();
   return 1;
 }
@@ -474,7 +512,7 @@ bool DeviceLink::hidConfirmNotLateAnswer(HidDevice* device, std::size_t expected
 }
 
 void DeviceLink::hidOweAnswer(int slot, const HidQueryFrame& request, std::size_t bytes) {
-  std::optional<HidQueryOwed>& owed = hidQueryOwed_[static_cast<std::size_t>(slot)];
+  std::optional<HidQueryOwed>& owed = hidLate_[static_cast<std::size_t>(slot)].queryOwed;
   if (!owed || owed->bytes == 0) {
     owed = HidQueryOwed{0, request};
   } else if (owed->request != request) {
@@ -490,7 +528,7 @@ void DeviceLink::hidOweAnswer(int slot, const HidQueryFrame& request, std::size_
 // poll may block in the kernel).
 DeviceLink::StaleDrop DeviceLink::hidDropStaleAnswer(int slot, const HidQueryFrame& request,
                                                      std::uint64_t limitMs) {
-  std::optional<HidQueryOwed>& owedNow = hidQueryOwed_[static_cast<std::size_t>(slot)];
+  std::optional<HidQueryOwed>& owedNow = hidLate_[static_cast<std::size_t>(slot)].queryOwed;
   if (!owedNow) return {};
   const HidQueryOwed owed = *std::exchange(owedNow, std::nullopt);
   const std::uint64_t start = timing().nowMs();

@@ -33,8 +33,12 @@ inline constexpr std::array<std::uint16_t, 4> kEditionHidUnits{0x3310, 0x3320, 0
 // quiet until it is done: the busy wait ends kHidBusyLimitMs after the request was sent.
 inline constexpr int kHidReplyTimeoutMs = 10'000;
 inline constexpr std::uint64_t kHidBusyLimitMs = 180'000;
-// Late replies dropped at most before the next request after a wait ran out.
+// After a wait for a reply ran out, the unit may still send that reply ahead of the next one. Until
+// a reply is taken, the replies that arrived are dropped before each request (at most
+// kHidMaxStaleReplies), and a final reply is the request's own only when no report follows it for
+// kHidReplyQuietMs on the link's clock: docs/architecture.md, "Late, cut and owed replies".
 inline constexpr int kHidMaxStaleReplies = 64;
+inline constexpr std::uint64_t kHidReplyQuietMs = 20;
 // The Airoha query polls its input report 1 ms apart until the answer is complete; the whole
 // query, write included, ends once kAirohaQueryBudgetMs have passed on the link's clock (a poll may
 // block in the kernel). An answer not whole by then is a reply missed (operation_deadline.h). What

@@ -9,15 +9,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
 using namespace device_link;
 
-// One unit in a fixed buffer: answers every report with two busy replies and then status 0, and
-// the Airoha query with one 7-byte chunk.
+// One unit in a fixed buffer: answers every report with two busy replies and then status 0 (or,
+// once silenced, the next report with nothing), and the Airoha query with one 7-byte chunk.
 class StaticHidBackend final : public HidBackend {
  public:
+  void silenceNextReport() { silent_ = true; }
+
   std::vector<HidDeviceInfo> enumerate(std::uint16_t, std::uint16_t) override { return {}; }
   HidDevice* openPath(const std::string&) override { return nullptr; }
   void close(HidDevice*) override {}
@@ -25,6 +28,7 @@ class StaticHidBackend final : public HidBackend {
   int write(HidDevice*, std::span<const std::uint8_t> data) override {
     code_ = data[data.size() == 62 ? 2 : 1];
     busyLeft_ = 2;
+    repliesLeft_ = std::exchange(silent_, false) ? 0 : 3;
     chunkSent_ = false;
     return static_cast<int>(data.size());
   }
@@ -32,6 +36,8 @@ class StaticHidBackend final : public HidBackend {
     return readTimeout(device, data, -1);
   }
   int readTimeout(HidDevice*, std::span<std::uint8_t> data, int) override {
+    if (repliesLeft_ == 0) return 0;
+    --repliesLeft_;
     std::fill(data.begin(), data.end(), 0);
     data[0] = 1;
     data[1] = code_;
@@ -53,6 +59,8 @@ class StaticHidBackend final : public HidBackend {
  private:
   std::uint8_t code_ = 0;
   int busyLeft_ = 0;
+  int repliesLeft_ = 0;
+  bool silent_ = false;
   bool chunkSent_ = false;
 };
 
@@ -105,6 +113,39 @@ TEST(HidTransportAllocation, ExchangesAllocateNothing) {
   EXPECT_EQ(results, 9);
   EXPECT_EQ(allocations, 0u);
   EXPECT_EQ(log.line(), "com[3] lsatcom[3] status[0]\n");
+}
+
+// After a wait ran out, the next exchanges drop what arrived and confirm their final reply: on the
+// caller's arrays and the stack, as a clean unit's.
+TEST(HidTransportAllocation, ExchangesAfterAWaitRanOutAllocateNothing) {
+  StaticHidBackend backend;
+  sim::FakeTiming timing;
+  LastLineLog log;
+  DeviceLink link(Backends{&backend, nullptr, nullptr, &timing, &log});
+  ScopedDeviceLink current(link);
+  int unit = 0;
+  link.hidSlots[0] = reinterpret_cast<HidDevice*>(&unit);
+
+  HidRequest request{1, 0x03, 0x06, 2};
+  HidReply reply{};
+  HidReport65 request65{1, 0x01};
+  HidReport65 reply65{};
+  int results = 0;
+  std::size_t allocations = 0;
+  {
+    sim::AllocationCounter counter;
+    backend.silenceNextReport();
+    results += DeviceHidCommand(0, request, reply);  // the wait runs out
+    results += DeviceHidCommand(0, request, reply);
+    backend.silenceNextReport();
+    results += DeviceHidCommand65(0, request65, reply65);
+    results += DeviceHidWrite65(0, request65);
+    results += DeviceHidReadStatus65(0);
+    allocations = counter.count();
+  }
+  link.hidSlots[0] = nullptr;
+  EXPECT_EQ(results, 3);
+  EXPECT_EQ(allocations, 0u);
 }
 
 TEST(HidTransportAllocation, TheCounterSeesAllocations) {

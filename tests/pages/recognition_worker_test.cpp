@@ -219,6 +219,36 @@ TEST(RecognitionWorker, AUnitThatStopsAnsweringIsNotRecognizedOneThatRefusesARea
   EXPECT_EQ(rig.bus.deviceLists, 0);  // and no USB road for a unit that was found
 }
 
+// A recognition whose settings-word read is answered 12 s late fails as a unit that does not
+// respond. Tried again 3 s or a minute later, whether the unit kept that reply across the close or
+// the system lost it, the recognition reads the clean record: no reply is taken for the next
+// request's.
+TEST(RecognitionWorker, ATryAfterALateReplyReadsTheCleanRecord) {
+  for (const bool systemDrops : {false, true}) {
+    for (const std::uint64_t apartMs : {3'000, 60'000}) {
+      SCOPED_TRACE(testing::Message() << apartMs << " ms apart, system drops: " << systemDrops);
+      sim::DeviceRig rig;
+      sim::HidUnit& unit = fullUnit(rig, 0x3310).setRepliesLostWhileClosed(systemDrops);
+      const RecognitionOutcome clean = recognize(requestFor(0x3310, 5));
+      ASSERT_EQ(clean.code, kRecognized);
+      unit.answerCommandsLate(
+          [](std::span<const std::uint8_t> request) {
+            return request[1] == 0x03 && request[2] == 0x04;
+          },
+          {12'000});
+      EXPECT_EQ(recognize(requestFor(0x3310, 5)).code, kFailed);
+      rig.timing.advance(apartMs);
+      const RecognitionOutcome retried = recognize(requestFor(0x3310, 5));
+      ASSERT_EQ(retried.code, kRecognized);
+      ASSERT_TRUE(retried.record);
+      EXPECT_EQ(retried.record->deviceName(), "Rider");
+      EXPECT_EQ(retried.record->bdAddress(), "001B2C[3D4E5F]");
+      EXPECT_EQ(*retried.record, *clean.record);
+      EXPECT_TRUE(rig.hid.misuse().empty());
+    }
+  }
+}
+
 TEST(RecognitionWorker, RepliesThatStateMoreWordsThanTheyCarryAreReadOnlyAsFarAsTheyGo) {
   const struct {
     std::vector<std::uint16_t> name;

@@ -1,5 +1,7 @@
 #include "sim/hid_sim_backend.h"
 
+#include <algorithm>
+
 namespace sim {
 
 using device_link::HidDevice;
@@ -102,6 +104,10 @@ HidDevice* SimHidBackend::openPath(const std::string& path) {
     for (std::size_t i = 0; i < unit->entries_.size(); ++i) {
       if (unit->path(i) != path) continue;
       if (HidUnit::takeFailure(unit->entries_[i].openFailures)) return nullptr;
+      const bool noneOpen = std::none_of(handles_.begin(), handles_.end(), [&](const auto& h) {
+        return h->open && h->unit == unit.get() && h->generation == unit->generation();
+      });
+      if (noneOpen) unit->firstHandleOpens();
       handles_.push_back(std::make_unique<Handle>(Handle{unit.get(), i, unit->generation()}));
       openedPaths_.push_back(path);
       return toDevice(handles_.back().get());

@@ -297,6 +297,32 @@ HidUnit& HidUnit::answerQueriesLate(std::function<bool(std::span<const std::uint
   });
 }
 
+HidUnit& HidUnit::answerCommandsLate(std::function<bool(std::span<const std::uint8_t>)> picks,
+                                     std::vector<std::uint64_t> lateMs) {
+  return filterReplies([picks = std::move(picks), lateMs = std::move(lateMs),
+                        next = std::size_t{0}](HidUnit& unit, std::span<const std::uint8_t> request,
+                                               std::optional<CommandReply>& reply) mutable {
+    if (request.size() == kQuerySize || !picks(request) || next >= lateMs.size()) return;
+    const std::uint64_t late = lateMs[next++];
+    if (late == kNoAnswer) {
+      reply.reset();
+    } else {
+      unit.answerDelayMs_ = late;
+    }
+  });
+}
+
+HidUnit& HidUnit::setRepliesLostWhileClosed(bool lost) {
+  Lock lock(mutex_);
+  repliesLostWhileClosed_ = lost;
+  return *this;
+}
+
+void HidUnit::firstHandleOpens() {
+  if (!repliesLostWhileClosed_) return;
+  while (!pending_.empty() && pending_.front().readyAtMs <= timing_.nowMs()) pending_.pop_front();
+}
+
 HidUnit& HidUnit::setSilent(bool silent) {
   Lock lock(mutex_);
   silent_ = silent;
@@ -481,6 +507,7 @@ int HidUnit::handleWrite(std::size_t entry, std::span<const std::uint8_t> data) 
 std::optional<CommandReply> HidUnit::answerCommand(std::span<const std::uint8_t> request) {
   std::uint8_t code = byteAt(request, 1);
   std::optional<CommandReply> reply;
+  answerDelayMs_.reset();
   if (auto handler = commandHandlers_.find(code); handler != commandHandlers_.end()) {
     reply = handler->second(*this, request);
   } else {
@@ -544,7 +571,7 @@ std::optional<CommandReply> HidUnit::answerCommand(std::span<const std::uint8_t>
 
 void HidUnit::queueCommandReplies(std::uint8_t code, const CommandReply& reply, std::size_t size) {
   std::uint8_t echo = reply.echo.value_or(code);
-  std::uint64_t at = timing_.nowMs() + replyDelayMs_;
+  std::uint64_t at = timing_.nowMs() + answerDelayMs_.value_or(replyDelayMs_);
   Bytes busy(size, 0);
   busy[0] = replyReportId_;
   busy[1] = echo;

@@ -173,6 +173,17 @@ class HidUnit {
   HidUnit& failNextReads(int count, int after = 0);
   // Queues a raw reply for hid_read, available after delayMs.
   HidUnit& queueReply(Bytes report, std::uint64_t delayMs = 0);
+  // The replies to the command reports `picks` chooses come late: the n-th such reply lateMs[n]
+  // after its request on the link's clock (kNoAnswer: never), and the replies behind it are held
+  // back until it has gone, as the unit answers in order on one pipe; picked requests past the
+  // list are answered as usual. (A reply filter: it takes the place of one set before.)
+  HidUnit& answerCommandsLate(std::function<bool(std::span<const std::uint8_t> request)> picks,
+                              std::vector<std::uint64_t> lateMs);
+  // What the system does with command replies across a close: those the unit sent that no handle
+  // read before the last one closed, and those it sent while none of its handles was open, are
+  // gone; a handle opened later gets what the unit sends from then on. Off by default: the unit
+  // keeps them until they are read, a stricter model.
+  HidUnit& setRepliesLostWhileClosed(bool lost);
 
   // --- Airoha queries ---------------------------------------------------------------------------
   HidUnit& onQuery(std::uint8_t command, CommandHandler handler);
@@ -234,6 +245,8 @@ class HidUnit {
   int handleGetFeature(std::size_t entry, std::span<std::uint8_t> data);
   unsigned generation() const { return generation_; }
   void applySchedule(std::uint64_t nowMs);  // scheduled vanishing and reappearing
+  // A handle opens while none of the unit's is open: what the system would have dropped goes.
+  void firstHandleOpens();
   void goAway();
 
   std::optional<CommandReply> answerCommand(std::span<const std::uint8_t> request);
@@ -277,6 +290,8 @@ class HidUnit {
   std::uint8_t defaultStatus_ = 0;
   std::uint64_t busyIntervalMs_ = 50;
   std::uint64_t replyDelayMs_ = 1;
+  std::optional<std::uint64_t> answerDelayMs_;  // this request's reply delay, set by a filter
+  bool repliesLostWhileClosed_ = false;
   std::uint8_t replyReportId_ = 1;
   bool silent_ = false;
   int requestsBeforeVanishing_ = kAlways;
