@@ -27,6 +27,12 @@ int wordOfKey(std::uint8_t key) {
   return key * 0x101;
 }
 
+void giveEveryKeyItsWord(HidUnit& unit) {
+  for (std::uint8_t key = 0x10; key < 0x20; ++key) {
+    unit.setKey(key, {static_cast<std::uint16_t>(wordOfKey(key))});
+  }
+}
+
 HidRequest keyRead(std::uint8_t key) {
   return HidRequest{1, 0x03, key, 1};
 }
@@ -50,9 +56,7 @@ int wordRead(int slot, std::uint8_t key) {
 class HidLateReply : public ::testing::Test {
  protected:
   HidLateReply() : unit(rig.hid.addUnit(0x3310)) {
-    for (std::uint8_t key = 0x10; key < 0x20; ++key) {
-      unit.setKey(key, {static_cast<std::uint16_t>(wordOfKey(key))});
-    }
+    giveEveryKeyItsWord(unit);
     open();
   }
   ~HidLateReply() override { EXPECT_TRUE(rig.hid.misuse().empty()); }
@@ -227,11 +231,7 @@ TEST_F(HidLateReply, ACleanUnitPaysNothing) {
 TEST(HidLateReplyTwoModules, EachModuleKeepsItsOwnMark) {
   sim::HidRig rig;
   std::array<HidUnit*, 2> modules{&rig.hid.addUnit(0x4310), &rig.hid.addUnit(0x4310)};
-  for (HidUnit* module : modules) {
-    for (std::uint8_t key = 0x10; key < 0x20; ++key) {
-      module->setKey(key, {static_cast<std::uint16_t>(wordOfKey(key))});
-    }
-  }
+  for (HidUnit* module : modules) giveEveryKeyItsWord(*module);
   const auto openPair = [] {
     std::array<int, 2> pids{};
     std::string message;

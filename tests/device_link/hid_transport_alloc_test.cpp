@@ -78,15 +78,21 @@ class LastLineLog final : public LogSink {
   std::size_t length_ = 0;
 };
 
-TEST(HidTransportAllocation, ExchangesAllocateNothing) {
+// The static unit in slot 0 of a link installed as the current one.
+class HidTransportAllocation : public ::testing::Test {
+ protected:
+  HidTransportAllocation() { link.hidSlots[0] = reinterpret_cast<HidDevice*>(&unit); }
+  ~HidTransportAllocation() override { link.hidSlots[0] = nullptr; }
+
   StaticHidBackend backend;
   sim::FakeTiming timing;
   LastLineLog log;
-  DeviceLink link(Backends{&backend, nullptr, nullptr, &timing, &log});
-  ScopedDeviceLink current(link);
+  DeviceLink link{Backends{&backend, nullptr, nullptr, &timing, &log}};
+  ScopedDeviceLink current{link};
   int unit = 0;  // any non-null handle: the backend does not look at it
-  link.hidSlots[0] = reinterpret_cast<HidDevice*>(&unit);
+};
 
+TEST_F(HidTransportAllocation, ExchangesAllocateNothing) {
   HidRequest request{1, 0x03, 0x06, 2};
   HidReply reply{};
   HidReport65 request65{1, 0x01};
@@ -109,7 +115,6 @@ TEST(HidTransportAllocation, ExchangesAllocateNothing) {
     results += DeviceHidCommand(1, request, reply);  // empty slot
     allocations = counter.count();
   }
-  link.hidSlots[0] = nullptr;
   EXPECT_EQ(results, 9);
   EXPECT_EQ(allocations, 0u);
   EXPECT_EQ(log.line(), "com[3] lsatcom[3] status[0]\n");
@@ -117,15 +122,7 @@ TEST(HidTransportAllocation, ExchangesAllocateNothing) {
 
 // After a wait ran out, the next exchanges drop what arrived and confirm their final reply: on the
 // caller's arrays and the stack, as a clean unit's.
-TEST(HidTransportAllocation, ExchangesAfterAWaitRanOutAllocateNothing) {
-  StaticHidBackend backend;
-  sim::FakeTiming timing;
-  LastLineLog log;
-  DeviceLink link(Backends{&backend, nullptr, nullptr, &timing, &log});
-  ScopedDeviceLink current(link);
-  int unit = 0;
-  link.hidSlots[0] = reinterpret_cast<HidDevice*>(&unit);
-
+TEST_F(HidTransportAllocation, ExchangesAfterAWaitRanOutAllocateNothing) {
   HidRequest request{1, 0x03, 0x06, 2};
   HidReply reply{};
   HidReport65 request65{1, 0x01};
@@ -143,12 +140,11 @@ TEST(HidTransportAllocation, ExchangesAfterAWaitRanOutAllocateNothing) {
     results += DeviceHidReadStatus65(0);
     allocations = counter.count();
   }
-  link.hidSlots[0] = nullptr;
   EXPECT_EQ(results, 3);
   EXPECT_EQ(allocations, 0u);
 }
 
-TEST(HidTransportAllocation, TheCounterSeesAllocations) {
+TEST_F(HidTransportAllocation, TheCounterSeesAllocations) {
   sim::AllocationCounter counter;
   auto value = std::make_unique<int>(1);
   EXPECT_EQ(counter.count(), 1u);
